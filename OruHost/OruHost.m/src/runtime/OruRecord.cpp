@@ -1,0 +1,117 @@
+#include "OruRecord.h"
+#include "OruApplication.h"
+#include "OruCommand.h"
+#include "OruVar.h"
+
+#include <vector>
+
+ORU_IMPLEMENT_CLASS(OruNotificationRecord, OruNotification, "OruHost");
+
+OruRecord* OruRecord::GetMain() {
+    static auto* main = new OruRecord;
+    return main;
+}
+
+void OruRecord::StartCapture() {
+    _mode = Capture;
+    _entries.clear();
+    _used.clear();
+    _cursor = 0;
+    _levels.clear();
+}
+
+void OruRecord::StartReplay(std::vector<Entry> entries, std::map<std::string, int> levels) {
+    _mode = Replay;
+    _entries = std::move(entries);
+    _used.assign(_entries.size(), false);
+    _cursor = 0;
+    _levels = std::move(levels);
+}
+
+void OruRecord::Stop() { _mode = Off; }
+
+HRESULT OruRecord::GetSoftwareRecordLevel(const char* name, int& level) const {
+    auto it = _levels.find(name ? name : "");
+    if (it == _levels.end())
+        return E_FAIL;
+    level = it->second;
+    return S_OK;
+}
+
+void OruRecord::SetSoftwareRecordLevel(const char* name, int level) { _levels[name ? name : ""] = level; }
+
+OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
+    if (!command)
+        return OruString();
+    std::vector<const OruCommand*> chain;
+    for (const OruCommand* c = command; c; c = c->GetFather())
+        chain.push_back(c);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty())
+            path += '/';
+        path += (*it)->GetName().Std();
+    }
+    return OruString(path);
+}
+
+OruCommand* OruRecord::GetCmdFromPath(const char* path) const {
+    if (!path || !*path)
+        return nullptr;
+    std::string p = path;
+    OruCommand* current = nullptr;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        std::string name = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!current) {
+            OruCommand& app = OruApplication::Get();
+            if (app.GetName().Std() != name)
+                return nullptr;
+            current = &app;
+        } else {
+            current = current->FindChild(name.c_str());
+            if (!current)
+                return nullptr;
+        }
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return current;
+}
+
+HRESULT OruRecord::SaveState(OruCommand* command, OruNotification* notification) {
+    if (!IsCapture() || !command || !notification)
+        return E_FAIL;
+    Entry entry;
+    entry.commandPath = GetPathFromCmd(command).Std();
+    entry.notification = notification->GetName();
+    if (command->SaveState(notification, entry.marshal) == 0)
+        return E_FAIL;
+    _entries.push_back(std::move(entry));
+    return S_OK;
+}
+
+HRESULT OruRecord::RestoreState(OruCommand* command, OruNotification* notification, int* result) {
+    if (!IsReplay() || !command || !notification)
+        return E_FAIL;
+    std::string path = GetPathFromCmd(command).Std();
+    std::string name = notification->GetName();
+    for (size_t i = _cursor; i < _entries.size(); ++i) {
+        if (_used[i] || _entries[i].commandPath != path || _entries[i].notification != name)
+            continue;
+        _used[i] = true;
+        while (_cursor < _entries.size() && _used[_cursor])
+            ++_cursor;
+        OruMarshal marshal = _entries[i].marshal;
+        marshal.Rewind();
+        auto* record = new OruNotificationRecord(name.c_str());
+        OruVar<OruNotificationRecord> hold = OruAdopt(record);
+        int r = command->RestoreState(record, marshal);
+        if (result)
+            *result = r;
+        return S_OK;
+    }
+    return E_FAIL;
+}

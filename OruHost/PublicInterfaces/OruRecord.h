@@ -1,0 +1,74 @@
+// The host's record service: while capturing, commands save their state into the record as
+// entries (command path, notification name, marshal); while replaying, commands ask for their next
+// entry and restore it. Software record levels are kept in the record so that a replay behaves as
+// the recording program did.
+#pragma once
+
+#include "OruHostExport.h"
+#include "OruMarshal.h"
+#include "OruNotification.h"
+#include "OruString.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class OruCommand;
+
+// The notification handed to RestoreState: it carries the name of the notification saved.
+class ORUHOST_API OruNotificationRecord : public OruNotification {
+    ORU_DECLARE_CLASS(OruNotificationRecord)
+public:
+    explicit OruNotificationRecord(const char* savedName) : OruNotification(savedName) {}
+
+protected:
+    ~OruNotificationRecord() override = default;
+};
+
+class ORUHOST_API OruRecord {
+public:
+    enum Mode { Off, Capture, Replay };
+
+    struct Entry {
+        std::string commandPath;
+        std::string notification;
+        OruMarshal marshal;
+    };
+
+    static OruRecord* GetMain();
+
+    Mode GetMode() const { return _mode; }
+    bool IsCapture() const { return _mode == Capture; }
+    bool IsReplay() const { return _mode == Replay; }
+
+    // Capture starts empty; replay starts at the first of the given entries.
+    void StartCapture();
+    void StartReplay(std::vector<Entry> entries, std::map<std::string, int> levels);
+    void Stop();
+
+    // S_OK with the level when the record holds one for name, E_FAIL otherwise.
+    HRESULT GetSoftwareRecordLevel(const char* name, int& level) const;
+    void SetSoftwareRecordLevel(const char* name, int level);
+    const std::map<std::string, int>& GetSoftwareRecordLevels() const { return _levels; }
+
+    // The names of the command and its fathers from the root, joined by "/"; empty for null.
+    OruString GetPathFromCmd(OruCommand* command) const;
+    // The command at path from the application (first child of each name); null when none.
+    OruCommand* GetCmdFromPath(const char* path) const;
+
+    // Capture: asks command to write its state for notification and keeps it as an entry.
+    HRESULT SaveState(OruCommand* command, OruNotification* notification);
+    // Replay: hands command the next entry saved for it under notification's name; E_FAIL when
+    // there is none. The command's own result is returned through result.
+    HRESULT RestoreState(OruCommand* command, OruNotification* notification, int* result = nullptr);
+
+    const std::vector<Entry>& GetEntries() const { return _entries; }
+    size_t GetReplayCursor() const { return _cursor; }
+
+private:
+    Mode _mode = Off;
+    std::vector<Entry> _entries;
+    std::vector<bool> _used;
+    size_t _cursor = 0;
+    std::map<std::string, int> _levels;
+};
