@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the normal build (build/), the sanitizer build (build-asan/) and a
+# short run of each fuzz target (build-fuzz/). Exits non-zero on any failure.
+set -uo pipefail
+cd "$(dirname "$0")"
+source tools/scripts/oru-common.sh
+oru_ensure_packages
+
+jobs=$(oru_jobs)
+status=0
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+step() { echo; echo "=== $*"; }
+
+build_and_test() {
+    local preset=$1
+    step "configure and build ($preset)"
+    cmake --preset "$preset" >/dev/null || return 1
+    cmake --build --preset "$preset" -j "$jobs" || return 1
+    step "tests ($preset)"
+    ctest --preset "$preset" -j "$jobs" --timeout 600 || return 1
+}
+
+build_and_test default || status=1
+build_and_test asan || status=1
+
+step "fuzz targets (short runs)"
+if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs"; then
+    for target in build-fuzz/bin/fuzz-*; do
+        [ -x "$target" ] || continue
+        name=$(basename "$target")
+        name=${name#fuzz-}
+        work=$(mktemp -d)
+        [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
+        if "$target" -max_total_time="${ORU_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$work" \
+            >"build-fuzz/fuzz-$name.log" 2>&1; then
+            echo "fuzz-$name: no failure ($(grep -c '' "build-fuzz/fuzz-$name.log") log lines)"
+        else
+            echo "fuzz-$name: FAILED, see build-fuzz/fuzz-$name.log"
+            tail -n 30 "build-fuzz/fuzz-$name.log"
+            status=1
+        fi
+        rm -rf "$work"
+    done
+else
+    echo "fuzz build failed"
+    status=1
+fi
+
+echo
+if [ $status -eq 0 ]; then echo "test.sh: all passed"; else echo "test.sh: FAILURES"; fi
+exit $status
