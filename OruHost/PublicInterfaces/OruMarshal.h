@@ -32,6 +32,7 @@ public:
     HRESULT GetString(std::string& out, int maxCount);
 
     bool AtEnd() const { return _read >= _items.size(); }
+    size_t GetPosition() const { return _read; }
     void Rewind() { _read = 0; }
     const std::vector<Item>& Items() const { return _items; }
     void SetItems(std::vector<Item> items) {

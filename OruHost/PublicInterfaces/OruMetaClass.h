@@ -62,8 +62,8 @@ private:
         static const OruMetaClass meta(#Class, BaseMeta, Framework, Id, Kind);                     \
         return &meta;                                                                              \
     }                                                                                              \
-    const char* Class::ClassName() { return #Class; }                                              \
-    const OruGUID& Class::ClassId() { return MetaObject()->GetId(); }
+    [[maybe_unused]] const char* Class::ClassName() { return #Class; }                             \
+    [[maybe_unused]] const OruGUID& Class::ClassId() { return MetaObject()->GetId(); }
 
 // In a source file: defines the meta-class of an implementation class; its identifier comes from
 // its name.

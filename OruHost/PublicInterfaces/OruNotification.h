@@ -24,3 +24,25 @@ private:
 // A notification whose class is known only by name: the shared instance of each notification
 // class of the library is one of these, made once and kept for the whole process.
 ORUHOST_API OruNotification* OruGetSharedNotification(const char* className);
+
+// A notification class with its one shared instance, declared in a header:
+//   ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruViewBaseVisibilityNotification)
+// and defined in a source file:
+//   ORU_IMPLEMENT_NOTIFICATION_CLASS(OruOruViewBaseVisibilityNotification, ORUVIEW_FRAMEWORK)
+#define ORU_DECLARE_NOTIFICATION_CLASS(API, Name)                                                  \
+    class API Name : public OruNotification {                                                      \
+        ORU_DECLARE_CLASS(Name)                                                                    \
+    public:                                                                                        \
+        Name() = default;                                                                          \
+        static Name* Shared();                                                                     \
+                                                                                                   \
+    protected:                                                                                     \
+        ~Name() override = default;                                                                \
+    };
+
+#define ORU_IMPLEMENT_NOTIFICATION_CLASS(Name, Framework)                                          \
+    ORU_IMPLEMENT_CLASS(Name, OruNotification, Framework)                                          \
+    Name* Name::Shared() {                                                                         \
+        static Name* shared = new Name; /* one per process, never released */                      \
+        return shared;                                                                             \
+    }

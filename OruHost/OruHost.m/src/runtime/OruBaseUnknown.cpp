@@ -114,7 +114,12 @@ void OruBaseUnknown::BindToOwner(OruBaseUnknown* owner, Role role) {
     _role = role;
 }
 
-OruBaseUnknown* OruBaseUnknown::GetIdentity() { return _owner ? _owner : this; }
+OruBaseUnknown* OruBaseUnknown::GetIdentity() {
+    OruBaseUnknown* p = this;
+    while (p->_owner)
+        p = p->_owner;
+    return p;
+}
 
 const char* OruBaseUnknown::IsA() const { return GetMetaObject()->GetName(); }
 
@@ -135,7 +140,9 @@ HRESULT OruBaseUnknown::QueryInterface(const OruGUID& iid, OruBaseUnknown** out)
     if (!out)
         return E_INVALIDARG;
     *out = nullptr;
-    if (_role == Role::Extension && QueryOwn(iid, out) == S_OK)
+    // A delegate speaks for its owner, which is an object or an extension of one.
+    OruBaseUnknown* self = _role == Role::Delegate ? _owner : this;
+    if (self->_role == Role::Extension && self->QueryOwn(iid, out) == S_OK)
         return S_OK;
     OruBaseUnknown* root = GetIdentity();
     if (root->QueryOwn(iid, out) == S_OK)

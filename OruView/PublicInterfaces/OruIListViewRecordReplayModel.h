@@ -1,0 +1,36 @@
+// Record ids of list cells given by the model.
+#pragma once
+
+#include "OruBaseUnknown.h"
+#include "OruDictionary.h"
+#include "OruString.h"
+#include "OruUnicodeString.h"
+#include "OruVar.h"
+#include "OruViewExport.h"
+
+class ORUVIEW_API OruIListViewRecordReplayModel : public OruBaseUnknown {
+    ORU_DECLARE_INTERFACE(OruIListViewRecordReplayModel)
+public:
+    virtual OruUnicodeString GetRecordId(const OruBaseUnknown_var &obj,
+                                         const OruString &column) = 0;
+    virtual HRESULT GetReplayObject(const OruUnicodeString &id, OruBaseUnknown_var &obj,
+                                    OruString &column) = 0;
+};
+
+using OruIListViewRecordReplayModel_var = OruVar<OruIListViewRecordReplayModel>;
+
+// Answers OruIListViewRecordReplayModel for an object of class T by calling T's operations of the
+// same names.
+template <class T>
+class OruIListViewRecordReplayModelDelegate : public OruDelegate<OruIListViewRecordReplayModel, T> {
+public:
+    explicit OruIListViewRecordReplayModelDelegate(T *impl)
+        : OruDelegate<OruIListViewRecordReplayModel, T>(impl) {}
+    OruUnicodeString GetRecordId(const OruBaseUnknown_var &obj, const OruString &column) override {
+        return this->_impl->GetRecordId(obj, column);
+    }
+    HRESULT GetReplayObject(const OruUnicodeString &id, OruBaseUnknown_var &obj,
+                            OruString &column) override {
+        return this->_impl->GetReplayObject(id, obj, column);
+    }
+};
