@@ -2,6 +2,7 @@
 #pragma once
 
 #include "OruApplication.h"
+#include "OruEnvironment.h"
 #include "OruBaseUnknown.h"
 #include "OruIViewController.h"
 #include "OruString.h"
