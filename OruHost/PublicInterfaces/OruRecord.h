@@ -9,6 +9,7 @@
 #include "OruNotification.h"
 #include "OruString.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,13 @@ public:
     void StartReplay(std::vector<Entry> entries, std::map<std::string, int> levels);
     void Stop();
 
+    // Capture into a file: each entry and level is written as it comes, so a crash keeps what was
+    // recorded. E_FAIL when the file cannot be written.
+    HRESULT StartCaptureToFile(const char* path);
+    // Replay from a file. Malformed entries are reported on standard error and left out; E_FAIL
+    // when the file cannot be read or is no record at all.
+    HRESULT StartReplayFromFile(const char* path);
+
     // S_OK with the level when the record holds one for name, E_FAIL otherwise.
     HRESULT GetSoftwareRecordLevel(const char* name, int& level) const;
     void SetSoftwareRecordLevel(const char* name, int level);
@@ -71,4 +79,5 @@ private:
     std::vector<bool> _used;
     size_t _cursor = 0;
     std::map<std::string, int> _levels;
+    std::FILE* _file = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "OruRecord.h"
 #include "OruApplication.h"
 #include "OruCommand.h"
+#include "OruRecordFile.h"
 #include "OruVar.h"
+
+#include <iostream>
+#include <sstream>
 
 #include <vector>
 
@@ -28,7 +32,40 @@ void OruRecord::StartReplay(std::vector<Entry> entries, std::map<std::string, in
     _levels = std::move(levels);
 }
 
-void OruRecord::Stop() { _mode = Off; }
+void OruRecord::Stop() {
+    _mode = Off;
+    if (_file) {
+        std::fclose(_file);
+        _file = nullptr;
+    }
+}
+
+HRESULT OruRecord::StartCaptureToFile(const char* path) {
+    Stop();
+    std::FILE* file = path ? std::fopen(path, "wb") : nullptr;
+    if (!file)
+        return E_FAIL;
+    StartCapture();
+    _file = file;
+    std::string header = OruRecordFile::FormatHeader();
+    std::fwrite(header.data(), 1, header.size(), _file);
+    std::fflush(_file);
+    return S_OK;
+}
+
+HRESULT OruRecord::StartReplayFromFile(const char* path) {
+    Stop();
+    std::vector<Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    int problems = OruRecordFile::Read(path, entries, levels, errors);
+    if (problems)
+        std::cerr << errors.str() << std::flush;
+    if (problems && entries.empty() && levels.empty())
+        return E_FAIL;
+    StartReplay(std::move(entries), std::move(levels));
+    return S_OK;
+}
 
 HRESULT OruRecord::GetSoftwareRecordLevel(const char* name, int& level) const {
     auto it = _levels.find(name ? name : "");
@@ -38,7 +75,14 @@ HRESULT OruRecord::GetSoftwareRecordLevel(const char* name, int& level) const {
     return S_OK;
 }
 
-void OruRecord::SetSoftwareRecordLevel(const char* name, int level) { _levels[name ? name : ""] = level; }
+void OruRecord::SetSoftwareRecordLevel(const char* name, int level) {
+    _levels[name ? name : ""] = level;
+    if (_file && IsCapture()) {
+        std::string line = OruRecordFile::FormatLevel(name ? name : "", level);
+        std::fwrite(line.data(), 1, line.size(), _file);
+        std::fflush(_file);
+    }
+}
 
 OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
     if (!command)
@@ -89,6 +133,11 @@ HRESULT OruRecord::SaveState(OruCommand* command, OruNotification* notification)
     entry.notification = notification->GetName();
     if (command->SaveState(notification, entry.marshal) == 0)
         return E_FAIL;
+    if (_file) {
+        std::string text = OruRecordFile::FormatEntry(entry);
+        std::fwrite(text.data(), 1, text.size(), _file);
+        std::fflush(_file);
+    }
     _entries.push_back(std::move(entry));
     return S_OK;
 }

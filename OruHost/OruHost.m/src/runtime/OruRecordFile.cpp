@@ -1,0 +1,292 @@
+#include "OruRecordFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+std::string Quote(const std::string& bytes) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Reads a quoted string at line[pos]; advances pos past the closing quote.
+bool Unquote(const std::string& line, size_t& pos, std::string& out, std::string& why) {
+    out.clear();
+    if (pos >= line.size() || line[pos] != '"') {
+        why = "a quoted string was expected";
+        return false;
+    }
+    for (++pos; pos < line.size(); ++pos) {
+        char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c != '\\') {
+            out.push_back(c);
+            continue;
+        }
+        if (++pos >= line.size())
+            break;
+        switch (line[pos]) {
+        case '\\': out.push_back('\\'); break;
+        case '"': out.push_back('"'); break;
+        case 'n': out.push_back('\n'); break;
+        case 't': out.push_back('\t'); break;
+        case 'x': {
+            int hi = pos + 1 < line.size() ? HexDigit(line[pos + 1]) : -1;
+            int lo = pos + 2 < line.size() ? HexDigit(line[pos + 2]) : -1;
+            if (hi < 0 || lo < 0) {
+                why = "a bad \\x escape";
+                return false;
+            }
+            out.push_back(static_cast<char>(hi * 16 + lo));
+            pos += 2;
+            break;
+        }
+        default:
+            why = "an unknown escape";
+            return false;
+        }
+    }
+    why = "a string is not closed";
+    return false;
+}
+
+void SkipSpaces(const std::string& line, size_t& pos) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
+        ++pos;
+}
+
+bool ReadWord(const std::string& line, size_t& pos, std::string& word) {
+    SkipSpaces(line, pos);
+    size_t start = pos;
+    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t')
+        ++pos;
+    word = line.substr(start, pos - start);
+    return !word.empty();
+}
+
+bool ReadInt(const std::string& line, size_t& pos, long long min, long long max, long long& value) {
+    std::string word;
+    if (!ReadWord(line, pos, word))
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(word.c_str(), &end, 10);
+    if (errno == ERANGE || *end != '\0' || v < min || v > max)
+        return false;
+    value = v;
+    return true;
+}
+
+bool AtLineEnd(const std::string& line, size_t pos) {
+    SkipSpaces(line, pos);
+    return pos == line.size();
+}
+
+} // namespace
+
+std::string OruRecordFile::FormatHeader() { return "OruRecord 1\n"; }
+
+std::string OruRecordFile::FormatLevel(const std::string& name, int level) {
+    return "level " + Quote(name) + " " + std::to_string(level) + "\n";
+}
+
+std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
+    std::string out = "entry " + Quote(entry.commandPath) + " " + Quote(entry.notification) + "\n";
+    for (const auto& item : entry.marshal.Items()) {
+        if (item.kind == OruMarshal::Item::Int)
+            out += "  int " + std::to_string(item.value) + "\n";
+        else
+            out += "  str " + std::to_string(item.bytes.size()) + " " + Quote(item.bytes) + "\n";
+    }
+    return out + "end\n";
+}
+
+int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
+                         std::map<std::string, int>& levels, std::ostream& errors) {
+    int problems = 0;
+    size_t lineNo = 0;
+    size_t start = 0;
+    bool headerSeen = false;
+    bool inEntry = false, entryBad = false;
+    size_t entryLine = 0;
+    OruRecord::Entry current;
+    std::vector<OruMarshal::Item> items;
+
+    auto report = [&](size_t at, const std::string& what) {
+        ++problems;
+        errors << "record line " << at << ": " << what << "\n";
+    };
+    auto badEntry = [&](const std::string& what) {
+        if (!entryBad)
+            report(lineNo, what + "; the entry of line " + std::to_string(entryLine) + " is left out");
+        entryBad = true;
+    };
+
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++lineNo;
+        if (end - start > kMaxLineBytes) {
+            if (inEntry)
+                badEntry("a line is too long");
+            else
+                report(lineNo, "a line is too long");
+            start = end + 1;
+            continue;
+        }
+        const size_t lineStart = start;
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t pos = 0;
+        std::string word;
+        if (!ReadWord(line, pos, word))
+            continue; // blank line
+        if (!headerSeen) {
+            long long version = 0;
+            if (word != "OruRecord" || !ReadInt(line, pos, 1, 1, version) || !AtLineEnd(line, pos)) {
+                report(lineNo, "not a record (\"OruRecord 1\" expected)");
+                return problems;
+            }
+            headerSeen = true;
+            continue;
+        }
+        if (!inEntry) {
+            if (word == "level") {
+                std::string name;
+                long long level = 0;
+                SkipSpaces(line, pos);
+                std::string why;
+                if (!Unquote(line, pos, name, why) || !ReadInt(line, pos, INT32_MIN, INT32_MAX, level) ||
+                    !AtLineEnd(line, pos))
+                    report(lineNo, "a malformed level line");
+                else
+                    levels[name] = static_cast<int>(level);
+            } else if (word == "entry") {
+                inEntry = true;
+                entryBad = false;
+                entryLine = lineNo;
+                items.clear();
+                current = OruRecord::Entry();
+                std::string why;
+                SkipSpaces(line, pos);
+                if (!Unquote(line, pos, current.commandPath, why)) {
+                    badEntry("the command path: " + why);
+                    continue;
+                }
+                SkipSpaces(line, pos);
+                if (!Unquote(line, pos, current.notification, why) || !AtLineEnd(line, pos))
+                    badEntry("the notification name: " + (why.empty() ? "extra text" : why));
+            } else {
+                report(lineNo, "\"entry\" or \"level\" expected, found \"" + word.substr(0, 40) + "\"");
+            }
+            continue;
+        }
+        // Inside an entry.
+        if (word == "end") {
+            inEntry = false;
+            if (!entryBad) {
+                if (entries.size() >= kMaxEntries) {
+                    report(lineNo, "too many entries; the rest is left out");
+                    return problems;
+                }
+                current.marshal.SetItems(std::move(items));
+                entries.push_back(std::move(current));
+            }
+            items.clear();
+            continue;
+        }
+        if (entryBad)
+            continue;
+        if (word == "entry" || word == "level") {
+            badEntry("the entry is not closed by \"end\"");
+            // This line starts something new: read it again outside the entry.
+            inEntry = false;
+            start = lineStart;
+            --lineNo;
+            continue;
+        }
+        if (items.size() >= kMaxItemsPerEntry) {
+            badEntry("an entry holds too many items");
+            continue;
+        }
+        if (word == "int") {
+            long long v = 0;
+            if (!ReadInt(line, pos, INT32_MIN, INT32_MAX, v) || !AtLineEnd(line, pos))
+                badEntry("a malformed int");
+            else
+                items.push_back(OruMarshal::Item{OruMarshal::Item::Int, static_cast<int>(v), {}});
+        } else if (word == "str") {
+            long long count = 0;
+            std::string bytes, why;
+            if (!ReadInt(line, pos, 0, static_cast<long long>(kMaxLineBytes), count)) {
+                badEntry("a malformed string count");
+                continue;
+            }
+            SkipSpaces(line, pos);
+            if (!Unquote(line, pos, bytes, why) || !AtLineEnd(line, pos)) {
+                badEntry("a malformed string: " + (why.empty() ? "extra text" : why));
+            } else if (bytes.size() != static_cast<size_t>(count)) {
+                badEntry("a string holds " + std::to_string(bytes.size()) + " bytes, not the " +
+                         std::to_string(count) + " it claims");
+            } else {
+                items.push_back(OruMarshal::Item{OruMarshal::Item::Bytes, static_cast<int>(count), std::move(bytes)});
+            }
+        } else {
+            badEntry("\"int\", \"str\" or \"end\" expected");
+        }
+    }
+    if (!headerSeen)
+        report(lineNo, "an empty record");
+    else if (inEntry)
+        badEntry("the record ends inside an entry");
+    return problems;
+}
+
+int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
+                        std::map<std::string, int>& levels, std::ostream& errors) {
+    std::ifstream in(path ? path : "", std::ios::binary);
+    if (!in) {
+        errors << "record " << (path ? path : "(null)") << ": cannot be read\n";
+        return 1;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return Parse(all.str(), entries, levels, errors);
+}

@@ -1,0 +1,40 @@
+// The text form of a record, made to be read and diffed by a person:
+//
+//   OruRecord 1
+//   level OruViewRecordLevel 4
+//   entry "OruApplication/OruViewRecorder" "OruOruViewRecorderRecordNotification"
+//     int 1
+//     str 34 "OruApplication/Viewer/List\x00"
+//   end
+//
+// A string is quoted with \\ \" \n \t and \xHH escapes and carries its byte count. The reader is
+// strict: an entry that does not parse is reported on the error stream with its line number and
+// left out whole; the entries around it are kept. Nothing is read past the text given.
+#pragma once
+
+#include "OruHostExport.h"
+#include "OruRecord.h"
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+class ORUHOST_API OruRecordFile {
+public:
+    // Bounds of what one record may hold; larger items are refused as malformed.
+    static constexpr size_t kMaxLineBytes = 1 << 20;
+    static constexpr size_t kMaxItemsPerEntry = 4096;
+    static constexpr size_t kMaxEntries = 1 << 20;
+
+    static std::string FormatHeader();
+    static std::string FormatLevel(const std::string& name, int level);
+    static std::string FormatEntry(const OruRecord::Entry& entry);
+
+    // Parses text; returns the number of problems reported on errors (0 for a clean record).
+    static int Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
+                     std::map<std::string, int>& levels, std::ostream& errors);
+    // Reads a whole file; a file that cannot be read counts as one problem.
+    static int Read(const char* path, std::vector<OruRecord::Entry>& entries,
+                    std::map<std::string, int>& levels, std::ostream& errors);
+};

@@ -1,0 +1,140 @@
+// The record's text form: what is written reads back the same, and a reader that meets a bad
+// entry reports its line, leaves it out and keeps the others.
+#include "OruRecordFile.h"
+
+#include "OruTestObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+OruRecord::Entry MakeEntry(const char* path, int value, const std::string& bytes) {
+    OruRecord::Entry e;
+    e.commandPath = path;
+    e.notification = "OruTestNotification";
+    e.marshal.PutInt(value);
+    e.marshal.PutCountedString(bytes.data(), static_cast<int>(bytes.size()));
+    return e;
+}
+
+TEST(RecordFile, WhatIsWrittenReadsBackByteForByte) {
+    std::string awkward("quote\" back\\ tab\t nl\n nul", 25);
+    awkward.push_back('\0');
+    awkward += "\x7f\xc3\xa9";
+    std::string text = OruRecordFile::FormatHeader() + OruRecordFile::FormatLevel("OruViewRecordLevel", 4) +
+                       OruRecordFile::FormatEntry(MakeEntry("App/A b", -7, awkward)) +
+                       OruRecordFile::FormatEntry(MakeEntry("App/B", 2147483647, ""));
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    ASSERT_EQ(OruRecordFile::Parse(text, entries, levels, errors), 0) << errors.str();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].commandPath, "App/A b");
+    EXPECT_EQ(entries[0].marshal.Items()[0].value, -7);
+    EXPECT_EQ(entries[0].marshal.Items()[1].bytes, awkward);
+    EXPECT_EQ(entries[1].marshal.Items()[0].value, 2147483647);
+    EXPECT_EQ(levels.at("OruViewRecordLevel"), 4);
+    // One line per item: a person can read and diff it.
+    EXPECT_NE(text.find("  str 29 \"quote\\\" back\\\\ tab\\t nl\\n nul\\x00\\x7F\xc3\xa9\"\n"),
+              std::string::npos)
+        << text;
+}
+
+struct BadCase {
+    const char* what;
+    const char* body; // after the header, before a good final entry
+    int line;         // the line the problem is reported on
+};
+
+class RecordFileRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(RecordFileRejects, ABadEntryIsLeftOutAndTheNextOneKept) {
+    const BadCase& c = GetParam();
+    std::string text = std::string("OruRecord 1\n") + c.body + "entry \"App/Good\" \"N\"\n  int 1\nend\n";
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    EXPECT_GE(OruRecordFile::Parse(text, entries, levels, errors), 1);
+    ASSERT_EQ(entries.size(), 1u) << errors.str();
+    EXPECT_EQ(entries[0].commandPath, "App/Good");
+    EXPECT_NE(errors.str().find("record line " + std::to_string(c.line) + ":"), std::string::npos)
+        << errors.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordFileRejects,
+    ::testing::Values(
+        BadCase{"unclosed string", "entry \"App/A\" \"N\"\n  str 3 \"abc\nend\n", 3},
+        BadCase{"count mismatch", "entry \"App/A\" \"N\"\n  str 9 \"abc\"\nend\n", 3},
+        BadCase{"huge count", "entry \"App/A\" \"N\"\n  str 99999999999 \"abc\"\nend\n", 3},
+        BadCase{"int overflow", "entry \"App/A\" \"N\"\n  int 2147483648\nend\n", 3},
+        BadCase{"bad escape", "entry \"App/A\" \"N\"\n  str 1 \"\\q\"\nend\n", 3},
+        BadCase{"bad hex", "entry \"App/A\" \"N\"\n  str 1 \"\\xZ1\"\nend\n", 3},
+        BadCase{"unknown item", "entry \"App/A\" \"N\"\n  float 1.5\nend\n", 3},
+        BadCase{"not closed", "entry \"App/A\" \"N\"\n  int 1\n", 4},
+        BadCase{"unquoted path", "entry App/A \"N\"\n  int 1\nend\n", 2},
+        BadCase{"stray line", "hello\n", 2},
+        BadCase{"bad level", "level \"L\" x\n", 2}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (ch == ' ')
+                ch = '_';
+        return n;
+    });
+
+TEST(RecordFile, NoRecordAtAllIsRefusedAndATruncatedOneKeepsItsWholeEntries) {
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    EXPECT_EQ(OruRecordFile::Parse("", entries, levels, errors), 1);
+    EXPECT_EQ(OruRecordFile::Parse("Something else\nentry \"A\" \"N\"\nend\n", entries, levels, errors), 1);
+    EXPECT_TRUE(entries.empty());
+    std::string whole = "OruRecord 1\nentry \"A\" \"N\"\n  int 1\nend\nentry \"B\" \"N\"\n  str 5 \"abcde\"\nend\n";
+    for (size_t cut = 12; cut < whole.size(); ++cut) {
+        entries.clear();
+        OruRecordFile::Parse(whole.substr(0, cut), entries, levels, errors);
+        for (auto& e : entries)
+            EXPECT_TRUE(e.commandPath == "A" || (e.commandPath == "B" && e.marshal.Items().size() == 1)) << cut;
+    }
+}
+
+class RecordFileCapture : public OruCommandTest {};
+
+class SavingCommand : public OruCommand {
+public:
+    using OruCommand::OruCommand;
+    int value = 0;
+    int SaveState(OruNotification*, OruMarshal& m) override {
+        m.PutInt(value);
+        return 1;
+    }
+    int RestoreState(OruNotification*, OruMarshal& m) override { return m.GetInt(value) == S_OK ? 3 : 4; }
+};
+
+TEST_F(RecordFileCapture, ACaptureToAFileReplaysFromIt) {
+    std::string path = ::testing::TempDir() + "capture.orurecord";
+    auto* command = new SavingCommand(root, "Saver");
+    OruRecord* record = OruRecord::GetMain();
+    ASSERT_EQ(record->StartCaptureToFile(path.c_str()), S_OK);
+    record->SetSoftwareRecordLevel("Level", 3);
+    command->value = 11;
+    record->SaveState(command, OruGetSharedNotification("N"));
+    record->Stop();
+    command->value = 0;
+    ASSERT_EQ(record->StartReplayFromFile(path.c_str()), S_OK);
+    int level = 0;
+    EXPECT_EQ(record->GetSoftwareRecordLevel("Level", level), S_OK);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(record->RestoreState(command, OruGetSharedNotification("N")), S_OK);
+    EXPECT_EQ(command->value, 11);
+    record->Stop();
+    EXPECT_EQ(record->StartReplayFromFile((path + ".missing").c_str()), E_FAIL);
+    std::remove(path.c_str());
+}
+
+} // namespace
