@@ -1,0 +1,3 @@
+#include "OruSampleTreeNode.h"
+
+ORU_IMPLEMENT_CLASS(OruSampleTreeNode, OruBaseUnknown, "OruSamples");
