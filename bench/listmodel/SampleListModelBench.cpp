@@ -21,8 +21,9 @@ void BM_SampleSort(benchmark::State &state) {
         benchmark::DoNotOptimize(model->Sort(column, static_cast<int>(state.range(1))));
     state.SetLabel(column.Std());
     state.counters["rows"] = model->GetItemCount(OruBaseUnknown_var());
-    // The index array kept, plus the keyed copy and its scratch while a sort runs.
-    state.counters["peak_bytes"] = 24.0 * model->GetItemCount(OruBaseUnknown_var());
+    // While a sort runs: the index array kept (4 bytes a row), the keyed copy and its radix
+    // scratch (8 each). Computed, not measured: compare with the maximum resident size.
+    state.counters["peak_bytes"] = 20.0 * model->GetItemCount(OruBaseUnknown_var());
 }
 BENCHMARK(BM_SampleSort)
     ->ArgsProduct({{OruSampleCells::Name, OruSampleCells::Size, OruSampleCells::Modified,
