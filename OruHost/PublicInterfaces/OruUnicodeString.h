@@ -7,6 +7,9 @@
 
 #include <string>
 
+// One character of an OruUnicodeString: a Unicode code point.
+using OruUnicodeChar = char32_t;
+
 class ORUHOST_API OruUnicodeString {
 public:
     OruUnicodeString() = default;
@@ -35,6 +38,9 @@ public:
     OruUnicodeString ToUpper() const;
     OruUnicodeString ToLower() const;
     int CompareNoCase(const OruUnicodeString& other) const;
+    // The order in which the host sorts texts, the same on every machine: without case first,
+    // then lower case before upper case, then by code point. -1, 0 or 1.
+    int SortCompare(const OruUnicodeString& other) const;
 
     OruUnicodeString& operator+=(const OruUnicodeString& other) {
         _s += other._s;

@@ -159,3 +159,20 @@ int OruUnicodeString::CompareNoCase(const OruUnicodeString& other) const {
         return 0;
     return _s.size() < other._s.size() ? -1 : 1;
 }
+
+int OruUnicodeString::SortCompare(const OruUnicodeString& other) const {
+    int byLetters = CompareNoCase(other);
+    if (byLetters != 0)
+        return byLetters;
+    // Same letters and length: the first character that differs decides.
+    for (size_t i = 0; i < _s.size(); ++i) {
+        char32_t a = _s[i], b = other._s[i];
+        if (a == b)
+            continue;
+        bool aLower = FoldCase(a, false) == a, bLower = FoldCase(b, false) == b;
+        if (aLower != bLower)
+            return aLower ? -1 : 1;
+        return a < b ? -1 : 1;
+    }
+    return 0;
+}

@@ -1,0 +1,196 @@
+#include "OruSampleCells.h"
+
+#include "OruTime.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+struct ColumnInfo {
+    const char *name;
+    const char *title;
+    int width;
+};
+const ColumnInfo kColumns[OruSampleCells::ColumnCount] = {
+    {"Name", "Name", 120},         {"Type", "Type", 110},         {"Size", "Size", 80},
+    {"Weight", "Weight (kg)", 90}, {"Modified", "Modified", 150}, {"Status", "Status", 90},
+    {"Owner", "Owner", 80},        {"Revision", "Revision", 70}};
+
+const char *const kTypes[] = {"Part", "Assembly", "Drawing", "Document", "Specification"};
+const char *const kStatuses[] = {"In Work", "Released", "Frozen", "Review", "Obsolete"};
+// Colour bits of the statuses: yellow, green, blue, strong (dark yellow), red.
+const int kStatusColours[] = {0x08, 0x02, 0x10, 0x20, 0x04};
+const char *const kOwners[] = {"alice", "Bob", "carol", "Dave", "erin", "Frank", "grace", "Heidi"};
+
+constexpr int kTextStyle = 0x100, kNumberStyle = 0x200, kDateStyle = 0x80;
+constexpr int kRightAligned = 0x800, kIconIndented = 0x2000000;
+constexpr uint64_t kNotANumberKey = 1000000; // above every weight in cents
+
+uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+int Pick(int id, int shift, int count) {
+    return static_cast<int>((Mix(static_cast<uint64_t>(id)) >> shift) %
+                            static_cast<uint64_t>(count));
+}
+
+// The place of each word in the order the host sorts texts.
+template <size_t N> std::vector<int> RanksOf(const char *const (&words)[N]) {
+    std::vector<int> order(N);
+    for (size_t i = 0; i < N; ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return OruUnicodeString(words[a]).SortCompare(OruUnicodeString(words[b])) < 0;
+    });
+    std::vector<int> ranks(N);
+    for (size_t r = 0; r < N; ++r)
+        ranks[static_cast<size_t>(order[r])] = static_cast<int>(r);
+    return ranks;
+}
+
+int TypeOf(int id) { return Pick(id, 0, 5); }
+int SizeOf(int id) { return Pick(id, 8, 10000000); }
+bool HasWeight(int id) { return id % 97 != 13; }
+int WeightCentsOf(int id) { return Pick(id, 32, 1000000); }
+int StatusOf(int id) { return Pick(id, 40, 5); }
+int RevisionOf(int id) { return Pick(id, 48, 26) * 9 + Pick(id, 56, 9); } // letter, digit - 1
+
+struct DateParts {
+    int year, month, day, hour, minute;
+};
+
+DateParts DatePartsOf(int id) {
+    uint64_t h = Mix(static_cast<uint64_t>(id) ^ 0x5DEECE66Dull);
+    DateParts t;
+    t.year = 1995 + static_cast<int>(h % 30);
+    t.month = 1 + static_cast<int>((h >> 8) % 12);
+    t.day = 1 + static_cast<int>((h >> 16) %
+                                 static_cast<uint64_t>(OruTime::DaysInMonth(t.year, t.month)));
+    t.hour = static_cast<int>((h >> 24) % 24);
+    t.minute = static_cast<int>((h >> 32) % 60);
+    return t;
+}
+
+OruTime DateOf(int id) {
+    DateParts t = DatePartsOf(id);
+    return OruTime(t.year, t.month, t.day, t.hour, t.minute);
+}
+} // namespace
+
+const char *OruSampleCells::ColumnName(int column) {
+    return column >= 0 && column < ColumnCount ? kColumns[column].name : "";
+}
+const char *OruSampleCells::ColumnTitle(int column) {
+    return column >= 0 && column < ColumnCount ? kColumns[column].title : "";
+}
+int OruSampleCells::ColumnWidth(int column) {
+    return column >= 0 && column < ColumnCount ? kColumns[column].width : 0;
+}
+
+int OruSampleCells::ColumnOf(const OruString &name) {
+    for (int c = 0; c < ColumnCount; ++c)
+        if (name == kColumns[c].name)
+            return c;
+    return -1;
+}
+
+int OruSampleCells::OwnerOf(int id) { return Pick(id, 44, 8); }
+
+OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
+    switch (column) {
+    case Name:
+        return OruUnicodeString(OruString::Format("Item %0*d", nameDigits, id));
+    case Type:
+        return OruUnicodeString(kTypes[TypeOf(id)]);
+    case Size:
+        return OruUnicodeString(OruString::Format("%d", SizeOf(id)));
+    case Weight:
+        if (!HasWeight(id))
+            return OruUnicodeString("n/a");
+        return OruUnicodeString(
+            OruString::Format("%d.%02d", WeightCentsOf(id) / 100, WeightCentsOf(id) % 100));
+    case Modified:
+        return DateOf(id).Format("%x %I:%M %p");
+    case Status:
+        return OruUnicodeString(kStatuses[StatusOf(id)]);
+    case Owner:
+        return OruUnicodeString(kOwners[OwnerOf(id)]);
+    case Revision:
+        return OruUnicodeString(
+            OruString::Format("%c.%d", 'A' + RevisionOf(id) / 9, RevisionOf(id) % 9 + 1));
+    default:
+        return OruUnicodeString();
+    }
+}
+
+OruUnicodeString OruSampleCells::Icon(int column, int id) {
+    if (column != Type)
+        return OruUnicodeString();
+    return OruUnicodeString(OruString("I_Sample") + kTypes[TypeOf(id)]);
+}
+
+int OruSampleCells::Style(int column, int id) {
+    switch (column) {
+    case Type:
+        return kTextStyle | kIconIndented;
+    case Size:
+    case Weight:
+        return kNumberStyle | kRightAligned;
+    case Modified:
+        return kDateStyle;
+    case Status:
+        return kTextStyle | kStatusColours[StatusOf(id)];
+    default:
+        return kTextStyle;
+    }
+}
+
+uint64_t OruSampleCells::SortKey(int column, int id) {
+    static const std::vector<int> typeRanks = RanksOf(kTypes);
+    static const std::vector<int> statusRanks = RanksOf(kStatuses);
+    static const std::vector<int> ownerRanks = RanksOf(kOwners);
+    switch (column) {
+    case Name: // fixed-width digits: the text order is the id order
+        return static_cast<uint64_t>(id);
+    case Type:
+        return static_cast<uint64_t>(typeRanks[static_cast<size_t>(TypeOf(id))]);
+    case Size:
+        return static_cast<uint64_t>(SizeOf(id));
+    case Weight: // texts that are no number come after the numbers
+        return HasWeight(id) ? static_cast<uint64_t>(WeightCentsOf(id)) : kNotANumberKey;
+    case Modified: { // minutes in calendar order
+        DateParts t = DatePartsOf(id);
+        uint64_t days =
+            (static_cast<uint64_t>(t.year) * 12 + static_cast<uint64_t>(t.month - 1)) * 31 +
+            static_cast<uint64_t>(t.day - 1);
+        return (days * 24 + static_cast<uint64_t>(t.hour)) * 60 + static_cast<uint64_t>(t.minute);
+    }
+    case Status:
+        return static_cast<uint64_t>(statusRanks[static_cast<size_t>(StatusOf(id))]);
+    case Owner:
+        return static_cast<uint64_t>(ownerRanks[static_cast<size_t>(OwnerOf(id))]);
+    case Revision:
+        return static_cast<uint64_t>(RevisionOf(id));
+    default:
+        return 0;
+    }
+}
+
+int OruSampleCells::KeyBits(int column) {
+    switch (column) {
+    case Name:
+    case Size:
+        return 24;
+    case Weight:
+        return 20;
+    case Modified:
+        return 31;
+    default:
+        return 8;
+    }
+}
