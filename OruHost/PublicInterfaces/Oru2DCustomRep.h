@@ -8,13 +8,13 @@ class ORUHOST_API Oru2DCustomRep : public Oru2DRep {
     ORU_DECLARE_CLASS(Oru2DCustomRep)
 public:
     // A new representation (one reference for the caller) holding primitive (may be null).
-    static Oru2DCustomRep *CreateRep(OruDynamicGP *primitive = nullptr);
+    static Oru2DCustomRep* CreateRep(OruDynamicGP* primitive = nullptr);
 
-    void SetPrimitive(OruDynamicGP *primitive) { _primitive = primitive; }
-    OruDynamicGP *GetPrimitive() const { return _primitive; }
+    void SetPrimitive(OruDynamicGP* primitive) { _primitive = primitive; }
+    OruDynamicGP* GetPrimitive() const { return _primitive; }
 
     // Calls the primitive's Draw.
-    void Draw(OruRender &render) override;
+    void Draw(OruRender& render) override;
 
 protected:
     Oru2DCustomRep() = default;

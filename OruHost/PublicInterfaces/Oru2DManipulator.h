@@ -8,7 +8,7 @@
 class ORUHOST_API Oru2DManipulator : public OruManipulator {
     ORU_DECLARE_CLASS(Oru2DManipulator)
 public:
-    Oru2DManipulator(OruCommand *father, const char *name, Oru2DRep *rep, int style, int style2);
+    Oru2DManipulator(OruCommand* father, const char* name, Oru2DRep* rep, int style, int style2);
 
     int GetStyle() const { return _style; }
     int GetStyle2() const { return _style2; }

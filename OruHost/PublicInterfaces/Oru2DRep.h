@@ -10,12 +10,12 @@ class ORUHOST_API Oru2DRep : public OruRep {
 public:
     Oru2DRep() = default;
 
-    void SetBoundingElement(const Oru2DBoundingBox &box) {
+    void SetBoundingElement(const Oru2DBoundingBox& box) {
         _box = box;
         _hasBox = true;
     }
     // False when no box was set.
-    bool GetBoundingElement(Oru2DBoundingBox &box) const {
+    bool GetBoundingElement(Oru2DBoundingBox& box) const {
         box = _box;
         return _hasBox;
     }

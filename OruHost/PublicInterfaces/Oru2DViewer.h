@@ -6,7 +6,7 @@
 class ORUHOST_API Oru2DViewer : public OruViewer {
     ORU_DECLARE_CLASS(Oru2DViewer)
 public:
-    Oru2DViewer(OruCommand *father, const char *name, int style = 0, int width = 640,
+    Oru2DViewer(OruCommand* father, const char* name, int style = 0, int width = 640,
                 int height = 480);
 
 protected:

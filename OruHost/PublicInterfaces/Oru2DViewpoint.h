@@ -15,7 +15,7 @@ public:
 
     // Ratios of 0 or below give E_INVALIDARG and leave the frame as it was.
     HRESULT SetFrame(float left, float top, float unitsPerPixelX, float unitsPerPixelY = 1.0f);
-    void GetFrame(float &left, float &top, float &unitsPerPixelX, float &unitsPerPixelY) const;
+    void GetFrame(float& left, float& top, float& unitsPerPixelX, float& unitsPerPixelY) const;
     bool IsFramed() const { return _framed; }
 
     // Reframes to one model unit per scaled pixel: the top-left corner of the union of the
@@ -25,23 +25,23 @@ public:
 
     // The model point under viewer pixel (px, py). The graphic size, the millimetres per support
     // unit and the x scale stand in for the frame while the viewpoint is not framed yet.
-    void ComputeModelFromPixel(float px, float py, float &x, float &y, int width, int height,
+    void ComputeModelFromPixel(float px, float py, float& x, float& y, int width, int height,
                                float mmPerUnit, float scale) const;
 
     // A new viewport (one reference for the caller) over the model box from min to max; clip 1
     // makes a render clip to it.
-    Oru2DViewport *CreateClippedViewport(const OruMathPoint2Df &min, const OruMathPoint2Df &max,
+    Oru2DViewport* CreateClippedViewport(const OruMathPoint2Df& min, const OruMathPoint2Df& max,
                                          int clip);
 
-    bool ModelToPixel(float x, float y, float &px, float &py) const override;
-    bool PixelToModel(float px, float py, float &x, float &y) const override;
+    bool ModelToPixel(float x, float y, float& px, float& py) const override;
+    bool PixelToModel(float px, float py, float& x, float& y) const override;
     float GetModelPerPixel() const override;
 
 protected:
     ~Oru2DViewpoint() override = default;
 
 private:
-    void CurrentFrame(float &left, float &top, float &ux, float &uy) const;
+    void CurrentFrame(float& left, float& top, float& ux, float& uy) const;
 
     float _left = 0, _top = 0, _ux = 1, _uy = 1;
     bool _framed = false;

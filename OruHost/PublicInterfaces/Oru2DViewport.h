@@ -10,10 +10,10 @@ class ORUHOST_API Oru2DViewport : public OruBaseUnknown {
     ORU_DECLARE_CLASS(Oru2DViewport)
 public:
     // The corners may come in any order; the viewport keeps min and max of each coordinate.
-    Oru2DViewport(const OruMathPoint2Df &min, const OruMathPoint2Df &max, int clip);
+    Oru2DViewport(const OruMathPoint2Df& min, const OruMathPoint2Df& max, int clip);
 
-    const OruMathPoint2Df &GetMin() const { return _min; }
-    const OruMathPoint2Df &GetMax() const { return _max; }
+    const OruMathPoint2Df& GetMin() const { return _min; }
+    const OruMathPoint2Df& GetMax() const { return _max; }
     int IsClipping() const { return _clip ? 1 : 0; }
 
 protected:

@@ -13,11 +13,11 @@ class ORUHOST_API OruCharacterFont : public OruBaseUnknown {
 public:
     virtual int GetEntryCount() const = 0;
     // E_INVALIDARG for an index out of the table (outputs set to 0).
-    virtual HRESULT GetEntry(int index, float &ascent, float &descent) const = 0;
+    virtual HRESULT GetEntry(int index, float& ascent, float& descent) const = 0;
     // Width in pixels of text at entry index with the entry's ascent and descent; E_INVALIDARG
     // for an index out of the table (outputs set to 0).
-    virtual HRESULT GetStringSize(const OruUnicodeString &text, float &width, float &ascent,
-                                  float &descent, int index) const = 0;
+    virtual HRESULT GetStringSize(const OruUnicodeString& text, float& width, float& ascent,
+                                  float& descent, int index) const = 0;
     // The entry whose ascent + descent is nearest to height in pixels (the smaller on a tie).
     virtual int GetFontIndex(float height) const;
     // The text height in pixels that plain text uses.

@@ -14,7 +14,7 @@ public:
 
     int GetX() const { return _x; }
     int GetY() const { return _y; }
-    void GetPosition(int &x, int &y) const {
+    void GetPosition(int& x, int& y) const {
         x = _x;
         y = _y;
     }

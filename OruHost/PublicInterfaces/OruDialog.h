@@ -11,6 +11,7 @@
 #include "OruDialogJournal.h"
 #include "OruHostExport.h"
 #include "OruUnicodeString.h"
+#include "OruVar.h"
 
 class ORUHOST_API OruDialog : public OruCommand {
     ORU_DECLARE_CLASS(OruDialog)
@@ -18,19 +19,19 @@ public:
     enum Visibility { Hidden = 0, Shown = 1, Popup = 2 };
     static constexpr int Sensitive = 0;
     static constexpr int Insensitive = 16;
-    static constexpr const char *WINDOW_MOVED = "OruDialogWindowMovedEvt";
-    static constexpr const char *DEACTIVATED = "OruDialogDeactivatedEvt";
+    static constexpr const char* WINDOW_MOVED = "OruDialogWindowMovedEvt";
+    static constexpr const char* DEACTIVATED = "OruDialogDeactivatedEvt";
     // Frame attachment sides.
     enum Side { Top = 1, Bottom = 2, LeftSide = 4, RightSide = 8, AllSides = 15 };
 
-    OruDialog(OruCommand *father, const char *name, int style = 0);
+    OruDialog(OruCommand* father, const char* name, int style = 0);
 
     int GetStyle() const { return _style; }
     // The first father that is a dialog, or null.
-    OruDialog *GetDialogFather() const;
+    OruDialog* GetDialogFather() const;
 
-    void SetTitle(const OruUnicodeString &title);
-    const OruUnicodeString &GetTitle() const { return _title; }
+    void SetTitle(const OruUnicodeString& title);
+    const OruUnicodeString& GetTitle() const { return _title; }
 
     // Hidden, Shown or Popup (shown at the pointer); other values give E_INVALIDARG.
     virtual HRESULT SetVisibility(int visibility);
@@ -45,16 +46,16 @@ public:
     // Pixels, relative to the father dialog's client origin (the screen for a dialog without a
     // dialog father). Negative sizes give E_INVALIDARG.
     HRESULT SetRectDimensions(int x, int y, int width, int height);
-    void GetRectDimensions(int &x, int &y, int &width, int &height) const;
+    void GetRectDimensions(int& x, int& y, int& width, int& height) const;
     // The client origin on the screen: the backend's answer, else the positions summed up the
     // dialog fathers.
-    void GetScreenOrigin(int &x, int &y) const;
+    void GetScreenOrigin(int& x, int& y) const;
 
     // Place in a frame: a grid cell with spans and a constraint word, or sides attached to the
     // frame (AllSides: the dialog fills its frame).
     void SetGridConstraints(int column, int row, int columnSpan, int rowSpan, int constraint);
-    void GetGridConstraints(int &column, int &row, int &columnSpan, int &rowSpan,
-                            int &constraint) const;
+    void GetGridConstraints(int& column, int& row, int& columnSpan, int& rowSpan,
+                            int& constraint) const;
     void SetFrameAttachment(int sides) { _attachment = sides; }
     int GetFrameAttachment() const { return _attachment; }
 
@@ -67,15 +68,15 @@ public:
     void Deactivate();
 
     // Whatever the backend keeps for this dialog.
-    void SetBackendData(void *data) { _backendData = data; }
-    void *GetBackendData() const { return _backendData; }
+    void SetBackendData(void* data) { _backendData = data; }
+    void* GetBackendData() const { return _backendData; }
 
 protected:
     ~OruDialog() override;
     void Changed(OruDialogBackend::Change change);
     // Writes an entry of this dialog with the action; subclasses add their text and items.
-    void WriteJournal(const char *action);
-    virtual void DescribeForJournal(OruDialogJournal::Entry &entry) const;
+    void WriteJournal(const char* action);
+    virtual void DescribeForJournal(OruDialogJournal::Entry& entry) const;
 
 private:
     OruUnicodeString _title;
@@ -86,5 +87,5 @@ private:
     int _grid[5] = {0, 0, 1, 1, 0};
     int _attachment = 0;
     int _cursor = 0;
-    void *_backendData = nullptr;
+    void* _backendData = nullptr;
 };

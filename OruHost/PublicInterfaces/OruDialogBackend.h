@@ -19,17 +19,17 @@ public:
     virtual ~OruDialogBackend() = default;
 
     // The dialog's state changed; read it from the dialog.
-    virtual void DialogChanged(OruDialog *dialog, Change change) = 0;
+    virtual void DialogChanged(OruDialog* dialog, Change change) = 0;
     // From the dialog's destructor: drop what belongs to it (use the pointer as a key only).
-    virtual void DialogDestroyed(OruDialog *dialog) = 0;
-    virtual void ShowTooltip(unsigned id, OruDialog *over, const OruUnicodeString &text) = 0;
+    virtual void DialogDestroyed(OruDialog* dialog) = 0;
+    virtual void ShowTooltip(unsigned id, OruDialog* over, const OruUnicodeString& text) = 0;
     virtual void HideTooltip(unsigned id) = 0;
     // Shows the dialog and returns when the user closed it: the button pressed (1 for OK).
-    virtual int RunNotification(OruDlgNotify *dialog) = 0;
+    virtual int RunNotification(OruDlgNotify* dialog) = 0;
     // The screen position of the dialog's client origin; false lets the host compute it.
-    virtual bool GetScreenOrigin(OruDialog *dialog, int &x, int &y) = 0;
+    virtual bool GetScreenOrigin(OruDialog* dialog, int& x, int& y) = 0;
 
     // The installed backend (not owned), or null.
-    static void Install(OruDialogBackend *backend);
-    static OruDialogBackend *Get();
+    static void Install(OruDialogBackend* backend);
+    static OruDialogBackend* Get();
 };

@@ -29,15 +29,15 @@ public:
         unsigned id = 0; // tooltips
     };
 
-    static OruDialogJournal &Get();
+    static OruDialogJournal& Get();
 
     void Add(Entry entry);
     int GetCount() const { return static_cast<int>(_entries.size()); }
     // 0-based; null out of range.
-    const Entry *GetEntry(int index) const;
+    const Entry* GetEntry(int index) const;
     // The last entry with this action (and this dialog name when given), or null.
-    const Entry *FindLast(const char *action, const char *name = nullptr) const;
-    int Count(const char *action) const;
+    const Entry* FindLast(const char* action, const char* name = nullptr) const;
+    int Count(const char* action) const;
     void Clear() { _entries.clear(); }
 
 private:

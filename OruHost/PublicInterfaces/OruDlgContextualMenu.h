@@ -8,9 +8,9 @@
 class ORUHOST_API OruDlgContextualMenu : public OruDialog {
     ORU_DECLARE_CLASS(OruDlgContextualMenu)
 public:
-    static constexpr const char *CLOSED = "OruDlgContextualMenuClosedEvt";
+    static constexpr const char* CLOSED = "OruDlgContextualMenuClosedEvt";
 
-    OruDlgContextualMenu(OruCommand *father, const char *name, int style = 0);
+    OruDlgContextualMenu(OruCommand* father, const char* name, int style = 0);
 
     int GetItemCount() const { return GetChildCount(); }
     // Destroys every entry (submenus with theirs).
@@ -20,10 +20,10 @@ public:
     void Close();
 
     // Writes the entries, submenus expanded, as journal items.
-    static void DescribeItems(const OruCommand *menu, int depth,
-                              std::vector<OruDialogJournal::Item> &items);
+    static void DescribeItems(const OruCommand* menu, int depth,
+                              std::vector<OruDialogJournal::Item>& items);
 
 protected:
     ~OruDlgContextualMenu() override = default;
-    void DescribeForJournal(OruDialogJournal::Entry &entry) const override;
+    void DescribeForJournal(OruDialogJournal::Entry& entry) const override;
 };

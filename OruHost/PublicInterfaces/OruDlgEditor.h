@@ -13,25 +13,25 @@ class OruNotification;
 class ORUHOST_API OruDlgEditor : public OruDialog {
     ORU_DECLARE_CLASS(OruDlgEditor)
 public:
-    static constexpr const char *ENTER = "OruDlgEditorEnterEvt";
-    static constexpr const char *TAB = "OruDlgEditorTabEvt";
-    static constexpr const char *ESCAPE = "OruDlgEditorEscapeEvt";
-    static constexpr const char *FOCUS_LOST = "OruDlgEditorFocusLostEvt";
+    static constexpr const char* ENTER = "OruDlgEditorEnterEvt";
+    static constexpr const char* TAB = "OruDlgEditorTabEvt";
+    static constexpr const char* ESCAPE = "OruDlgEditorEscapeEvt";
+    static constexpr const char* FOCUS_LOST = "OruDlgEditorFocusLostEvt";
 
-    OruDlgEditor(OruCommand *father, const char *name, int style = 0);
+    OruDlgEditor(OruCommand* father, const char* name, int style = 0);
 
     // The shared notification "OruDlgEditorModifyNotification".
-    static OruNotification *GetModifyNotification();
+    static OruNotification* GetModifyNotification();
 
     // Sets the text, the caret at its end, nothing selected, not modified.
-    void SetText(const OruUnicodeString &text);
-    const OruUnicodeString &GetText() const { return _text; }
+    void SetText(const OruUnicodeString& text);
+    const OruUnicodeString& GetText() const { return _text; }
     // Positions in characters, clamped to the text.
     void SetCaret(int position);
     int GetCaret() const { return _caret; }
     void SetSelection(int start, int end);
     void SelectAll() { SetSelection(0, _text.GetLengthInChar()); }
-    void GetSelection(int &start, int &end) const {
+    void GetSelection(int& start, int& end) const {
         start = _selStart;
         end = _selEnd;
     }
@@ -39,7 +39,7 @@ public:
     void SetQuickEditMode(int on) { _quickEdit = on != 0; }
     int GetQuickEditMode() const { return _quickEdit ? 1 : 0; }
 
-    void TypeText(const OruUnicodeString &text);
+    void TypeText(const OruUnicodeString& text);
     void PressEnter();
     void PressTab();
     void PressEscape();
@@ -47,7 +47,7 @@ public:
 
 protected:
     ~OruDlgEditor() override = default;
-    void DescribeForJournal(OruDialogJournal::Entry &entry) const override;
+    void DescribeForJournal(OruDialogJournal::Entry& entry) const override;
 
 private:
     OruUnicodeString _text;

@@ -10,7 +10,7 @@ class ORUHOST_API OruDlgFrame : public OruDialog {
 public:
     static constexpr int Grid = 1;
 
-    OruDlgFrame(OruCommand *father, const char *name, int style = 0);
+    OruDlgFrame(OruCommand* father, const char* name, int style = 0);
 
     bool HasGrid() const { return (GetStyle() & Grid) != 0; }
     // Gives every child attached on all four sides the frame's size (not on a grid frame).

@@ -10,21 +10,21 @@ class ORUHOST_API OruDlgNotify : public OruDialog {
 public:
     enum Kind { Information, Warning, Error };
 
-    OruDlgNotify(OruCommand *father, const char *name, Kind kind = Information);
+    OruDlgNotify(OruCommand* father, const char* name, Kind kind = Information);
 
-    void SetMessage(const OruUnicodeString &message) { _message = message; }
-    const OruUnicodeString &GetMessage() const { return _message; }
+    void SetMessage(const OruUnicodeString& message) { _message = message; }
+    const OruUnicodeString& GetMessage() const { return _message; }
     Kind GetKind() const { return _kind; }
 
     // The button pressed: 1 for OK.
     int Run();
     // Makes, runs and destroys (delayed) a dialog under father; returns Run()'s result.
-    static int Notify(OruCommand *father, const char *name, const OruUnicodeString &title,
-                      const OruUnicodeString &message, Kind kind = Information);
+    static int Notify(OruCommand* father, const char* name, const OruUnicodeString& title,
+                      const OruUnicodeString& message, Kind kind = Information);
 
 protected:
     ~OruDlgNotify() override = default;
-    void DescribeForJournal(OruDialogJournal::Entry &entry) const override;
+    void DescribeForJournal(OruDialogJournal::Entry& entry) const override;
 
 private:
     OruUnicodeString _message;

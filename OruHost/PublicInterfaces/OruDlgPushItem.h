@@ -11,15 +11,15 @@ class OruNotification;
 class ORUHOST_API OruDlgPushItem : public OruDialog {
     ORU_DECLARE_CLASS(OruDlgPushItem)
 public:
-    OruDlgPushItem(OruCommand *father, const char *name, int style = 0);
+    OruDlgPushItem(OruCommand* father, const char* name, int style = 0);
 
     // The shared notification "OruDlgPushItemMenuActivateNotification".
-    static OruNotification *GetMenuActivateNotification();
+    static OruNotification* GetMenuActivateNotification();
 
     // E_FAIL while the item, or the menu holding it, is insensitive.
     HRESULT Activate();
     // The top menu holding the item, or null.
-    OruDlgContextualMenu *GetMenu() const;
+    OruDlgContextualMenu* GetMenu() const;
 
 protected:
     ~OruDlgPushItem() override = default;

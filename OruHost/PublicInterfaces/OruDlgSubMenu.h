@@ -6,7 +6,7 @@
 class ORUHOST_API OruDlgSubMenu : public OruDialog {
     ORU_DECLARE_CLASS(OruDlgSubMenu)
 public:
-    OruDlgSubMenu(OruCommand *father, const char *name, int style = 0);
+    OruDlgSubMenu(OruCommand* father, const char* name, int style = 0);
 
 protected:
     ~OruDlgSubMenu() override = default;

@@ -11,7 +11,7 @@ class ORUHOST_API OruDlgTooltip {
 public:
     // Shows text over dialog (an OruDialog) and returns its id; 0, and nothing shown, for a null
     // object, an object that is not a dialog or an empty text (the dialog's tooltip is hidden).
-    static unsigned Show(OruBaseUnknown *dialog, const OruUnicodeString &text);
+    static unsigned Show(OruBaseUnknown* dialog, const OruUnicodeString& text);
     // Hides the tooltip; nothing for 0 or an id no longer shown.
     static void Hide(unsigned id);
     static bool IsShown(unsigned id);

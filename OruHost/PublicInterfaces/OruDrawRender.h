@@ -6,7 +6,7 @@
 
 class ORUHOST_API OruDrawRender : public OruRender {
 public:
-    OruDrawRender *AsDrawRender() override { return this; }
+    OruDrawRender* AsDrawRender() override { return this; }
 
     // Views bracket their painting with SetDimensionAsPixel(1) ... (0): line widths and image
     // sizes are then device pixels, whatever the viewpoint's scale. Every primitive carries it.

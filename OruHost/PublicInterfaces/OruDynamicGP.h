@@ -12,7 +12,7 @@ class OruRender;
 class ORUHOST_API OruDynamicGP : public OruBaseUnknown {
     ORU_DECLARE_CLASS(OruDynamicGP)
 public:
-    virtual void Draw(OruRender &render) = 0;
+    virtual void Draw(OruRender& render) = 0;
 
 protected:
     OruDynamicGP() = default;

@@ -19,8 +19,8 @@ public:
     OruFixedMetricFont();
 
     int GetEntryCount() const override;
-    HRESULT GetEntry(int index, float &ascent, float &descent) const override;
-    HRESULT GetStringSize(const OruUnicodeString &text, float &width, float &ascent, float &descent,
+    HRESULT GetEntry(int index, float& ascent, float& descent) const override;
+    HRESULT GetStringSize(const OruUnicodeString& text, float& width, float& ascent, float& descent,
                           int index) const override;
     float GetDefaultHeight() const override { return 12.0f; }
 

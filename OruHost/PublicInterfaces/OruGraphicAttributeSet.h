@@ -32,7 +32,7 @@ public:
 
     // Colour word 0xRRGGBBAA.
     void SetColor(int r, int g, int b, int a = 255);
-    void GetColor(int &r, int &g, int &b, int &a) const;
+    void GetColor(int& r, int& g, int& b, int& a) const;
     void SetColorWord(uint32_t word) { _color = word; }
     uint32_t GetColorWord() const { return _color; }
 
@@ -51,13 +51,13 @@ public:
     // The colour drawn with this set under a theme: the own colour for 0xFF and unknown bytes,
     // else the theme's colour of the byte. The alpha is the own alpha while the transparency flag
     // is set, else 255.
-    void Resolve(const OruGraphicTheme &theme, uint8_t &r, uint8_t &g, uint8_t &b,
-                 uint8_t &a) const;
+    void Resolve(const OruGraphicTheme& theme, uint8_t& r, uint8_t& g, uint8_t& b,
+                 uint8_t& a) const;
 
-    friend bool operator==(const OruGraphicAttributeSet &x, const OruGraphicAttributeSet &y) {
+    friend bool operator==(const OruGraphicAttributeSet& x, const OruGraphicAttributeSet& y) {
         return x._attribute == y._attribute && x._color == y._color;
     }
-    friend bool operator!=(const OruGraphicAttributeSet &x, const OruGraphicAttributeSet &y) {
+    friend bool operator!=(const OruGraphicAttributeSet& x, const OruGraphicAttributeSet& y) {
         return !(x == y);
     }
 

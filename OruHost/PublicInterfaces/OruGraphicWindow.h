@@ -11,8 +11,8 @@
 class ORUHOST_API OruGraphicWindow : public OruCallbackManager {
     ORU_DECLARE_CLASS(OruGraphicWindow)
 public:
-    static constexpr const char *DEVICE_ACTION = "OruGraphicWindowDeviceActionEvt";
-    static constexpr const char *GRAPHICWINDOW_RESIZE = "OruGraphicWindowResizeEvt";
+    static constexpr const char* DEVICE_ACTION = "OruGraphicWindowDeviceActionEvt";
+    static constexpr const char* GRAPHICWINDOW_RESIZE = "OruGraphicWindowResizeEvt";
 
     OruGraphicWindow() = default;
 

@@ -13,11 +13,11 @@ class OruNotification;
 class ORUHOST_API OruIVisuEventListener : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIVisuEventListener)
 public:
-    virtual unsigned int KeyboardAction(OruKeybdEvent *event) = 0;
+    virtual unsigned int KeyboardAction(OruKeybdEvent* event) = 0;
     // event is an OruDeviceEvent (an OruWheelEvent for wheel steps).
-    virtual unsigned int DeviceAction(OruNotification *event) = 0;
+    virtual unsigned int DeviceAction(OruNotification* event) = 0;
     // Input-method text; not produced by this host.
-    virtual unsigned int IMEKeyboardAction(OruKeybdEvent *event) = 0;
+    virtual unsigned int IMEKeyboardAction(OruKeybdEvent* event) = 0;
 
 protected:
     ~OruIVisuEventListener() override = default;

@@ -8,13 +8,13 @@
 class ORUHOST_API OruKeybdEvent : public OruDeviceEvent {
     ORU_DECLARE_CLASS(OruKeybdEvent)
 public:
-    enum State { Press, Release };
+    enum State { KeyPress, KeyRelease };
 
     OruKeybdEvent(State state, unsigned keyCode, unsigned charCode, int keyCodeType, int x, int y,
                   int modifier);
 
     State GetState() const { return _state; }
-    bool IsPress() const { return _state == Press; }
+    bool IsPress() const { return _state == KeyPress; }
     unsigned GetKeyCode() const { return _keyCode; }
     unsigned GetCharCode() const { return _charCode; }
     int GetKeyCodeType() const { return _keyCodeType; }

@@ -23,29 +23,29 @@ class OruRep;
 class ORUHOST_API OruManipulator : public OruCommand {
     ORU_DECLARE_CLASS(OruManipulator)
 public:
-    static const char *GetOruActivate() { return "OruActivate"; }
-    static const char *GetOruEdit() { return "OruEdit"; }
-    static const char *GetOruContext() { return "OruContext"; }
-    static const char *GetOruEndContext() { return "OruEndContext"; }
-    static const char *GetOruBeginManipulate() { return "OruBeginManipulate"; }
-    static const char *GetOruManipulate() { return "OruManipulate"; }
-    static const char *GetOruEndManipulate() { return "OruEndManipulate"; }
-    static const char *GetOruMove() { return "OruMove"; }
-    static const char *GetOruEndPreactivate() { return "OruEndPreactivate"; }
-    static const char *GetOruBeginPreDrop() { return "OruBeginPreDrop"; }
-    static const char *GetOruPreDrop() { return "OruPreDrop"; }
-    static const char *GetOruEndPreDrop() { return "OruEndPreDrop"; }
-    static const char *GetOruDrop() { return "OruDrop"; }
+    static const char* GetOruActivate() { return "OruActivate"; }
+    static const char* GetOruEdit() { return "OruEdit"; }
+    static const char* GetOruContext() { return "OruContext"; }
+    static const char* GetOruEndContext() { return "OruEndContext"; }
+    static const char* GetOruBeginManipulate() { return "OruBeginManipulate"; }
+    static const char* GetOruManipulate() { return "OruManipulate"; }
+    static const char* GetOruEndManipulate() { return "OruEndManipulate"; }
+    static const char* GetOruMove() { return "OruMove"; }
+    static const char* GetOruEndPreactivate() { return "OruEndPreactivate"; }
+    static const char* GetOruBeginPreDrop() { return "OruBeginPreDrop"; }
+    static const char* GetOruPreDrop() { return "OruPreDrop"; }
+    static const char* GetOruEndPreDrop() { return "OruEndPreDrop"; }
+    static const char* GetOruDrop() { return "OruDrop"; }
 
     // Attaches the manipulator to rep (a representation has one manipulator: the last attached).
-    OruManipulator(OruCommand *father, const char *name, OruRep *rep);
+    OruManipulator(OruCommand* father, const char* name, OruRep* rep);
 
     // The representation (not counted), null once it is gone.
-    OruRep *GetRep() const;
+    OruRep* GetRep() const;
 
     // Displacement of the current drag since it began, in model units of the representation's
     // viewpoint (y upwards); 0, 0 outside a drag and after ResetDisplacement.
-    void GetDisplacement(float &dx, float &dy) const {
+    void GetDisplacement(float& dx, float& dy) const {
         dx = _dx;
         dy = _dy;
     }
@@ -53,7 +53,7 @@ public:
 
     // Sends the notification name with the event and the current displacement. The viewer calls
     // it; a backend's drag and drop calls it with the pre-drop names.
-    void Emit(const char *name, OruDeviceEvent *event);
+    void Emit(const char* name, OruDeviceEvent* event);
     // Sets the displacement the next notifications carry (the viewer, during a drag).
     void SetDisplacement(float dx, float dy) {
         _dx = dx;

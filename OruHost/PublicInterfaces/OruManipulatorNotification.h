@@ -9,10 +9,10 @@ class ORUHOST_API OruManipulatorNotification : public OruNotification {
     ORU_DECLARE_CLASS(OruManipulatorNotification)
 public:
     // event may be null.
-    OruManipulatorNotification(const char *name, OruDeviceEvent *event, float dx = 0, float dy = 0);
+    OruManipulatorNotification(const char* name, OruDeviceEvent* event, float dx = 0, float dy = 0);
 
-    OruDeviceEvent *GetDeviceEvent() const { return _event; }
-    void GetDisplacement(float &dx, float &dy) const {
+    OruDeviceEvent* GetDeviceEvent() const { return _event; }
+    void GetDisplacement(float& dx, float& dy) const {
         dx = _dx;
         dy = _dy;
     }

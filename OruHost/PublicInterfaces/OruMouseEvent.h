@@ -6,7 +6,7 @@
 class ORUHOST_API OruMouseEvent : public OruDeviceEvent {
     ORU_DECLARE_CLASS(OruMouseEvent)
 public:
-    enum Action { Press, Release, DoubleClick, Move, Leave };
+    enum Action { ButtonPress, ButtonRelease, DoubleClick, Motion, Leave };
 
     // button: OruMouseButton (None for moves and leaves).
     OruMouseEvent(Action action, int x, int y, int button, int modifier);

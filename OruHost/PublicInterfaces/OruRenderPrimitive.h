@@ -39,8 +39,8 @@ struct OruRenderPrimitive {
     int antiAliasing = 0;
 
     // Valid during the pass only.
-    OruRep *rep = nullptr;
-    OruViewpoint *viewpoint = nullptr;
+    OruRep* rep = nullptr;
+    OruViewpoint* viewpoint = nullptr;
 
     int GetPointCount() const { return static_cast<int>(model.size() / 2); }
 };

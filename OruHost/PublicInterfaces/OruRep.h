@@ -19,10 +19,10 @@ public:
     int GetVisibility() const { return _visible ? 1 : 0; }
 
     // The manipulator attached to the representation (not counted), or null.
-    OruManipulator *GetManipulator() const;
+    OruManipulator* GetManipulator() const;
 
     // Called by the redraw and pick passes; nothing here.
-    virtual void Draw(OruRender &render);
+    virtual void Draw(OruRender& render);
 
 protected:
     ~OruRep() override = default;

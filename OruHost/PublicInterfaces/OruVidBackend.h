@@ -14,10 +14,10 @@ public:
     enum Change { Visibility, Geometry, Content, Text, State };
 
     virtual ~OruVidBackend() = default;
-    virtual void WidgetChanged(OruVidWidget *widget, Change change) = 0;
+    virtual void WidgetChanged(OruVidWidget* widget, Change change) = 0;
     // From the widget's destructor; use the pointer as a key only.
-    virtual void WidgetDestroyed(OruVidWidget *widget) = 0;
+    virtual void WidgetDestroyed(OruVidWidget* widget) = 0;
 
-    static void Install(OruVidBackend *backend);
-    static OruVidBackend *Get();
+    static void Install(OruVidBackend* backend);
+    static OruVidBackend* Get();
 };

@@ -6,10 +6,10 @@
 class ORUHOST_API OruVidButton : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidButton)
 public:
-    OruVidButton(OruCommand *father, const char *name);
+    OruVidButton(OruCommand* father, const char* name);
 
-    void SetLabel(const OruUnicodeString &label);
-    const OruUnicodeString &GetLabel() const { return _label; }
+    void SetLabel(const OruUnicodeString& label);
+    const OruUnicodeString& GetLabel() const { return _label; }
     void SetBold(int on);
     int GetBold() const { return _bold ? 1 : 0; }
 

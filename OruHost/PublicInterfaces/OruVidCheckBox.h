@@ -6,10 +6,10 @@
 class ORUHOST_API OruVidCheckBox : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidCheckBox)
 public:
-    OruVidCheckBox(OruCommand *father, const char *name);
+    OruVidCheckBox(OruCommand* father, const char* name);
 
-    void SetLabel(const OruUnicodeString &label);
-    const OruUnicodeString &GetLabel() const { return _label; }
+    void SetLabel(const OruUnicodeString& label);
+    const OruUnicodeString& GetLabel() const { return _label; }
     void SetChecked(int checked);
     int GetChecked() const { return _checked ? 1 : 0; }
 

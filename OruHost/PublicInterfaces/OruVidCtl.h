@@ -9,16 +9,16 @@
 class ORUHOST_API OruVidCtl : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidCtl)
 public:
-    static constexpr const char *TooltipBeforeDisplay = "OruVidCtlTooltipBeforeDisplayEvt";
+    static constexpr const char* TooltipBeforeDisplay = "OruVidCtlTooltipBeforeDisplayEvt";
 
-    OruVidCtl(OruCommand *father, const char *name);
+    OruVidCtl(OruCommand* father, const char* name);
 
     // The embedded widget (not counted); it should be a child of the control.
-    void SetEmbeddedWidget(OruVidWidget *widget);
-    OruVidWidget *GetEmbeddedWidget() const;
+    void SetEmbeddedWidget(OruVidWidget* widget);
+    OruVidWidget* GetEmbeddedWidget() const;
 
     // The backend is about to show the control's tooltip.
-    void BeforeTooltipDisplay(void *data = nullptr);
+    void BeforeTooltipDisplay(void* data = nullptr);
 
 protected:
     ~OruVidCtl() override = default;

@@ -8,15 +8,15 @@
 class ORUHOST_API OruVidFraActivator : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidFraActivator)
 public:
-    OruVidFraActivator(OruCommand *father, const char *name, OruVizViewer *viewer);
+    OruVidFraActivator(OruCommand* father, const char* name, OruVizViewer* viewer);
 
     void Activate();
     void End();
     bool IsActive() const { return _active; }
-    OruVizViewer *GetViewer() const override;
+    OruVizViewer* GetViewer() const override;
 
     // Ends every live activator of viewer; returns how many were active.
-    static int EndActivators(OruVizViewer *viewer);
+    static int EndActivators(OruVizViewer* viewer);
 
 protected:
     ~OruVidFraActivator() override;

@@ -12,17 +12,17 @@ class ORUHOST_API OruVidFraWindow : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidFraWindow)
 public:
     static constexpr int CloseButton = 0x20;
-    static constexpr const char *DESTRUCTION_REQUESTED = "OruVidFraWindowDestructionRequestedEvt";
+    static constexpr const char* DESTRUCTION_REQUESTED = "OruVidFraWindowDestructionRequestedEvt";
 
-    OruVidFraWindow(OruCommand *father, const char *name);
+    OruVidFraWindow(OruCommand* father, const char* name);
 
-    static OruNotification *GetButtonNotification();
-    static OruNotification *GetCloseNotification();
+    static OruNotification* GetButtonNotification();
+    static OruNotification* GetCloseNotification();
 
-    void SetTitle(const OruUnicodeString &title);
-    const OruUnicodeString &GetTitle() const { return _title; }
-    void SetContent(OruVidWidget *content);
-    OruVidWidget *GetContent() const;
+    void SetTitle(const OruUnicodeString& title);
+    const OruUnicodeString& GetTitle() const { return _title; }
+    void SetContent(OruVidWidget* content);
+    OruVidWidget* GetContent() const;
     // Standard buttons: a mask of button codes; the default and the escape button are codes too.
     void SetButtons(int buttons, int defaultButton, int escapeButton);
     int GetButtons() const { return _buttons; }
@@ -33,8 +33,8 @@ public:
     void SetResizable(int on) { _resizable = on != 0; }
     int GetResizable() const { return _resizable ? 1 : 0; }
 
-    void SetViewer(OruVizViewer *viewer);
-    OruVizViewer *GetViewer() const override;
+    void SetViewer(OruVizViewer* viewer);
+    OruVizViewer* GetViewer() const override;
 
     void Show();
     void Hide();
@@ -51,7 +51,7 @@ protected:
     bool IsRootConnected() const override { return _shown; }
 
 private:
-    void Journal(const char *action);
+    void Journal(const char* action);
 
     OruUnicodeString _title;
     OruBaseUnknown_WR _content, _viewer;

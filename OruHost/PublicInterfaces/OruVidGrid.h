@@ -9,7 +9,7 @@
 class ORUHOST_API OruVidGrid : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidGrid)
 public:
-    OruVidGrid(OruCommand *father, const char *name);
+    OruVidGrid(OruCommand* father, const char* name);
 
     void SetCellSpacing(int spacing);
     int GetCellSpacing() const { return _spacing; }
@@ -18,7 +18,7 @@ public:
     float GetColumnWeight(int column) const;
     float GetRowWeight(int row) const;
     // The widget child whose cell starts at (column, row), or null.
-    OruVidWidget *GetWidgetAt(int column, int row) const;
+    OruVidWidget* GetWidgetAt(int column, int row) const;
 
 protected:
     ~OruVidGrid() override = default;

@@ -10,18 +10,18 @@
 class ORUHOST_API OruVidLayScrollable : public OruVidWidget {
     ORU_DECLARE_CLASS(OruVidLayScrollable)
 public:
-    OruVidLayScrollable(OruCommand *father, const char *name);
+    OruVidLayScrollable(OruCommand* father, const char* name);
 
     // The shared notification "OruVidLayScrollableScrollActionNotification".
-    static OruNotification *GetScrollActionNotification();
+    static OruNotification* GetScrollActionNotification();
 
-    void SetScrolledWidget(OruVidWidget *widget);
-    OruVidWidget *GetScrolledWidget() const;
+    void SetScrolledWidget(OruVidWidget* widget);
+    OruVidWidget* GetScrolledWidget() const;
     // Clamped to 0..100.
     void SetScrollPercentage(float horizontal, float vertical);
-    void GetScrollPercentage(float &horizontal, float &vertical) const;
+    void GetScrollPercentage(float& horizontal, float& vertical) const;
     void SetFirstStep(int horizontal, int vertical);
-    void GetFirstStep(int &horizontal, int &vertical) const;
+    void GetFirstStep(int& horizontal, int& vertical) const;
     // Side of the vertical bar: 0 right, 1 left.
     void SetVerticalScrollbarSide(int side);
     int GetVerticalScrollbarSide() const { return _side; }

@@ -9,15 +9,15 @@ class ORUHOST_API OruVidSelectableRect : public OruVidWidget {
 public:
     enum Alignment { Near = 0, Centered = 1, Far = 2 };
 
-    OruVidSelectableRect(OruCommand *father, const char *name);
+    OruVidSelectableRect(OruCommand* father, const char* name);
 
-    void SetLabel(const OruUnicodeString &label);
-    const OruUnicodeString &GetLabel() const { return _label; }
+    void SetLabel(const OruUnicodeString& label);
+    const OruUnicodeString& GetLabel() const { return _label; }
     void SetAlignment(int alignment);
     int GetAlignment() const { return _alignment; }
     // Background colour, channels 0..1.
     void SetColor(float r, float g, float b, float a);
-    void GetColor(float &r, float &g, float &b, float &a) const;
+    void GetColor(float& r, float& g, float& b, float& a) const;
     void SetSelected(int selected);
     int GetSelected() const { return _selected ? 1 : 0; }
 

@@ -20,38 +20,38 @@ class ORUHOST_API OruVidWidget : public OruCommand {
 public:
     enum Information { GeometryInfo = 0, LayoutInfo = 2, ConnectionInfo = 4 };
 
-    OruVidWidget(OruCommand *father, const char *name);
+    OruVidWidget(OruCommand* father, const char* name);
 
     // The first father that is a widget, or null.
-    OruVidWidget *GetWidgetFather() const;
+    OruVidWidget* GetWidgetFather() const;
 
     void SetTranslation(float x, float y);
-    void GetTranslation(float &x, float &y) const;
+    void GetTranslation(float& x, float& y) const;
     // Relative to the top widget of the tree.
-    void GetAbsoluteTranslation(float &x, float &y) const;
+    void GetAbsoluteTranslation(float& x, float& y) const;
     // Negative sizes give E_INVALIDARG.
     HRESULT SetDimension(float width, float height);
-    void GetDimension(float &width, float &height) const;
+    void GetDimension(float& width, float& height) const;
     HRESULT SetMinimumDimension(float width, float height);
-    void GetMinimumDimension(float &width, float &height) const;
+    void GetMinimumDimension(float& width, float& height) const;
     void SetGridPosition(int column, int row, int columnSpan = 1, int rowSpan = 1);
-    void GetGridPosition(int &column, int &row, int &columnSpan, int &rowSpan) const;
+    void GetGridPosition(int& column, int& row, int& columnSpan, int& rowSpan) const;
     void SetStretch(int horizontal, int vertical);
-    void GetStretch(int &horizontal, int &vertical) const;
+    void GetStretch(int& horizontal, int& vertical) const;
 
     void SetVisibility(int visible);
     int GetVisibility() const { return _visible ? 1 : 0; }
     int IsConnected() const;
-    void SetTooltip(const OruUnicodeString &text);
-    const OruUnicodeString &GetTooltip() const { return _tooltip; }
+    void SetTooltip(const OruUnicodeString& text);
+    const OruUnicodeString& GetTooltip() const { return _tooltip; }
     void SetSensitivity(int sensitive);
     int GetSensitivity() const { return _sensitive ? 1 : 0; }
 
     // Palette roles: 1 background, 2 foreground, from the theme of the widget's viewer (the light
     // theme without one); E_INVALIDARG for other roles.
-    HRESULT GetPaletteColor(int role, float &r, float &g, float &b) const;
+    HRESULT GetPaletteColor(int role, float& r, float& g, float& b) const;
     // The viewer the widget is shown in (its window's), or null; not counted.
-    virtual OruVizViewer *GetViewer() const;
+    virtual OruVizViewer* GetViewer() const;
     // The viewer window's density, 1 without a viewer.
     float GetDensity() const;
 
@@ -62,9 +62,9 @@ public:
 
     // The shared notification "OruVidWidgetActivateNotification" that clicked buttons, check boxes
     // and rectangles send to themselves.
-    static OruNotification *GetActivateNotification();
+    static OruNotification* GetActivateNotification();
     // The device event of the click being delivered (its modifiers are the user's), else the last.
-    static OruDeviceEvent *GetCurrentEvent();
+    static OruDeviceEvent* GetCurrentEvent();
 
 protected:
     ~OruVidWidget() override;

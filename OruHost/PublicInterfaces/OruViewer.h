@@ -14,13 +14,13 @@ class OruVizViewer;
 class ORUHOST_API OruViewer : public OruDialog {
     ORU_DECLARE_CLASS(OruViewer)
 public:
-    OruViewer(OruCommand *father, const char *name, int style = 0, int width = 640,
+    OruViewer(OruCommand* father, const char* name, int style = 0, int width = 640,
               int height = 480);
 
-    OruVizViewer *GetVizViewer() const;
-    OruDialog *GetDrawingArea() const;
+    OruVizViewer* GetVizViewer() const;
+    OruDialog* GetDrawingArea() const;
     // The contextual menu, or null once removed (RemoveContextualMenu destroys it).
-    OruDlgContextualMenu *GetContextualMenu() const;
+    OruDlgContextualMenu* GetContextualMenu() const;
     void RemoveContextualMenu();
 
     // The drill selector of the viewer (the host's selection depth mode).
@@ -31,7 +31,7 @@ public:
 
 protected:
     // Makes a plain viewer instead of a 3D one (Oru2DViewer).
-    OruViewer(OruCommand *father, const char *name, int style, int width, int height, bool plain);
+    OruViewer(OruCommand* father, const char* name, int style, int width, int height, bool plain);
     ~OruViewer() override;
 
 private:

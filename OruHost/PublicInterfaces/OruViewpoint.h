@@ -25,20 +25,20 @@ public:
 
     // The viewpoint holds one reference on each representation. Adding one already there, or a
     // null one, gives E_INVALIDARG; removing one that is not there E_FAIL.
-    HRESULT AddRep(OruRep *rep);
-    HRESULT RemoveRep(OruRep *rep);
-    HRESULT AddOnTopRep(OruRep *rep);
-    HRESULT RemoveOnTopRep(OruRep *rep);
-    bool HasRep(OruRep *rep) const;
+    HRESULT AddRep(OruRep* rep);
+    HRESULT RemoveRep(OruRep* rep);
+    HRESULT AddOnTopRep(OruRep* rep);
+    HRESULT RemoveOnTopRep(OruRep* rep);
+    bool HasRep(OruRep* rep) const;
     // Representations in drawing order: the ordinary ones, then the on-top ones.
     std::vector<OruRep_var> GetDrawOrder() const;
 
     // The viewer showing this viewpoint (not counted), or null.
-    OruVizViewer *GetViewer() const { return _viewer; }
+    OruVizViewer* GetViewer() const { return _viewer; }
 
     // Model point to viewer pixel and back; false when the point has no image (behind a camera).
-    virtual bool ModelToPixel(float x, float y, float &px, float &py) const = 0;
-    virtual bool PixelToModel(float px, float py, float &x, float &y) const = 0;
+    virtual bool ModelToPixel(float x, float y, float& px, float& py) const = 0;
+    virtual bool PixelToModel(float px, float py, float& x, float& y) const = 0;
     // Model units per pixel along y: a height of h pixels is h × this in model units.
     virtual float GetModelPerPixel() const = 0;
 
@@ -49,7 +49,7 @@ protected:
 private:
     friend class OruVizViewer;
     std::vector<OruRep_var> _reps, _onTop;
-    OruVizViewer *_viewer = nullptr;
+    OruVizViewer* _viewer = nullptr;
     int _priority = DefaultPriority;
     bool _visible = true;
 };

@@ -8,9 +8,9 @@ class ORUHOST_API OruVisuEventListenerAdapter : public OruIVisuEventListener {
     ORU_DECLARE_CLASS(OruVisuEventListenerAdapter)
 public:
     OruVisuEventListenerAdapter() = default;
-    unsigned int KeyboardAction(OruKeybdEvent *event) override;
-    unsigned int DeviceAction(OruNotification *event) override;
-    unsigned int IMEKeyboardAction(OruKeybdEvent *event) override;
+    unsigned int KeyboardAction(OruKeybdEvent* event) override;
+    unsigned int DeviceAction(OruNotification* event) override;
+    unsigned int IMEKeyboardAction(OruKeybdEvent* event) override;
 
 protected:
     ~OruVisuEventListenerAdapter() override = default;

@@ -8,7 +8,7 @@
 class ORUHOST_API OruViz3DViewer : public OruVizViewer {
     ORU_DECLARE_CLASS(OruViz3DViewer)
 public:
-    OruViz3DViewer(OruCommand *father, const char *name, int width = 640, int height = 480);
+    OruViz3DViewer(OruCommand* father, const char* name, int width = 640, int height = 480);
 
     void ActivateSprites(int mode);
     int GetSpritesMode() const { return _sprites; }

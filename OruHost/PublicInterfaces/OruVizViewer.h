@@ -34,25 +34,25 @@ class OruVizViewerPeer;
 class ORUHOST_API OruVizViewer : public OruCommand {
     ORU_DECLARE_CLASS(OruVizViewer)
 public:
-    static constexpr const char *VIEWER_DESTROYED = "OruVizViewerDestroyedEvt";
-    static constexpr const char *VIEWER_BACKGROUND_CHANGED = "OruVizViewerBackgroundChangedEvt";
-    static constexpr const char *VIEWER_CONTEXT_REQUESTED = "OruVizViewerContextRequestedEvt";
-    static constexpr const char *VIEWER_CONTEXT_DONE = "OruVizViewerContextDoneEvt";
+    static constexpr const char* VIEWER_DESTROYED = "OruVizViewerDestroyedEvt";
+    static constexpr const char* VIEWER_BACKGROUND_CHANGED = "OruVizViewerBackgroundChangedEvt";
+    static constexpr const char* VIEWER_CONTEXT_REQUESTED = "OruVizViewerContextRequestedEvt";
+    static constexpr const char* VIEWER_CONTEXT_DONE = "OruVizViewerContextDoneEvt";
     // A left press becomes a drag once the pointer moved more than this many pixels in x or y.
     static constexpr int DragThreshold = 3;
 
-    OruVizViewer(OruCommand *father, const char *name, int width = 640, int height = 480);
+    OruVizViewer(OruCommand* father, const char* name, int width = 640, int height = 480);
 
     // Geometry ---------------------------------------------------------------------------------
-    void GetGraphicSize(int &width, int &height) const;
+    void GetGraphicSize(int& width, int& height) const;
     // The backend calls it when the window is resized: reframes the overlay and dispatches the
     // window's GRAPHICWINDOW_RESIZE. Sizes below 1 give E_INVALIDARG.
     HRESULT SetGraphicSize(int width, int height);
     // The last pointer pixel; (-1, -1) and E_FAIL while the pointer is outside the window.
-    HRESULT GetMousePosition(int &x, int &y) const;
+    HRESULT GetMousePosition(int& x, int& y) const;
     // Moves the pointer (the peer warps the real one); no event is produced.
     void SetMousePosition(int x, int y);
-    OruGraphicWindow *GetSupport() const;
+    OruGraphicWindow* GetSupport() const;
     // The length of one millimetre in support units (pixels); 96 dpi by default.
     float GetMMInSupportUnit() const;
     HRESULT SetMMInSupportUnit(float pixelsPerMM);
@@ -61,36 +61,37 @@ public:
 
     // Viewpoints -------------------------------------------------------------------------------
     // The viewer holds one reference on each. E_INVALIDARG for null or one already added.
-    HRESULT AddViewpoint(OruViewpoint *viewpoint);
-    HRESULT RemoveViewpoint(OruViewpoint *viewpoint);
+    HRESULT AddViewpoint(OruViewpoint* viewpoint);
+    HRESULT RemoveViewpoint(OruViewpoint* viewpoint);
     // Drawing order: the main 3D viewpoint and the added ones by priority (ties in the order
     // added), the overlay last. Not counted.
-    std::vector<OruViewpoint *> GetViewpoints() const;
-    Oru3DViewpoint *GetMain3DViewpoint() const;
-    Oru2DViewpoint *GetOverlayViewpoint() const;
+    std::vector<OruViewpoint*> GetViewpoints() const;
+    Oru3DViewpoint* GetMain3DViewpoint() const;
+    Oru2DViewpoint* GetOverlayViewpoint() const;
     // The viewpoint that direct manipulation acts on: the main 3D one unless set.
-    OruViewpoint *GetMainViewpoint() const;
-    void SetMainViewpoint(OruViewpoint *viewpoint);
+    OruViewpoint* GetMainViewpoint() const;
+    void SetMainViewpoint(OruViewpoint* viewpoint);
 
     // Look -------------------------------------------------------------------------------------
-    // Pointer shape (OruPointerShape); kept on the viewer's dialog when it has one.
+    // Pointer shape (OruPointerShape). With a dialog object it is set on the dialog (whose
+    // backend shows it), else the peer is told.
     void SetCursor(int shape);
     int GetCursor() const;
     void ResetCursor();
     // Colour map entries 253 (foreground) and 254 (background), channels 0..1; E_INVALIDARG for
     // other indexes. Setting one dispatches VIEWER_BACKGROUND_CHANGED and asks for a redraw.
-    HRESULT GetColorMapEntry(int index, float &r, float &g, float &b) const;
+    HRESULT GetColorMapEntry(int index, float& r, float& g, float& b) const;
     HRESULT SetColorMapEntry(int index, float r, float g, float b);
-    void GetBackgroundColor(float &r, float &g, float &b) const;
+    void GetBackgroundColor(float& r, float& g, float& b) const;
     // Switches the theme: entries 253 and 254 and the attribute colours of the renders.
     void SetTheme(OruGraphicTheme::Kind kind);
-    const OruGraphicTheme &GetTheme() const;
+    const OruGraphicTheme& GetTheme() const;
     // The font; a fixed-metric font until the backend sets another. Null is refused.
-    OruCharacterFont *GetFont() const;
-    void SetFont(OruCharacterFont *font);
+    OruCharacterFont* GetFont() const;
+    void SetFont(OruCharacterFont* font);
     // The dialog object that holds the drawing area (the "black box"), or null.
-    OruDialog *GetDialog() const;
-    void SetDialog(OruDialog *dialog);
+    OruDialog* GetDialog() const;
+    void SetDialog(OruDialog* dialog);
 
     // Redraw and pick --------------------------------------------------------------------------
     // Asks for a redraw: the peer repaints soon; tests read the request.
@@ -99,16 +100,16 @@ public:
     int GetRedrawRequestCount() const;
     // The pass: every visible representation of every visible viewpoint, in drawing order, calls
     // its primitive with render. A drawing render clears the redraw request.
-    void Draw(OruRender &render);
+    void Draw(OruRender& render);
     // The topmost representation whose primitive covers the pixel (not counted), or null; its
     // viewpoint in *viewpoint when asked.
-    OruRep *Pick(int x, int y, OruViewpoint **viewpoint = nullptr);
+    OruRep* Pick(int x, int y, OruViewpoint** viewpoint = nullptr);
 
     // Event listeners --------------------------------------------------------------------------
     // Called in ascending position, ties in the order added. E_INVALIDARG for null or a listener
     // already added; RemoveEventListener gives E_FAIL for one not added.
-    HRESULT AddEventListener(const OruIVisuEventListener_var &listener, int position);
-    HRESULT RemoveEventListener(const OruIVisuEventListener_var &listener);
+    HRESULT AddEventListener(const OruIVisuEventListener_var& listener, int position);
+    HRESULT RemoveEventListener(const OruIVisuEventListener_var& listener);
     int GetEventListenerCount() const;
 
     // Raw input (the window, or a test) --------------------------------------------------------
@@ -126,13 +127,13 @@ public:
     void InjectKeyPress(unsigned keyCode, unsigned charCode, int modifiers);
     void InjectKeyRelease(unsigned keyCode, unsigned charCode, int modifiers);
     // The event being dispatched, else the last one (null before any).
-    OruDeviceEvent *GetDeviceEvent() const;
+    OruDeviceEvent* GetDeviceEvent() const;
 
     // Backend ----------------------------------------------------------------------------------
-    void SetPeer(OruVizViewerPeer *peer);
-    OruVizViewerPeer *GetPeer() const;
+    void SetPeer(OruVizViewerPeer* peer);
+    OruVizViewerPeer* GetPeer() const;
     // The host's selected viewer: the last one selected, null once it is gone.
-    static OruVizViewer *GetSelectedViewer();
+    static OruVizViewer* GetSelectedViewer();
     void Select();
 
 protected:
@@ -140,10 +141,13 @@ protected:
 
 private:
     friend class OruVizInputRouter;
-    void SetCurrentEvent(OruDeviceEvent *event);
+    void SetCurrentEvent(OruDeviceEvent* event);
+    // Records the pointer pixel; (-1, -1) marks it outside.
     void PointerAt(int x, int y);
+    // Listeners in order until one consumes the event; key selects KeyboardAction.
+    void DispatchToListeners(OruDeviceEvent* event, bool key);
     struct Impl;
-    Impl *_impl;
+    Impl* _impl;
 };
 
 using OruVizViewer_var = OruVar<OruVizViewer>;
