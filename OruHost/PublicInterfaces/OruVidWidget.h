@@ -9,6 +9,7 @@
 #include "OruCommand.h"
 #include "OruHostExport.h"
 #include "OruUnicodeString.h"
+#include "OruVar.h"
 #include "OruVidBackend.h"
 
 class OruDeviceEvent;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -48,6 +49,8 @@ struct GestureCase {
     const char* right; // those of the box at pixels x 100..150, y 40..80
 };
 
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+
 class ManipulatorGestureTest : public ::testing::TestWithParam<GestureCase> {};
 
 TEST_P(ManipulatorGestureTest, EmitsTheNotificationsOfTheGesture) {
@@ -81,7 +84,13 @@ const GestureCase kGestures[] = {
     {"release of another button", "P 20 50 L R 20 50 R R 20 50 L", "OruActivate", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gestures, ManipulatorGestureTest, ::testing::ValuesIn(kGestures));
+INSTANTIATE_TEST_SUITE_P(Gestures, ManipulatorGestureTest, ::testing::ValuesIn(kGestures),
+                         [](const ::testing::TestParamInfo<GestureCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
 
 class ManipulatorTest : public ::testing::Test {
 protected:

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 class RenderTest : public ::testing::Test {
@@ -148,6 +151,8 @@ struct ColorCase {
     int r, g, b, a;
 };
 
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.what; }
+
 class RenderColorTest : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(RenderColorTest, ResolvesThroughTheViewerTheme) {
@@ -194,7 +199,15 @@ std::vector<ColorCase> ColorCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, RenderColorTest, ::testing::ValuesIn(ColorCases()));
+INSTANTIATE_TEST_SUITE_P(Bytes, RenderColorTest, ::testing::ValuesIn(ColorCases()),
+                         [](const ::testing::TestParamInfo<ColorCase>& info) {
+                             char name[32];
+                             std::snprintf(
+                                 name, sizeof name, "%s_%02X_%s",
+                                 info.param.theme == OruGraphicTheme::Dark ? "Dark" : "Light",
+                                 info.param.byte, info.param.transparent ? "Alpha" : "Opaque");
+                             return std::string(name);
+                         });
 
 TEST(GraphicThemeTest, TextStandsOutFromBackgroundAndSelectionInBothThemes) {
     auto luminance = [](OruGraphicTheme::Rgb c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
