@@ -10,7 +10,8 @@
 //   GetOruManipulate      each move of that drag;  GetOruEndManipulate at the release
 //   GetOruMove            pointer moving over the representation without a button
 //   GetOruEndPreactivate  pointer leaving the representation or the window
-//   GetOruBeginPreDrop, GetOruPreDrop, GetOruEndPreDrop, GetOruDrop: drag and drop from outside
+//   GetOruBeginPreDrop    a drag from outside enters the representation; GetOruPreDrop as it
+//                         moves over it; GetOruEndPreDrop when it leaves; GetOruDrop on the drop
 #pragma once
 
 #include "OruBaseUnknown_WR.h"
@@ -18,6 +19,7 @@
 #include "OruHostExport.h"
 
 class OruDeviceEvent;
+class OruNotification;
 class OruRep;
 
 class ORUHOST_API OruManipulator : public OruCommand {
@@ -51,9 +53,9 @@ public:
     }
     void ResetDisplacement() { _dx = _dy = 0; }
 
-    // Sends the notification name with the event and the current displacement. The viewer calls
-    // it; a backend's drag and drop calls it with the pre-drop names.
-    void Emit(const char* name, OruDeviceEvent* event);
+    // Sends the notification name with the event, the current displacement and, for drops, the
+    // drag notification. The viewer's input routing calls it.
+    void Emit(const char* name, OruDeviceEvent* event, OruNotification* drag = nullptr);
     // Sets the displacement the next notifications carry (the viewer, during a drag).
     void SetDisplacement(float dx, float dy) {
         _dx = dx;

@@ -26,6 +26,7 @@ class OruCharacterFont;
 class OruDeviceEvent;
 class OruDialog;
 class OruGraphicWindow;
+class OruNotification;
 class OruRender;
 class OruRep;
 class OruViewpoint;
@@ -126,6 +127,12 @@ public:
     // 9 for Tab). The position is the last pointer position.
     void InjectKeyPress(unsigned keyCode, unsigned charCode, int modifiers);
     void InjectKeyRelease(unsigned keyCode, unsigned charCode, int modifiers);
+    // Drag and drop from outside (the backend): drag is its drag notification, handed on with the
+    // pre-drop notifications of the representation under the pointer.
+    void InjectDragEnter(int x, int y, OruNotification* drag);
+    void InjectDragMove(int x, int y, OruNotification* drag);
+    void InjectDragLeave(OruNotification* drag);
+    void InjectDrop(int x, int y, OruNotification* drag);
     // The event being dispatched, else the last one (null before any).
     OruDeviceEvent* GetDeviceEvent() const;
 

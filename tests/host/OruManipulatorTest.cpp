@@ -15,20 +15,28 @@
 namespace {
 
 // Steps: "P x y b" press, "R x y b" release, "D x y b" double click (b: L or R),
-// "M x y" move, "L" leave the window.
+// "M x y" move, "L" leave the window; a drag from outside: "E x y" enters, "O x y" moves over,
+// "X" leaves, "F x y" drops.
 void Play(OruVizViewer* viewer, const std::string& steps) {
     std::istringstream in(steps);
     std::string op;
     while (in >> op) {
         int x = 0, y = 0;
         std::string b;
-        if (op == "L") {
-            viewer->InjectMouseLeave();
+        if (op == "L" || op == "X") {
+            op == "L" ? viewer->InjectMouseLeave() : viewer->InjectDragLeave(nullptr);
             continue;
         }
         in >> x >> y;
-        if (op == "M") {
-            viewer->InjectMouseMove(x, y, 0);
+        if (op == "M" || op == "E" || op == "O" || op == "F") {
+            if (op == "M")
+                viewer->InjectMouseMove(x, y, 0);
+            else if (op == "E")
+                viewer->InjectDragEnter(x, y, nullptr);
+            else if (op == "O")
+                viewer->InjectDragMove(x, y, nullptr);
+            else
+                viewer->InjectDrop(x, y, nullptr);
             continue;
         }
         in >> b;
@@ -82,6 +90,10 @@ const GestureCase kGestures[] = {
     {"leave the window", "M 20 50 L", "OruMove, OruEndPreactivate", ""},
     {"press on no representation", "P 70 50 L M 120 50 R 120 50 L", "", ""},
     {"release of another button", "P 20 50 L R 20 50 R R 20 50 L", "OruActivate", ""},
+    {"drop from outside", "E 20 50 O 25 50 F 25 50",
+     "OruBeginPreDrop, OruPreDrop, OruEndPreDrop, OruDrop", ""},
+    {"drag from outside passing over", "E 20 50 O 120 50 X", "OruBeginPreDrop, OruEndPreDrop",
+     "OruBeginPreDrop, OruPreDrop, OruEndPreDrop"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestures, ManipulatorGestureTest, ::testing::ValuesIn(kGestures),

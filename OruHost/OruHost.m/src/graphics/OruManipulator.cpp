@@ -14,9 +14,9 @@ OruManipulator::~OruManipulator() = default;
 
 OruRep* OruManipulator::GetRep() const { return _rep.As<OruRep>(); }
 
-void OruManipulator::Emit(const char* name, OruDeviceEvent* event) {
+void OruManipulator::Emit(const char* name, OruDeviceEvent* event, OruNotification* drag) {
     if (!name || IsDestroyed())
         return;
-    auto notification = OruAdopt(new OruManipulatorNotification(name, event, _dx, _dy));
+    auto notification = OruAdopt(new OruManipulatorNotification(name, event, _dx, _dy, drag));
     SendNotification(this, notification);
 }

@@ -29,12 +29,13 @@ void OruVizInputRouter::Announce(OruDeviceEvent* event) {
     _viewer->GetSupport()->DispatchCallbacks(OruGraphicWindow::DEVICE_ACTION, event);
 }
 
-void OruVizInputRouter::Send(OruRep* rep, const char* name, OruDeviceEvent* event) {
+void OruVizInputRouter::Send(OruRep* rep, const char* name, OruDeviceEvent* event,
+                             OruNotification* drag) {
     if (!rep)
         return;
     OruVar<OruManipulator> manipulator(rep->GetManipulator());
     if (manipulator)
-        manipulator->Emit(name, event);
+        manipulator->Emit(name, event, drag);
 }
 
 void OruVizInputRouter::Hover(OruRep* rep, OruDeviceEvent* event) {
@@ -211,4 +212,35 @@ void OruVizInputRouter::Key(bool press, unsigned keyCode, unsigned charCode, int
                                    keyCode, charCode, type, x, y, KeyboardModifier(modifiers)));
     Announce(event);
     _viewer->DispatchToListeners(event, true);
+}
+
+void OruVizInputRouter::Drag(DragPhase phase, int x, int y, OruNotification* drag) {
+    int px = x, py = y;
+    if (phase == DragPhase::Leave)
+        _viewer->GetMousePosition(px, py);
+    _viewer->PointerAt(x, y);
+    auto event =
+        OruAdopt(new OruMouseEvent(OruMouseEvent::Motion, px, py, OruMouseButton::None, 0));
+    Announce(event);
+    OruRep_var previous(_dropRep.As<OruRep>());
+    if (phase == DragPhase::Leave) {
+        _dropRep.Reset();
+        Send(previous, OruManipulator::GetOruEndPreDrop(), event, drag);
+        return;
+    }
+    OruRep_var rep(_viewer->Pick(x, y));
+    if (phase == DragPhase::Drop) {
+        // The pre-drop ends, then the representation under the pointer takes the drop.
+        _dropRep.Reset();
+        Send(previous, OruManipulator::GetOruEndPreDrop(), event, drag);
+        Send(rep, OruManipulator::GetOruDrop(), event, drag);
+        return;
+    }
+    if (rep.Get() != previous.Get()) {
+        Send(previous, OruManipulator::GetOruEndPreDrop(), event, drag);
+        Send(rep, OruManipulator::GetOruBeginPreDrop(), event, drag);
+    }
+    _dropRep = rep.Get();
+    if (phase == DragPhase::Move)
+        Send(rep, OruManipulator::GetOruPreDrop(), event, drag);
 }

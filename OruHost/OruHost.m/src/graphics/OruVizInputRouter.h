@@ -7,6 +7,7 @@
 #include "OruBaseUnknown_WR.h"
 
 class OruDeviceEvent;
+class OruNotification;
 class OruRep;
 class OruViewpoint;
 class OruVizViewer;
@@ -22,13 +23,16 @@ public:
     void Leave();
     void Wheel(int x, int y, float delta, int modifiers);
     void Key(bool press, unsigned keyCode, unsigned charCode, int modifiers);
+    enum class DragPhase { Enter, Move, Leave, Drop };
+    void Drag(DragPhase phase, int x, int y, OruNotification* drag);
 
 private:
     enum class Gesture { Idle, Pressed, Dragging, DoubleClicked };
 
     // Makes the event current and dispatches it as the support's DEVICE_ACTION.
     void Announce(OruDeviceEvent* event);
-    void Send(OruRep* rep, const char* name, OruDeviceEvent* event);
+    void Send(OruRep* rep, const char* name, OruDeviceEvent* event,
+              OruNotification* drag = nullptr);
     // The pointer is over rep (may be null): the representation left gets its end preactivate.
     void Hover(OruRep* rep, OruDeviceEvent* event);
     void StartContext(OruRep* rep, OruDeviceEvent* event);
@@ -38,5 +42,5 @@ private:
     OruVizViewer* _viewer;
     Gesture _gesture = Gesture::Idle;
     int _pressX = 0, _pressY = 0;
-    OruBaseUnknown_WR _pressRep, _pressViewpoint, _hoverRep, _contextRep;
+    OruBaseUnknown_WR _pressRep, _pressViewpoint, _hoverRep, _contextRep, _dropRep;
 };

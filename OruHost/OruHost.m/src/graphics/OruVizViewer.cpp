@@ -391,6 +391,26 @@ void OruVizViewer::InjectKeyRelease(unsigned keyCode, unsigned charCode, int mod
     _impl->router.Key(false, keyCode, charCode, modifiers);
 }
 
+void OruVizViewer::InjectDragEnter(int x, int y, OruNotification* drag) {
+    OruBaseUnknown_var keep(this);
+    _impl->router.Drag(OruVizInputRouter::DragPhase::Enter, x, y, drag);
+}
+
+void OruVizViewer::InjectDragMove(int x, int y, OruNotification* drag) {
+    OruBaseUnknown_var keep(this);
+    _impl->router.Drag(OruVizInputRouter::DragPhase::Move, x, y, drag);
+}
+
+void OruVizViewer::InjectDragLeave(OruNotification* drag) {
+    OruBaseUnknown_var keep(this);
+    _impl->router.Drag(OruVizInputRouter::DragPhase::Leave, -1, -1, drag);
+}
+
+void OruVizViewer::InjectDrop(int x, int y, OruNotification* drag) {
+    OruBaseUnknown_var keep(this);
+    _impl->router.Drag(OruVizInputRouter::DragPhase::Drop, x, y, drag);
+}
+
 OruDeviceEvent* OruVizViewer::GetDeviceEvent() const { return _impl->current; }
 void OruVizViewer::SetCurrentEvent(OruDeviceEvent* event) { _impl->current = event; }
 
