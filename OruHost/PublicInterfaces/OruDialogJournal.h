@@ -19,6 +19,10 @@ public:
         bool subMenu = false;
     };
     struct Entry {
+        Entry() = default;
+        Entry(const char* entryAction, const char* entryClass, const char* entryName,
+              const OruUnicodeString& entryTitle = OruUnicodeString())
+            : action(entryAction), className(entryClass), name(entryName), title(entryTitle) {}
         // "show", "popup", "hide", "tooltip-show", "tooltip-hide", "notify"
         OruString action;
         OruString className;

@@ -80,6 +80,7 @@ protected:
     virtual bool IsDimensionAsPixel() const { return false; }
 
 private:
+    HRESULT EmitPoints(OruRenderPrimitive::Kind kind, const float* points, int count, bool closed);
     void Fill(OruRenderPrimitive& primitive) const;
     struct State;
     State* _state;

@@ -23,11 +23,7 @@ void OruDialog::Changed(OruDialogBackend::Change change) {
 }
 
 void OruDialog::WriteJournal(const char* action) {
-    OruDialogJournal::Entry entry;
-    entry.action = action;
-    entry.className = IsA();
-    entry.name = GetName();
-    entry.title = _title;
+    OruDialogJournal::Entry entry(action, IsA(), GetName(), _title);
     DescribeForJournal(entry);
     OruDialogJournal::Get().Add(std::move(entry));
 }

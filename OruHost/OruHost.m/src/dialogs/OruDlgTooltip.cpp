@@ -20,10 +20,7 @@ std::map<unsigned, Shown>& Tooltips() {
 }
 
 void Journal(const char* action, unsigned id, const Shown& shown) {
-    OruDialogJournal::Entry entry;
-    entry.action = action;
-    entry.className = "OruDlgTooltip";
-    entry.name = shown.name;
+    OruDialogJournal::Entry entry(action, "OruDlgTooltip", shown.name);
     entry.text = shown.text;
     entry.id = id;
     OruDialogJournal::Get().Add(std::move(entry));

@@ -46,12 +46,11 @@ void OruRender::Fill(OruRenderPrimitive& p) const {
     p.viewpoint = _state->viewpoint;
 }
 
-HRESULT OruRender::DrawPolyline(const float* points, int count, int closed) {
-    if (!points || count < 2)
-        return E_INVALIDARG;
+HRESULT OruRender::EmitPoints(OruRenderPrimitive::Kind kind, const float* points, int count,
+                              bool closed) {
     OruRenderPrimitive p;
-    p.kind = OruRenderPrimitive::Polyline;
-    p.closed = closed != 0;
+    p.kind = kind;
+    p.closed = closed;
     p.model.assign(points, points + 2 * count);
     p.pixels.resize(p.model.size());
     for (size_t i = 0; i < p.model.size(); i += 2)
@@ -62,20 +61,16 @@ HRESULT OruRender::DrawPolyline(const float* points, int count, int closed) {
     return S_OK;
 }
 
+HRESULT OruRender::DrawPolyline(const float* points, int count, int closed) {
+    if (!points || count < 2)
+        return E_INVALIDARG;
+    return EmitPoints(OruRenderPrimitive::Polyline, points, count, closed != 0);
+}
+
 HRESULT OruRender::FillPolygon(const float* points, int count) {
     if (!points || count < 3)
         return E_INVALIDARG;
-    OruRenderPrimitive p;
-    p.kind = OruRenderPrimitive::Polygon;
-    p.closed = true;
-    p.model.assign(points, points + 2 * count);
-    p.pixels.resize(p.model.size());
-    for (size_t i = 0; i < p.model.size(); i += 2)
-        if (!ModelToPixel(p.model[i], p.model[i + 1], p.pixels[i], p.pixels[i + 1]))
-            return E_FAIL;
-    Fill(p);
-    Emit(p);
-    return S_OK;
+    return EmitPoints(OruRenderPrimitive::Polygon, points, count, true);
 }
 
 HRESULT OruRender::DrawText(float x, float y, const OruUnicodeString& text, int anchor,

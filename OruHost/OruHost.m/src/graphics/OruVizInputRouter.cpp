@@ -76,9 +76,11 @@ void OruVizInputRouter::UpdateDisplacement(int x, int y) {
         manipulator->SetDisplacement(x1 - x0, y0 - y1);
 }
 
-void OruVizInputRouter::Press(int x, int y, int button, int modifiers) {
+void OruVizInputRouter::ButtonDown(bool doubleClick, int x, int y, int button, int modifiers) {
     _viewer->PointerAt(x, y);
-    auto event = OruAdopt(new OruMouseEvent(OruMouseEvent::ButtonPress, x, y, button, modifiers));
+    auto event = OruAdopt(
+        new OruMouseEvent(doubleClick ? OruMouseEvent::DoubleClick : OruMouseEvent::ButtonPress, x,
+                          y, button, modifiers));
     Announce(event);
     FinishContext(event);
     if (_gesture != Gesture::Idle)
@@ -89,11 +91,14 @@ void OruVizInputRouter::Press(int x, int y, int button, int modifiers) {
     if (button == OruMouseButton::Right) {
         StartContext(rep, event);
     } else if (button == OruMouseButton::Left) {
-        _gesture = Gesture::Pressed;
+        // After a double click the release of the second click must not activate again.
+        _gesture = doubleClick ? Gesture::DoubleClicked : Gesture::Pressed;
         _pressX = x;
         _pressY = y;
         _pressRep = rep.Get();
         _pressViewpoint = viewpoint;
+        if (doubleClick)
+            Send(rep, OruManipulator::GetOruEdit(), event);
     }
 }
 
@@ -118,25 +123,6 @@ void OruVizInputRouter::Release(int x, int y, int button, int modifiers) {
     }
     _pressRep.Reset();
     _pressViewpoint.Reset();
-}
-
-void OruVizInputRouter::DoubleClick(int x, int y, int button, int modifiers) {
-    _viewer->PointerAt(x, y);
-    auto event = OruAdopt(new OruMouseEvent(OruMouseEvent::DoubleClick, x, y, button, modifiers));
-    Announce(event);
-    FinishContext(event);
-    OruViewpoint* viewpoint = nullptr;
-    OruRep_var rep(_viewer->Pick(x, y, &viewpoint));
-    Hover(rep, event);
-    if (button == OruMouseButton::Right) {
-        StartContext(rep, event);
-    } else if (button == OruMouseButton::Left) {
-        // The press of the second click: its release must not activate again.
-        _gesture = Gesture::DoubleClicked;
-        _pressRep = rep.Get();
-        _pressViewpoint = viewpoint;
-        Send(rep, OruManipulator::GetOruEdit(), event);
-    }
 }
 
 void OruVizInputRouter::Move(int x, int y, int modifiers) {

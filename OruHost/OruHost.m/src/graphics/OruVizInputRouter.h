@@ -16,9 +16,9 @@ class OruVizInputRouter {
 public:
     explicit OruVizInputRouter(OruVizViewer* viewer) : _viewer(viewer) {}
 
-    void Press(int x, int y, int button, int modifiers);
+    // A press, or the second press of a double click.
+    void ButtonDown(bool doubleClick, int x, int y, int button, int modifiers);
     void Release(int x, int y, int button, int modifiers);
-    void DoubleClick(int x, int y, int button, int modifiers);
     void Move(int x, int y, int modifiers);
     void Leave();
     void Wheel(int x, int y, float delta, int modifiers);

@@ -353,7 +353,7 @@ void OruVizViewer::DispatchToListeners(OruDeviceEvent* event, bool key) {
 
 void OruVizViewer::InjectMousePress(int x, int y, int button, int modifiers) {
     OruBaseUnknown_var keep(this);
-    _impl->router.Press(x, y, button, modifiers);
+    _impl->router.ButtonDown(false, x, y, button, modifiers);
 }
 
 void OruVizViewer::InjectMouseRelease(int x, int y, int button, int modifiers) {
@@ -363,7 +363,7 @@ void OruVizViewer::InjectMouseRelease(int x, int y, int button, int modifiers) {
 
 void OruVizViewer::InjectMouseDoubleClick(int x, int y, int button, int modifiers) {
     OruBaseUnknown_var keep(this);
-    _impl->router.DoubleClick(x, y, button, modifiers);
+    _impl->router.ButtonDown(true, x, y, button, modifiers);
 }
 
 void OruVizViewer::InjectMouseMove(int x, int y, int modifiers) {

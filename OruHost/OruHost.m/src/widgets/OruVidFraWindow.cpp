@@ -47,12 +47,7 @@ OruVizViewer* OruVidFraWindow::GetViewer() const {
 }
 
 void OruVidFraWindow::Journal(const char* action) {
-    OruDialogJournal::Entry entry;
-    entry.action = action;
-    entry.className = IsA();
-    entry.name = GetName();
-    entry.title = _title;
-    OruDialogJournal::Get().Add(std::move(entry));
+    OruDialogJournal::Get().Add(OruDialogJournal::Entry(action, IsA(), GetName(), _title));
 }
 
 void OruVidFraWindow::Show() {
