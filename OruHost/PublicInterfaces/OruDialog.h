@@ -67,6 +67,10 @@ public:
     // The backend reports that the window lost the activation.
     void Deactivate();
 
+    // Whether the display is a multi-touch one (the backend says so; 0 by default).
+    static int IsMultiTouchDisplay();
+    static void SetMultiTouchDisplay(int on);
+
     // Whatever the backend keeps for this dialog.
     void SetBackendData(void* data) { _backendData = data; }
     void* GetBackendData() const { return _backendData; }

@@ -11,7 +11,8 @@ public:
     virtual ~OruVizViewerPeer() = default;
     // Repaint soon (coalesce); the paint calls OruVizViewer::Draw(render).
     virtual void RedrawRequested() = 0;
-    // One of OruPointerShape.
+    // One of OruPointerShape; only for a viewer without a dialog object (with one, the shape is
+    // the dialog's and reaches the dialog backend as its Cursor change).
     virtual void CursorChanged(int shape) = 0;
     // Move the real pointer to a pixel of the graphic area.
     virtual void PointerWarped(int x, int y) = 0;

@@ -2,6 +2,13 @@
 
 ORU_IMPLEMENT_CLASS(OruDialog, OruCommand, "OruHost");
 
+namespace {
+bool g_multiTouch = false;
+}
+
+int OruDialog::IsMultiTouchDisplay() { return g_multiTouch ? 1 : 0; }
+void OruDialog::SetMultiTouchDisplay(int on) { g_multiTouch = on != 0; }
+
 OruDialog::OruDialog(OruCommand* father, const char* name, int style)
     : OruCommand(father, name), _style(style) {}
 
