@@ -138,9 +138,13 @@ TEST(VizViewerTest, DestructionTellsSubscribersAndThePeer) {
     viewer->SetPeer(&peer);
     viewer->Select();
     EXPECT_EQ(viewer, OruVizViewer::GetSelectedViewer());
-    subscriber->AddCallback(
-        viewer, OruVizViewer::VIEWER_DESTROYED,
-        [&](const OruCallbackInfo& info) { seen = static_cast<OruVizViewer*>(info.publisher); });
+    subscriber->AddCallback(viewer, OruVizViewer::VIEWER_DESTROYED,
+                            [&](const OruCallbackInfo& info) {
+                                seen = static_cast<OruVizViewer*>(info.publisher);
+                                // What a drawn view does when its viewer goes: take its viewpoint
+                                // back.
+                                EXPECT_EQ(S_OK, seen->RemoveViewpoint(viewpoint));
+                            });
     viewer->Release();
     EXPECT_EQ(viewer, seen);
     EXPECT_TRUE(peer.destroyed);
