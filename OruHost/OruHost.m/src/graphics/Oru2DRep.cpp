@@ -1,0 +1,3 @@
+#include "Oru2DRep.h"
+
+ORU_IMPLEMENT_CLASS(Oru2DRep, OruRep, "OruHost");

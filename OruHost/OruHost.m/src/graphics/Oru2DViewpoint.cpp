@@ -1,0 +1,102 @@
+#include "Oru2DViewpoint.h"
+#include "Oru2DRep.h"
+#include "OruGraphicWindow.h"
+#include "OruVizViewer.h"
+
+#include <algorithm>
+
+ORU_IMPLEMENT_CLASS(Oru2DViewpoint, OruViewpoint, "OruHost");
+
+HRESULT Oru2DViewpoint::SetFrame(float left, float top, float unitsPerPixelX,
+                                 float unitsPerPixelY) {
+    if (!(unitsPerPixelX > 0) || !(unitsPerPixelY > 0))
+        return E_INVALIDARG;
+    _left = left;
+    _top = top;
+    _ux = unitsPerPixelX;
+    _uy = unitsPerPixelY;
+    _framed = true;
+    return S_OK;
+}
+
+void Oru2DViewpoint::GetFrame(float& left, float& top, float& unitsPerPixelX,
+                              float& unitsPerPixelY) const {
+    CurrentFrame(left, top, unitsPerPixelX, unitsPerPixelY);
+}
+
+void Oru2DViewpoint::CurrentFrame(float& left, float& top, float& ux, float& uy) const {
+    if (_framed) {
+        left = _left;
+        top = _top;
+        ux = _ux;
+        uy = _uy;
+        return;
+    }
+    int width = 0, height = 0;
+    if (GetViewer())
+        GetViewer()->GetGraphicSize(width, height);
+    left = 0;
+    top = static_cast<float>(height);
+    ux = uy = 1;
+}
+
+HRESULT Oru2DViewpoint::Reframe() {
+    bool any = false;
+    Oru2DBoundingBox all, box;
+    for (auto& rep : GetDrawOrder()) {
+        auto* rep2D = dynamic_cast<Oru2DRep*>(rep.Get());
+        if (!rep2D || !rep2D->GetBoundingElement(box) || box.IsEmpty())
+            continue;
+        if (!any) {
+            all = box;
+            any = true;
+        } else {
+            all.xmin = std::min(all.xmin, box.xmin);
+            all.xmax = std::max(all.xmax, box.xmax);
+            all.ymin = std::min(all.ymin, box.ymin);
+            all.ymax = std::max(all.ymax, box.ymax);
+        }
+    }
+    if (!any)
+        return E_FAIL;
+    float scale = GetViewer() ? GetViewer()->GetSupport()->GetScaleFactor() : 1.0f;
+    return SetFrame(all.xmin, all.ymax, scale, 1.0f);
+}
+
+void Oru2DViewpoint::ComputeModelFromPixel(float px, float py, float& x, float& y, int width,
+                                           int height, float mmPerUnit, float scale) const {
+    (void)width;
+    (void)mmPerUnit;
+    float left = 0, top = static_cast<float>(height), ux = scale > 0 ? scale : 1.0f, uy = 1;
+    if (_framed)
+        CurrentFrame(left, top, ux, uy);
+    x = left + px * ux;
+    y = top - py * uy;
+}
+
+Oru2DViewport* Oru2DViewpoint::CreateClippedViewport(const OruMathPoint2Df& min,
+                                                     const OruMathPoint2Df& max, int clip) {
+    return new Oru2DViewport(min, max, clip);
+}
+
+bool Oru2DViewpoint::ModelToPixel(float x, float y, float& px, float& py) const {
+    float left, top, ux, uy;
+    CurrentFrame(left, top, ux, uy);
+    px = (x - left) / ux;
+    py = (top - y) / uy;
+    return true;
+}
+
+bool Oru2DViewpoint::PixelToModel(float px, float py, float& x, float& y) const {
+    float left, top, ux, uy;
+    CurrentFrame(left, top, ux, uy);
+    x = left + px * ux;
+    y = top - py * uy;
+    return true;
+}
+
+float Oru2DViewpoint::GetModelPerPixel() const {
+    float left, top, ux, uy;
+    CurrentFrame(left, top, ux, uy);
+    return uy;
+}

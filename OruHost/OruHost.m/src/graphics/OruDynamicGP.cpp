@@ -1,0 +1,3 @@
+#include "OruDynamicGP.h"
+
+ORU_IMPLEMENT_CLASS(OruDynamicGP, OruBaseUnknown, "OruHost");

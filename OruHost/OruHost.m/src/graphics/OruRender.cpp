@@ -1,0 +1,206 @@
+#include "OruRender.h"
+#include "Oru2DViewport.h"
+#include "OruCharacterFont.h"
+#include "OruHostCodes.h"
+#include "OruViewpoint.h"
+#include "OruVizViewer.h"
+
+#include <algorithm>
+
+struct OruRender::State {
+    OruVizViewer* viewer = nullptr;
+    OruViewpoint* viewpoint = nullptr;
+    OruRep* rep = nullptr;
+    OruGraphicAttributeSet attributes;
+    Oru2DViewport_var viewport;
+    OruCharacterFont_var font;
+    const OruGraphicTheme* theme = &OruGraphicTheme::Get(OruGraphicTheme::Light);
+    int antiAliasing = 0;
+};
+
+namespace {
+// The box of a w × h pixel rectangle whose anchor point is (px, py), y down.
+bool AnchorBox(int anchor, float px, float py, float w, float h, float box[4]) {
+    static const int horizontal[] = {1, 0, 0, 1, 2, 2, 0, 1, 2}; // 0 left, 1 centre, 2 right
+    static const int vertical[] = {1, 1, 2, 2, 2, 1, 0, 0, 0};   // 0 upper, 1 centre, 2 lower
+    if (anchor < 0 || anchor > 8)
+        return false;
+    box[0] = px - w * 0.5f * static_cast<float>(horizontal[anchor]);
+    box[1] = py - h * 0.5f * static_cast<float>(vertical[anchor]);
+    box[2] = box[0] + w;
+    box[3] = box[1] + h;
+    return true;
+}
+} // namespace
+
+OruRender::OruRender() : _state(new State) {}
+OruRender::~OruRender() { delete _state; }
+
+void OruRender::Fill(OruRenderPrimitive& p) const {
+    p.attributes = _state->attributes;
+    p.attributes.Resolve(*_state->theme, p.r, p.g, p.b, p.a);
+    p.clipped = GetClipRect(p.clip[0], p.clip[1], p.clip[2], p.clip[3]);
+    p.dimensionAsPixel = IsDimensionAsPixel();
+    p.antiAliasing = _state->antiAliasing;
+    p.rep = _state->rep;
+    p.viewpoint = _state->viewpoint;
+}
+
+HRESULT OruRender::EmitPoints(OruRenderPrimitive::Kind kind, const float* points, int count,
+                              bool closed) {
+    OruRenderPrimitive p;
+    p.kind = kind;
+    p.closed = closed;
+    p.model.assign(points, points + 2 * count);
+    p.pixels.resize(p.model.size());
+    for (size_t i = 0; i < p.model.size(); i += 2)
+        if (!ModelToPixel(p.model[i], p.model[i + 1], p.pixels[i], p.pixels[i + 1]))
+            return E_FAIL;
+    Fill(p);
+    Emit(p);
+    return S_OK;
+}
+
+HRESULT OruRender::DrawPolyline(const float* points, int count, int closed) {
+    if (!points || count < 2)
+        return E_INVALIDARG;
+    return EmitPoints(OruRenderPrimitive::Polyline, points, count, closed != 0);
+}
+
+HRESULT OruRender::FillPolygon(const float* points, int count) {
+    if (!points || count < 3)
+        return E_INVALIDARG;
+    return EmitPoints(OruRenderPrimitive::Polygon, points, count, true);
+}
+
+HRESULT OruRender::DrawText(float x, float y, const OruUnicodeString& text, int anchor,
+                            float height) {
+    float ratio = GetPixelFromModelRatio(x, y);
+    if (text.IsEmpty() || !(height > 0) || !(ratio > 0))
+        return E_INVALIDARG;
+    OruRenderPrimitive p;
+    p.kind = OruRenderPrimitive::Text;
+    p.text = text;
+    p.height = height;
+    p.pixelHeight = height / ratio;
+    p.anchor = anchor;
+    p.model = {x, y};
+    p.pixels = {0, 0};
+    if (!ModelToPixel(x, y, p.pixels[0], p.pixels[1]))
+        return E_FAIL;
+    float width = 0;
+    if (_state->font) {
+        float w = 0, ascent = 0, descent = 0;
+        int index = _state->font->GetFontIndex(p.pixelHeight);
+        if (_state->font->GetStringSize(text, w, ascent, descent, index) == S_OK &&
+            ascent + descent > 0)
+            width = w * p.pixelHeight / (ascent + descent);
+    }
+    if (!AnchorBox(anchor, p.pixels[0], p.pixels[1], width, p.pixelHeight, p.box))
+        return E_INVALIDARG;
+    Fill(p);
+    Emit(p);
+    return S_OK;
+}
+
+HRESULT OruRender::DrawImage(float x, float y, OruPixelImage* image, int anchor) {
+    if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
+        return E_INVALIDARG;
+    OruRenderPrimitive p;
+    p.kind = OruRenderPrimitive::Image;
+    p.image = image;
+    p.imageWidth = image->GetWidth();
+    p.imageHeight = image->GetHeight();
+    p.anchor = anchor;
+    p.model = {x, y};
+    p.pixels = {0, 0};
+    if (!ModelToPixel(x, y, p.pixels[0], p.pixels[1]))
+        return E_FAIL;
+    if (!AnchorBox(anchor, p.pixels[0], p.pixels[1], static_cast<float>(p.imageWidth),
+                   static_cast<float>(p.imageHeight), p.box))
+        return E_INVALIDARG;
+    Fill(p);
+    Emit(p);
+    return S_OK;
+}
+
+void OruRender::SetCurrentAttributes(const OruGraphicAttributeSet& attributes) {
+    _state->attributes = attributes;
+}
+const OruGraphicAttributeSet& OruRender::GetCurrentAttributes() const { return _state->attributes; }
+
+float OruRender::GetPixelFromModelRatio() const {
+    return _state->viewpoint ? _state->viewpoint->GetModelPerPixel() : 1.0f;
+}
+float OruRender::GetPixelFromModelRatio(float, float) const { return GetPixelFromModelRatio(); }
+
+void OruRender::SetViewport(Oru2DViewport* viewport) { _state->viewport = viewport; }
+Oru2DViewport* OruRender::GetViewport() const { return _state->viewport; }
+
+bool OruRender::GetClipRect(float& xmin, float& ymin, float& xmax, float& ymax) const {
+    Oru2DViewport* v = _state->viewport;
+    if (!v || !v->IsClipping())
+        return false;
+    float x0, y0, x1, y1;
+    if (!ModelToPixel(v->GetMin().x, v->GetMin().y, x0, y0) ||
+        !ModelToPixel(v->GetMax().x, v->GetMax().y, x1, y1))
+        return false;
+    xmin = std::min(x0, x1);
+    xmax = std::max(x0, x1);
+    ymin = std::min(y0, y1);
+    ymax = std::max(y0, y1);
+    return true;
+}
+
+bool OruRender::ModelToPixel(float x, float y, float& px, float& py) const {
+    if (_state->viewpoint)
+        return _state->viewpoint->ModelToPixel(x, y, px, py);
+    px = x;
+    py = y;
+    return true;
+}
+
+bool OruRender::PixelToModel(float px, float py, float& x, float& y) const {
+    if (_state->viewpoint)
+        return _state->viewpoint->PixelToModel(px, py, x, y);
+    x = px;
+    y = py;
+    return true;
+}
+
+OruViewpoint* OruRender::GetViewpoint() const { return _state->viewpoint; }
+OruRep* OruRender::GetRep() const { return _state->rep; }
+OruVizViewer* OruRender::GetViewer() const { return _state->viewer; }
+void OruRender::SetFont(OruCharacterFont* font) { _state->font = font; }
+OruCharacterFont* OruRender::GetFont() const { return _state->font; }
+void OruRender::SetTheme(const OruGraphicTheme& theme) { _state->theme = &theme; }
+const OruGraphicTheme& OruRender::GetTheme() const { return *_state->theme; }
+
+void OruRender::BeginPass(OruVizViewer* viewer) {
+    _state->viewer = viewer;
+    if (!viewer)
+        return;
+    _state->font = viewer->GetFont();
+    _state->theme = &viewer->GetTheme();
+    _state->antiAliasing = viewer->GetAntiAliasingMode();
+}
+
+void OruRender::BeginViewpoint(OruViewpoint* viewpoint) { _state->viewpoint = viewpoint; }
+
+void OruRender::BeginRep(OruRep* rep) {
+    _state->rep = rep;
+    _state->attributes = OruGraphicAttributeSet();
+    _state->viewport = nullptr;
+}
+
+void OruRender::EndRep() {
+    _state->rep = nullptr;
+    _state->viewport = nullptr;
+}
+
+void OruRender::EndPass() {
+    _state->viewer = nullptr;
+    _state->viewpoint = nullptr;
+    _state->rep = nullptr;
+    _state->viewport = nullptr;
+}

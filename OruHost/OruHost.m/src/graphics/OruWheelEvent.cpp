@@ -1,0 +1,6 @@
+#include "OruWheelEvent.h"
+
+ORU_IMPLEMENT_CLASS(OruWheelEvent, OruDeviceEvent, "OruHost");
+
+OruWheelEvent::OruWheelEvent(int x, int y, float delta, int modifier)
+    : OruDeviceEvent(x, y, modifier), _delta(delta) {}

@@ -1,0 +1,26 @@
+// A push entry of a menu. Activate() (the user choosing it) closes the menu it is in and then
+// sends the menu-activate notification from the item to itself, so callbacks registered on the
+// item run, then those of its fathers.
+#pragma once
+
+#include "OruDialog.h"
+
+class OruDlgContextualMenu;
+class OruNotification;
+
+class ORUHOST_API OruDlgPushItem : public OruDialog {
+    ORU_DECLARE_CLASS(OruDlgPushItem)
+public:
+    OruDlgPushItem(OruCommand* father, const char* name, int style = 0);
+
+    // The shared notification "OruDlgPushItemMenuActivateNotification".
+    static OruNotification* GetMenuActivateNotification();
+
+    // E_FAIL while the item, or the menu holding it, is insensitive.
+    HRESULT Activate();
+    // The top menu holding the item, or null.
+    OruDlgContextualMenu* GetMenu() const;
+
+protected:
+    ~OruDlgPushItem() override = default;
+};

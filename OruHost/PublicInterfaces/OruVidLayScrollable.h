@@ -1,0 +1,40 @@
+// A scrollable layout: shows part of one scrolled widget. Positions are percentages (0..100) and
+// first steps (indexes of the first line or column shown); the program sets them silently, the
+// user (UserScroll, from the backend) sends the scroll-action notification from the layout to
+// itself.
+#pragma once
+
+#include "OruBaseUnknown_WR.h"
+#include "OruVidWidget.h"
+
+class ORUHOST_API OruVidLayScrollable : public OruVidWidget {
+    ORU_DECLARE_CLASS(OruVidLayScrollable)
+public:
+    OruVidLayScrollable(OruCommand* father, const char* name);
+
+    // The shared notification "OruVidLayScrollableScrollActionNotification".
+    static OruNotification* GetScrollActionNotification();
+
+    void SetScrolledWidget(OruVidWidget* widget);
+    OruVidWidget* GetScrolledWidget() const;
+    // Clamped to 0..100.
+    void SetScrollPercentage(float horizontal, float vertical);
+    void GetScrollPercentage(float& horizontal, float& vertical) const;
+    void SetFirstStep(int horizontal, int vertical);
+    void GetFirstStep(int& horizontal, int& vertical) const;
+    // Side of the vertical bar: 0 right, 1 left.
+    void SetVerticalScrollbarSide(int side);
+    int GetVerticalScrollbarSide() const { return _side; }
+
+    // The user scrolled: new percentages, then the notification.
+    void UserScroll(float horizontal, float vertical);
+
+protected:
+    ~OruVidLayScrollable() override = default;
+
+private:
+    OruBaseUnknown_WR _scrolled;
+    float _h = 0, _v = 0;
+    int _firstH = 0, _firstV = 0;
+    int _side = 0;
+};
