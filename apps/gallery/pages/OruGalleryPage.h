@@ -1,0 +1,36 @@
+// The gallery's pages: each page builds its views and sample models under a viewer. Pages use the
+// library only (no windowing code), so the gallery, the golden screenshot tests and the
+// random-event test all build them the same way.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class OruCommand;
+class OruVizViewer;
+
+// What a page may do to its views after they are built: change its models (model updates) for
+// the random-event test. Optional.
+struct OruGalleryPageHooks {
+    std::function<void(unsigned seed)> mutateModels;
+};
+
+struct OruGalleryPage {
+    const char* name;  // short, used on the command line and as the screenshot's file name
+    const char* title; // shown in the gallery
+    int order;         // pages are listed by order, then name
+    // Builds the page's views under viewer (their father) filling the viewer's graphic size.
+    // Everything built must be owned by the command tree under viewer (or by the returned hooks),
+    // so that destroying viewer's children tears the page down.
+    std::function<OruGalleryPageHooks(OruVizViewer* viewer)> build;
+};
+
+// Every registered page, in order.
+const std::vector<OruGalleryPage>& OruGalleryPages();
+const OruGalleryPage* OruFindGalleryPage(const std::string& name);
+bool OruRegisterGalleryPage(OruGalleryPage page);
+
+// In a page's source file: ORU_GALLERY_PAGE(Primitives, "primitives", "Drawing primitives", 10, fn)
+#define ORU_GALLERY_PAGE(Id, Name, Title, Order, BuildFunction)                                    \
+    static const bool oru_gallery_page_##Id = OruRegisterGalleryPage({Name, Title, Order, BuildFunction})
