@@ -17,8 +17,10 @@ class OruHashCodeIter;
 
 class ORUHOST_API OruHashTable {
 public:
+    // A null hash function hashes the pointer itself (its low 32 bits shifted right by 2).
     using HashFunction = unsigned (*)(const void*);
-    // Returns 0 for equal elements.
+    // Returns 0 for equal elements. A null compare function makes only the same pointer equal,
+    // without a call per probe.
     using CompareFunction = int (*)(const void*, const void*);
 
     OruHashTable(HashFunction hash, CompareFunction compare, int dimension);
@@ -31,8 +33,13 @@ public:
 
     // 1 when added; 0 for null or when an equal element is already stored (it stays).
     int Insert(void* element);
-    // The stored element equal to element, or null.
-    void* Locate(const void* element) const;
+    // The stored element equal to element, or null. Inline: lookups are the hot path of callers.
+    void* Locate(const void* element) const {
+        if (!element)
+            return nullptr;
+        int s = Probe(element, HashOf(element));
+        return s < 0 ? nullptr : _slots[s];
+    }
     // Removes the stored element equal to element and returns it, or null.
     void* Remove(const void* element);
     void RemoveAll();
@@ -47,12 +54,29 @@ public:
     CompareFunction GetCompareFunction() const { return _compare; }
 
 private:
-    struct Slot {
-        void* element;
-        uint32_t hash;
-    };
-    uint32_t SlotOf(uint32_t hash) const;
-    int FindSlot(const void* element, uint32_t hash) const;
+    // One slot is one stored pointer, null when free: the smallest table, so that more of it
+    // stays in the processor's caches.
+    using Slot = void*;
+    // The caller's hash, or the pointer's own: its low 32 bits shifted right by 2.
+    uint32_t HashOf(const void* element) const {
+        if (_hash)
+            return _hash(element);
+        auto low = static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(element)));
+        return static_cast<uint32_t>(low >> 2);
+    }
+    // Fibonacci hashing spreads the hash (often a pointer with low bits alike) over the slots.
+    uint32_t SlotOf(uint32_t hash) const { return (hash * 2654435769u) >> _shift; }
+    // The slot holding an element equal to element, or -1.
+    int Probe(const void* element, uint32_t hash) const {
+        const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
+        for (uint32_t s = SlotOf(hash);; s = (s + 1) & mask) {
+            void* stored = _slots[s];
+            if (!stored)
+                return -1;
+            if (stored == element || (_compare && _compare(stored, element) == 0))
+                return static_cast<int>(s);
+        }
+    }
     bool Grow();
     void EraseSlot(int slot);
     void Seek(OruHashCodeIter& iter, int fromSlot) const;

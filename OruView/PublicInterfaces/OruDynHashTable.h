@@ -24,7 +24,7 @@ public:
 
     // 1 when added, 0 when null or already present.
     int Insert(void* element);
-    void* Locate(const void* element) const;
+    void* Locate(const void* element) const { return _table ? _table->Locate(element) : nullptr; }
     // The removed element, or null.
     void* Remove(const void* element);
     void RemoveAll();

@@ -4,9 +4,30 @@
 
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 
 namespace {
 constexpr int kMinCapacityLog = 3;
+constexpr size_t kLargeTable = size_t(2) << 20;
+
+// Zeroed slot storage. Large tables are mapped on their own and asked for huge pages, so that
+// random probes over many megabytes do not miss the address translation cache at every lookup.
+void* AllocateZeroed(size_t bytes) {
+    if (bytes < kLargeTable)
+        return std::calloc(bytes, 1);
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
+void Free(void* p, size_t bytes) {
+    if (bytes < kLargeTable)
+        std::free(p);
+    else if (p)
+        ::munmap(p, bytes);
+}
 
 int CapacityLogFor(int count) {
     int log = kMinCapacityLog;
@@ -18,47 +39,31 @@ int CapacityLogFor(int count) {
 
 OruHashTable::OruHashTable(HashFunction hash, CompareFunction compare, int dimension)
     : _hash(hash), _compare(compare), _dimension(dimension > 0 ? dimension : 1) {
-    int log = CapacityLogFor(_dimension);
+    // A container that its owner rebuilds at half its dimension holds at most about dimension / 2
+    // elements: two-thirds of the dimension in slots keeps it below three-quarters full.
+    int log = CapacityLogFor(_dimension - _dimension / 3);
     _capacity = 1 << log;
     _shift = 32 - log;
-    // calloc: a large table costs nothing until its pages are touched.
-    _slots = static_cast<Slot*>(std::calloc(static_cast<size_t>(_capacity), sizeof(Slot)));
+    _slots = static_cast<Slot*>(AllocateZeroed(static_cast<size_t>(_capacity) * sizeof(Slot)));
     if (!_slots)
         throw std::bad_alloc();
 }
 
-OruHashTable::~OruHashTable() { std::free(_slots); }
-
-// Fibonacci hashing spreads the caller's hash (often a pointer with low bits alike) over the slots.
-uint32_t OruHashTable::SlotOf(uint32_t hash) const { return (hash * 2654435769u) >> _shift; }
-
-int OruHashTable::FindSlot(const void* element, uint32_t hash) const {
-    const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
-    for (uint32_t s = SlotOf(hash);; s = (s + 1) & mask) {
-        const Slot& slot = _slots[s];
-        if (!slot.element)
-            return -1;
-        if (slot.hash == hash && (slot.element == element || _compare(slot.element, element) == 0))
-            return static_cast<int>(s);
-    }
-}
+OruHashTable::~OruHashTable() { Free(_slots, static_cast<size_t>(_capacity) * sizeof(Slot)); }
 
 int OruHashTable::Insert(void* element) {
     if (!element)
         return 0;
-    uint32_t hash = _hash(element);
+    uint32_t hash = HashOf(element);
+    if (Probe(element, hash) >= 0)
+        return 0;
+    if ((_size + 1) * 4 > _capacity * 3 && !Grow())
+        return 0;
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     uint32_t s = SlotOf(hash);
-    for (;; s = (s + 1) & mask) {
-        Slot& slot = _slots[s];
-        if (!slot.element)
-            break;
-        if (slot.hash == hash && (slot.element == element || _compare(slot.element, element) == 0))
-            return 0;
-    }
-    if ((_size + 1) * 4 > _capacity * 3)
-        return Grow() ? Insert(element) : 0;
-    _slots[s] = Slot{element, hash};
+    while (_slots[s])
+        s = (s + 1) & mask;
+    _slots[s] = element;
     ++_size;
     return 1;
 }
@@ -66,7 +71,7 @@ int OruHashTable::Insert(void* element) {
 bool OruHashTable::Grow() {
     if (_capacity >= (1 << 30))
         return false;
-    auto* grown = static_cast<Slot*>(std::calloc(static_cast<size_t>(_capacity) * 2, sizeof(Slot)));
+    auto* grown = static_cast<Slot*>(AllocateZeroed(static_cast<size_t>(_capacity) * 2 * sizeof(Slot)));
     if (!grown)
         return false;
     Slot* old = _slots;
@@ -76,70 +81,63 @@ bool OruHashTable::Grow() {
     --_shift;
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     for (int i = 0; i < oldCapacity; ++i) {
-        if (!old[i].element)
+        if (!old[i])
             continue;
-        uint32_t s = SlotOf(old[i].hash);
-        while (_slots[s].element)
+        uint32_t s = SlotOf(HashOf(old[i]));
+        while (_slots[s])
             s = (s + 1) & mask;
         _slots[s] = old[i];
     }
-    std::free(old);
+    Free(old, static_cast<size_t>(oldCapacity) * sizeof(Slot));
     return true;
-}
-
-void* OruHashTable::Locate(const void* element) const {
-    if (!element)
-        return nullptr;
-    int s = FindSlot(element, _hash(element));
-    return s < 0 ? nullptr : _slots[s].element;
 }
 
 // Backward-shift deletion keeps every probe chain unbroken without tombstones.
 void OruHashTable::EraseSlot(int slot) {
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     uint32_t hole = static_cast<uint32_t>(slot);
-    for (uint32_t j = (hole + 1) & mask; _slots[j].element; j = (j + 1) & mask) {
-        uint32_t home = SlotOf(_slots[j].hash);
+    for (uint32_t j = (hole + 1) & mask; _slots[j]; j = (j + 1) & mask) {
+        uint32_t home = SlotOf(HashOf(_slots[j]));
         bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (staysPut)
             continue;
         _slots[hole] = _slots[j];
         hole = j;
     }
-    _slots[hole] = Slot{nullptr, 0};
+    _slots[hole] = nullptr;
     --_size;
 }
 
 void* OruHashTable::Remove(const void* element) {
     if (!element)
         return nullptr;
-    int s = FindSlot(element, _hash(element));
+    int s = Probe(element, HashOf(element));
     if (s < 0)
         return nullptr;
-    void* stored = _slots[s].element;
+    void* stored = _slots[s];
     EraseSlot(s);
     return stored;
 }
 
 void OruHashTable::RemoveAll() {
     for (int i = 0; i < _capacity; ++i)
-        _slots[i] = Slot{nullptr, 0};
+        _slots[i] = nullptr;
     _size = 0;
 }
 
 void* OruHashTable::operator[](const OruHashCodeIter& iter) const {
     if (iter._table != this || iter._slot < 0 || iter._slot >= _capacity)
         return nullptr;
-    void* element = _slots[iter._slot].element;
+    void* element = _slots[iter._slot];
     return element == iter._element ? element : nullptr;
 }
 
 void* OruHashTable::Next(int& bucket, int& position) const {
     (void)position;
     for (int s = bucket < 0 ? 0 : bucket; s < _capacity; ++s) {
-        if (_slots[s].element) {
+        if (_slots[s]) {
             bucket = s + 1;
-            return _slots[s].element;
+            return _slots[s];
         }
     }
     bucket = _capacity;

@@ -4,12 +4,21 @@
 
 namespace {
 constexpr int kFirstDimension = 10;
+
+// HashPtr and ComparePtr are the host table's own pointer hash and identity, which it applies
+// without a call per element.
+OruHashTable::HashFunction ForHost(OruHashTable::HashFunction hash) {
+    return hash == OruDynHashTable::HashPtr ? nullptr : hash;
 }
+OruHashTable::CompareFunction ForHost(OruHashTable::CompareFunction compare) {
+    return compare == OruDynHashTable::ComparePtr ? nullptr : compare;
+}
+} // namespace
 
 OruDynHashTable::OruDynHashTable(HashFunction hash, CompareFunction compare)
     : _insertBudget(kFirstDimension), _hashFunction(hash ? hash : HashPtr),
       _compareFunction(compare ? compare : ComparePtr),
-      _table(new OruHashTable(_hashFunction, _compareFunction, kFirstDimension)) {}
+      _table(new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), kFirstDimension)) {}
 
 OruDynHashTable::~OruDynHashTable() {
     delete _table;
@@ -31,7 +40,7 @@ void OruDynHashTable::CheckAndResize() {
     if (_table->Size() < dimension / 2)
         return;
     _insertBudget = dimension / 2;
-    auto* grown = new OruHashTable(_hashFunction, _compareFunction, dimension * 2);
+    auto* grown = new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), dimension * 2);
     int bucket = 0, position = 0;
     while (void* element = _table->Next(bucket, position))
         grown->Insert(element);
@@ -45,10 +54,6 @@ int OruDynHashTable::Insert(void* element) {
     if (--_insertBudget <= 0)
         CheckAndResize();
     return _table->Insert(element);
-}
-
-void* OruDynHashTable::Locate(const void* element) const {
-    return _table ? _table->Locate(element) : nullptr;
 }
 
 void* OruDynHashTable::Remove(const void* element) {
