@@ -61,7 +61,8 @@ private:
     uint32_t HashOf(const void* element) const {
         if (_hash)
             return _hash(element);
-        auto low = static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(element)));
+        auto low =
+            static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(element)));
         return static_cast<uint32_t>(low >> 2);
     }
     // Fibonacci hashing spreads the hash (often a pointer with low bits alike) over the slots.

@@ -41,6 +41,6 @@ private:
     OruHashDico* _fileTypes;
     OruHashDico* _files;
     OruListValOruFilePath _folders;
-    int _pngSwitch = -2; // -2: not read yet
+    int _pngSwitch = -2;     // -2: not read yet
     int _iconLookLevel = -1; // -1: not read yet
 };

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
@@ -15,7 +15,9 @@
 #include <vector>
 
 namespace {
-static size_t kCount = std::getenv("ORU_BENCH_COUNT") ? std::strtoul(std::getenv("ORU_BENCH_COUNT"), nullptr, 10) : 1000000;
+static size_t kCount = std::getenv("ORU_BENCH_COUNT")
+                           ? std::strtoul(std::getenv("ORU_BENCH_COUNT"), nullptr, 10)
+                           : 1000000;
 
 struct Object {
     long payload[3];
@@ -107,10 +109,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* ours, const char* theirs) {
         auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
-        return a == reporter.times.end() || b == reporter.times.end() ? -1.0 : a->second / b->second;
+        return a == reporter.times.end() || b == reporter.times.end() ? -1.0
+                                                                      : a->second / b->second;
     };
-    std::printf("ratio insert ours/unordered_set: %.3f\n", ratio("OursInsert/min_time:1.000", "StdInsert/min_time:1.000"));
-    std::printf("ratio locate ours/unordered_set: %.3f\n", ratio("OursLocate/min_time:1.000", "StdLocate/min_time:1.000"));
+    std::printf("ratio insert ours/unordered_set: %.3f\n",
+                ratio("OursInsert/min_time:1.000", "StdInsert/min_time:1.000"));
+    std::printf("ratio locate ours/unordered_set: %.3f\n",
+                ratio("OursLocate/min_time:1.000", "StdLocate/min_time:1.000"));
     std::printf("pointers: %zu\n", kCount);
     return 0;
 }

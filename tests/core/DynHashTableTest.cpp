@@ -27,7 +27,9 @@ struct TableFace {
 struct DicoFace {
     OruDynHashDico dico;
     std::vector<int> items = std::vector<int>(200);
-    static OruUnicodeString Key(int i) { return OruUnicodeString(("key" + std::to_string(i)).c_str()); }
+    static OruUnicodeString Key(int i) {
+        return OruUnicodeString(("key" + std::to_string(i)).c_str());
+    }
     int Insert(int i) { return dico.Insert(Key(i), &items[i]); }
     void Remove(int i) { dico.Remove(Key(i)); }
     int Dimension() const { return dico.GetHashDico()->Dimension(); }
@@ -114,9 +116,13 @@ TEST(DynHashTable, DefaultHashAndCompareOfPointers) {
     struct {
         uintptr_t p;
         unsigned hash;
-    } hashes[] = {{0x10, 0x4}, {0x123456789ABCDEF0, 0xE6AF37BC}, {0x80000000, 0xE0000000}, {0xFFFFFFFF, 0xFFFFFFFF}};
+    } hashes[] = {{0x10, 0x4},
+                  {0x123456789ABCDEF0, 0xE6AF37BC},
+                  {0x80000000, 0xE0000000},
+                  {0xFFFFFFFF, 0xFFFFFFFF}};
     for (const auto& h : hashes)
-        EXPECT_EQ(OruDynHashTable::HashPtr(reinterpret_cast<void*>(h.p)), h.hash) << std::hex << h.p;
+        EXPECT_EQ(OruDynHashTable::HashPtr(reinterpret_cast<void*>(h.p)), h.hash)
+            << std::hex << h.p;
     auto* low = reinterpret_cast<void*>(uintptr_t(0x10));
     auto* high = reinterpret_cast<void*>(~uintptr_t(0));
     EXPECT_EQ(OruDynHashTable::ComparePtr(low, high), -1);
@@ -126,7 +132,9 @@ TEST(DynHashTable, DefaultHashAndCompareOfPointers) {
 
 TEST(DynHashTable, CallersFunctionsDecideEquality) {
     // Strings equal by content are one element.
-    auto hash = [](const void* p) -> unsigned { return static_cast<unsigned>(std::hash<std::string>()(*static_cast<const std::string*>(p))); };
+    auto hash = [](const void* p) -> unsigned {
+        return static_cast<unsigned>(std::hash<std::string>()(*static_cast<const std::string*>(p)));
+    };
     auto compare = [](const void* a, const void* b) {
         return static_cast<const std::string*>(a)->compare(*static_cast<const std::string*>(b));
     };

@@ -28,8 +28,9 @@ TEST(FilePath, NormalisesOnlySeparatorsAndComparesTwoWays) {
     EXPECT_EQ(Text(assigned), "p\\q");
 
     const CompareCase cases[] = {
-        {"A\\B", "a\\b", true, 0}, {"a/b", "a\\b", true, 1}, {"a\\b", "a\\c", false, 0},
-        {"a\\b", "a\\b\\", false, 0}, {"\xC3\x84x", "\xC3\xA4x", true, 0}, // Ä and ä
+        {"A\\B", "a\\b", true, 0},           {"a/b", "a\\b", true, 1},
+        {"a\\b", "a\\c", false, 0},          {"a\\b", "a\\b\\", false, 0},
+        {"\xC3\x84x", "\xC3\xA4x", true, 0}, // Ä and ä
     };
     for (const CompareCase& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -58,8 +59,14 @@ TEST(FilePath, CopiesKeepTextAsItIs) {
 
 TEST(FilePath, SystemFormMapsOtherRootsToTheRoot) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\\usr\\lib", "/usr/lib"}, {"c:\\data\\x", "/data/x"}, {"C:", "/"},   {"c:data", "/data"},
-        {"\\\\server\\share\\x", "/x"}, {"\\\\server", "/"},   {"a\\b", "a/b"}, {"", ""},
+        {"\\usr\\lib", "/usr/lib"},
+        {"c:\\data\\x", "/data/x"},
+        {"C:", "/"},
+        {"c:data", "/data"},
+        {"\\\\server\\share\\x", "/x"},
+        {"\\\\server", "/"},
+        {"a\\b", "a/b"},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OruFilePath(c.first).ToSystemPath().Std(), c.second) << c.first;
@@ -107,9 +114,15 @@ TEST(FilePath, BasenameAndDirnameCountFromTheEnd) {
         const char* base;
         const char* dir;
     } cases[] = {
-        {"x\\y\\z", 1, "z", "x\\y"}, {"x\\y\\z", 0, "z", "x\\y"}, {"x\\y\\z", 2, "y", "x"},
-        {"x\\y\\z", 3, "x", ""},     {"x\\y\\z", 4, "", ""},      {"z", 1, "z", ""},
-        {"", 1, "", ""},             {"", 3, "", ""},             {"x\\", 1, "", "x"},
+        {"x\\y\\z", 1, "z", "x\\y"},
+        {"x\\y\\z", 0, "z", "x\\y"},
+        {"x\\y\\z", 2, "y", "x"},
+        {"x\\y\\z", 3, "x", ""},
+        {"x\\y\\z", 4, "", ""},
+        {"z", 1, "z", ""},
+        {"", 1, "", ""},
+        {"", 3, "", ""},
+        {"x\\", 1, "", "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " n=" + std::to_string(c.n));
@@ -124,17 +137,23 @@ TEST(FilePath, IsUnderDirectoryIsCaseSensitive) {
         const char* dir;
         int under;
     } cases[] = {
-        {"c:\\data\\x\\y", "c:\\data", 1}, {"C:\\DATA\\x", "c:\\data", 0},
-        {"c:\\data", "c:\\data", 1},       {"c:\\database", "c:\\data", 0},
-        {"c:\\data\\x", "", 0},            {"rel\\a", "rel", 1},
+        {"c:\\data\\x\\y", "c:\\data", 1},
+        {"C:\\DATA\\x", "c:\\data", 0},
+        {"c:\\data", "c:\\data", 1},
+        {"c:\\database", "c:\\data", 0},
+        {"c:\\data\\x", "", 0},
+        {"rel\\a", "rel", 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OruFilePath(c.path).IsUnderDirectory(OruFilePath(c.dir)), c.under) << c.path << " in " << c.dir;
+        EXPECT_EQ(OruFilePath(c.path).IsUnderDirectory(OruFilePath(c.dir)), c.under)
+            << c.path << " in " << c.dir;
 }
 
 class FilePathOnDisk : public ::testing::Test {
 protected:
-    OruFilePath Path(const std::string& relative) const { return OruFilePath((temp / relative).c_str()); }
+    OruFilePath Path(const std::string& relative) const {
+        return OruFilePath((temp / relative).c_str());
+    }
     OruTestTempDir temp;
 };
 
@@ -247,10 +266,13 @@ TEST_F(FilePathOnDisk, FullPathResolvesTheDirectoryAndRestoresTheWorkDir) {
     ASSERT_EQ(OruFilePath::SetWorkDir(OruFilePath(root.c_str())), 0);
     OruFilePath wd = OruFilePath::GetWorkDir();
 
-    EXPECT_EQ(Text(OruFilePath("sub\\deep\\f.txt").GetFullPath()), OruTestPathText(root) + "\\sub\\deep\\f.txt");
-    EXPECT_EQ(Text(OruFilePath("sub\\..\\sub\\g").GetFullPath()), OruTestPathText(root) + "\\sub\\g");
+    EXPECT_EQ(Text(OruFilePath("sub\\deep\\f.txt").GetFullPath()),
+              OruTestPathText(root) + "\\sub\\deep\\f.txt");
+    EXPECT_EQ(Text(OruFilePath("sub\\..\\sub\\g").GetFullPath()),
+              OruTestPathText(root) + "\\sub\\g");
     EXPECT_EQ(Text(OruFilePath("f.txt").GetFullPath()), OruTestPathText(root) + "\\f.txt");
-    EXPECT_EQ(Text(OruFilePath((root + "/sub/x").c_str()).GetFullPath()), OruTestPathText(root) + "\\sub\\x");
+    EXPECT_EQ(Text(OruFilePath((root + "/sub/x").c_str()).GetFullPath()),
+              OruTestPathText(root) + "\\sub\\x");
     EXPECT_EQ(Text(OruFilePath().GetFullPath()), Text(wd));
     EXPECT_TRUE(OruFilePath::GetWorkDir().IsEqual(wd));
     // A directory that does not exist leaves the working directory where it was.

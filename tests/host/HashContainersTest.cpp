@@ -11,7 +11,9 @@
 #include <vector>
 
 namespace {
-unsigned FewBuckets(const void* p) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p) / 8 % 3); }
+unsigned FewBuckets(const void* p) {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p) / 8 % 3);
+}
 int SameAddress(const void* a, const void* b) { return a == b ? 0 : 1; }
 
 // Random inserts and removals against std::set, with a hash that piles elements into long probe

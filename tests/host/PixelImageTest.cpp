@@ -19,7 +19,8 @@ TEST(PixelImage, ConstructionAndConversion) {
     OruPixelImage_var black = OruAdopt(new OruPixelImage(2, 1, OruPixelImage::RGBA));
     EXPECT_EQ(Bytes(black), (std::vector<uint8_t>{0, 0, 0, 255, 0, 0, 0, 255}));
     for (auto size : {std::pair<int, int>{0, 5}, {5, -1}, {1 << 14, 1 << 14}}) {
-        OruPixelImage_var empty = OruAdopt(new OruPixelImage(size.first, size.second, OruPixelImage::RGB));
+        OruPixelImage_var empty =
+            OruAdopt(new OruPixelImage(size.first, size.second, OruPixelImage::RGB));
         EXPECT_EQ(empty->GetWidth(), 0);
         EXPECT_EQ(empty->GetHeight(), 0);
     }
@@ -52,7 +53,8 @@ TEST(PixelImage, PngRoundTripKeepsPixelsAndAlpha) {
 TEST(PixelImage, JpegDecodesLikeAnotherProgram) {
     OruTestTempDir temp;
     std::string jpeg = temp / "p.jpg", raw = temp / "p.raw";
-    ASSERT_TRUE(OruTestRun("convert -size 13x7 gradient:'#ff0000-#0000ff' -quality 90 '" + jpeg + "'"));
+    ASSERT_TRUE(
+        OruTestRun("convert -size 13x7 gradient:'#ff0000-#0000ff' -quality 90 '" + jpeg + "'"));
     ASSERT_TRUE(OruTestRun("convert '" + jpeg + "' -depth 8 rgb:'" + raw + "'"));
     OruPixelImage_var image = OruAdopt(OruPixelImage::CreateFromFile(jpeg.c_str()));
     ASSERT_TRUE(image);
@@ -82,7 +84,8 @@ TEST(PixelImage, MalformedBytesGiveNull) {
 
 TEST(PixelImage, ResizeFilters) {
     // 4 × 1 grey ramp 0, 40, 80, 120.
-    OruPixelImage_var ramp = Make(4, 1, OruPixelImage::RGB, {0, 0, 0, 40, 40, 40, 80, 80, 80, 120, 120, 120});
+    OruPixelImage_var ramp =
+        Make(4, 1, OruPixelImage::RGB, {0, 0, 0, 40, 40, 40, 80, 80, 80, 120, 120, 120});
     struct {
         int mode;
         int width;
@@ -103,7 +106,8 @@ TEST(PixelImage, ResizeFilters) {
         EXPECT_EQ(greys, c.greys) << "mode " << c.mode << " width " << c.width;
     }
     EXPECT_EQ(ramp->CreateResized(0, 3), nullptr);
-    OruPixelImage_var solid = OruAdopt(Make(5, 3, OruPixelImage::RGBA, std::vector<uint8_t>(60, 77))->CreateResized(16, 16));
+    OruPixelImage_var solid = OruAdopt(
+        Make(5, 3, OruPixelImage::RGBA, std::vector<uint8_t>(60, 77))->CreateResized(16, 16));
     EXPECT_EQ(Bytes(solid), std::vector<uint8_t>(16 * 16 * 4, 77));
 }
 
@@ -121,8 +125,8 @@ TEST(PixelImage, CopySubImageAndGreyed) {
     ASSERT_TRUE(part);
     EXPECT_EQ(part->GetWidth(), 2);
     EXPECT_EQ(part->GetHeight(), 2);
-    EXPECT_EQ(part->GetPixels()[0], 6);        // pixel (2, 1)
-    EXPECT_EQ(part->GetPixels()[3 * 3], 11);   // pixel (3, 2)
+    EXPECT_EQ(part->GetPixels()[0], 6);      // pixel (2, 1)
+    EXPECT_EQ(part->GetPixels()[3 * 3], 11); // pixel (3, 2)
     OruPixelImage_var left = OruAdopt(image->CreateSubImage(-1, -1, 2, 2));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->GetWidth(), 1);

@@ -1,9 +1,12 @@
+#include "OruDecodeImageBMP.h"
 #include "OruLoadImageBMP.h"
 #include "OruTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 const std::string kIcons = std::string(ORU_TEST_SOURCE_DIR) + "/../resources/graphic/icons";
@@ -37,17 +40,18 @@ TEST(LoadImageBMP, DecodesFilesOfAnotherProgramLikeItDoes) {
         const char* options;
         int bits;
     } cases[] = {
-        {"13x11", "-type TrueColor", 24},          {"13x11", "-type Palette -colors 200", 8},
-        {"13x11", "-type Palette -colors 16", 4},  {"7x5", "-type Palette -colors 16", 4},
-        {"1x1", "-type TrueColor", 24},            {"32x32", "-type Palette -colors 200", 8},
-        {"31x9", "-type Palette -colors 12", 4},   {"6x3", "-type TrueColor", 24},
+        {"13x11", "-type TrueColor", 24},         {"13x11", "-type Palette -colors 200", 8},
+        {"13x11", "-type Palette -colors 16", 4}, {"7x5", "-type Palette -colors 16", 4},
+        {"1x1", "-type TrueColor", 24},           {"32x32", "-type Palette -colors 200", 8},
+        {"31x9", "-type Palette -colors 12", 4},  {"6x3", "-type TrueColor", 24},
     };
     // Palette files are RLE-compressed unless asked otherwise; the reader takes uncompressed rows.
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.geometry) + " " + c.options);
         std::string bmp = temp / "peer.bmp";
-        ASSERT_TRUE(OruTestRun("convert '" + kIcons + "/normal/I_Assembly.png' -background white -flatten -resize '" +
-                               c.geometry + "!' " + c.options + " -compress None BMP3:'" + bmp + "'"));
+        ASSERT_TRUE(OruTestRun(
+            "convert '" + kIcons + "/normal/I_Assembly.png' -background white -flatten -resize '" +
+            c.geometry + "!' " + c.options + " -compress None BMP3:'" + bmp + "'"));
         std::vector<uint8_t> bytes = OruTestReadFile(bmp);
         ASSERT_GE(bytes.size(), 30u);
         ASSERT_EQ(bytes[28], c.bits) << "the peer wrote another form than asked";
@@ -147,16 +151,28 @@ TEST(LoadImageBMP, RefusesMalformedFiles) {
              OruTestPut32(b, 14, uint32_t(b.size() - 14 - 8));
          }},
         {"header size past the file", &good, [](auto& b) { OruTestPut32(b, 14, 0xFFFFFFF0u); }},
-        {"rows past the end", &good24, [&](auto& b) { b.resize(b.size() - 1); fixSize(b); }},
+        {"rows past the end", &good24,
+         [&](auto& b) {
+             b.resize(b.size() - 1);
+             fixSize(b);
+         }},
         {"data offset past the end", &good24, [](auto& b) { OruTestPut32(b, 10, 0xFFFFFFFFu); }},
         {"width 0", &good, [](auto& b) { OruTestPut32(b, 18, 0); }},
         {"height 0", &good, [](auto& b) { OruTestPut32(b, 22, 0); }},
         {"negative width", &good24, [](auto& b) { OruTestPut32(b, 18, uint32_t(-3)); }},
         {"negative height (top-down)", &good24, [](auto& b) { OruTestPut32(b, 22, uint32_t(-2)); }},
         {"huge width", &good24, [](auto& b) { OruTestPut32(b, 18, 0x7FFFFFFF); }},
-        {"huge both", &good, [](auto& b) { OruTestPut32(b, 18, 0x7FFFFFFF); OruTestPut32(b, 22, 0x7FFFFFFF); }},
+        {"huge both", &good,
+         [](auto& b) {
+             OruTestPut32(b, 18, 0x7FFFFFFF);
+             OruTestPut32(b, 22, 0x7FFFFFFF);
+         }},
         {"huge height", &good24, [](auto& b) { OruTestPut32(b, 22, 0x40000001); }},
-        {"shorter than 30 bytes", &good, [&](auto& b) { b.resize(29); fixSize(b); }},
+        {"shorter than 30 bytes", &good,
+         [&](auto& b) {
+             b.resize(29);
+             fixSize(b);
+         }},
         {"empty", &good, [](auto& b) { b.clear(); }},
     };
     ASSERT_TRUE(Load((OruTestWriteFile(temp / "good.bmp", good), temp / "good.bmp")));
@@ -166,6 +182,11 @@ TEST(LoadImageBMP, RefusesMalformedFiles) {
         c.edit(bytes);
         OruTestWriteFile(temp / "bad.bmp", bytes);
         EXPECT_FALSE(Load(temp / "bad.bmp")) << c.what;
+        // The same bytes in a heap block of their exact size: AddressSanitizer flags any read
+        // past the end, which a page-rounded mapping would hide.
+        std::unique_ptr<uint8_t[]> exact(new uint8_t[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), exact.get());
+        EXPECT_EQ(OruDecodeImageBMP(exact.get(), bytes.size()), nullptr) << c.what;
     }
     EXPECT_FALSE(Load(temp / "missing.bmp"));
 }

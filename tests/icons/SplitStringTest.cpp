@@ -9,9 +9,15 @@ TEST(SplitString, DropsEmptyPieces) {
         const char* separator;
         std::vector<const char*> parts;
     } cases[] = {
-        {"a;;b;", ";", {"a", "b"}}, {";a", ";", {"a"}},         {"abc", ";", {"abc"}},
-        {"", ";", {}},              {";;", ";", {}},            {"a::b:c", "::", {"a", "b:c"}},
-        {"a;b", nullptr, {"a;b"}},  {"a;b", "", {"a;b"}},       {"\xC3\xA9;\xC3\xA8", ";", {"\xC3\xA9", "\xC3\xA8"}},
+        {"a;;b;", ";", {"a", "b"}},
+        {";a", ";", {"a"}},
+        {"abc", ";", {"abc"}},
+        {"", ";", {}},
+        {";;", ";", {}},
+        {"a::b:c", "::", {"a", "b:c"}},
+        {"a;b", nullptr, {"a;b"}},
+        {"a;b", "", {"a;b"}},
+        {"\xC3\xA9;\xC3\xA8", ";", {"\xC3\xA9", "\xC3\xA8"}},
     };
     for (const auto& c : cases) {
         OruListValOruUnicodeString parts;

@@ -56,7 +56,8 @@ protected:
             bmp.rgb = pixels;
             OruTestWriteFile(path, bmp.Build());
         } else {
-            OruPixelImage_var image = OruAdopt(new OruPixelImage(side, side, OruPixelImage::RGB, pixels.data()));
+            OruPixelImage_var image =
+                OruAdopt(new OruPixelImage(side, side, OruPixelImage::RGB, pixels.data()));
             ASSERT_EQ(image->SaveAsPNG(path.c_str()), S_OK);
         }
     }
@@ -91,25 +92,135 @@ struct LookupCase {
 
 TEST_F(StaticIconTest, PassesAndFallbacks) {
     const LookupCase cases[] = {
-        {"small first below 24", {{"f1/small/X.bmp", 16, kRed}, {"f1/normal/X.bmp", 32, kBlue}}, 16, nullptr, 0, false, kRed, 16},
-        {"normal first from 24", {{"f1/small/X.bmp", 16, kRed}, {"f1/normal/X.bmp", 32, kBlue}}, 24, nullptr, 0, false, kBlue, 32},
-        {"23 takes normal shrunk to 16", {{"f1/normal/X.bmp", 32, kBlue}}, 23, nullptr, 0, false, kBlue, 16},
-        {"24 takes small unscaled", {{"f1/small/X.bmp", 16, kRed}}, 24, nullptr, 0, false, kRed, 16},
-        {"folder root before the other size", {{"f1/X.bmp", 20, kGreen}, {"f1/normal/X.bmp", 32, kBlue}}, 16, nullptr, 0, false, kGreen, 20},
-        {"folders in list order", {{"f1/small/X.bmp", 16, kRed}, {"f2/small/X.bmp", 16, kGreen}}, 16, nullptr, 0, false, kRed, 16},
-        {"a later folder when the first lacks it", {{"f2/small/X.bmp", 16, kGreen}}, 16, nullptr, 0, false, kGreen, 16},
+        {"small first below 24",
+         {{"f1/small/X.bmp", 16, kRed}, {"f1/normal/X.bmp", 32, kBlue}},
+         16,
+         nullptr,
+         0,
+         false,
+         kRed,
+         16},
+        {"normal first from 24",
+         {{"f1/small/X.bmp", 16, kRed}, {"f1/normal/X.bmp", 32, kBlue}},
+         24,
+         nullptr,
+         0,
+         false,
+         kBlue,
+         32},
+        {"23 takes normal shrunk to 16",
+         {{"f1/normal/X.bmp", 32, kBlue}},
+         23,
+         nullptr,
+         0,
+         false,
+         kBlue,
+         16},
+        {"24 takes small unscaled",
+         {{"f1/small/X.bmp", 16, kRed}},
+         24,
+         nullptr,
+         0,
+         false,
+         kRed,
+         16},
+        {"folder root before the other size",
+         {{"f1/X.bmp", 20, kGreen}, {"f1/normal/X.bmp", 32, kBlue}},
+         16,
+         nullptr,
+         0,
+         false,
+         kGreen,
+         20},
+        {"folders in list order",
+         {{"f1/small/X.bmp", 16, kRed}, {"f2/small/X.bmp", 16, kGreen}},
+         16,
+         nullptr,
+         0,
+         false,
+         kRed,
+         16},
+        {"a later folder when the first lacks it",
+         {{"f2/small/X.bmp", 16, kGreen}},
+         16,
+         nullptr,
+         0,
+         false,
+         kGreen,
+         16},
         {"an unreadable candidate ends its pass",
-         {{"f1/small/X.bmp", 16, kBroken}, {"f2/small/X.bmp", 16, kRed}, {"f2/X.bmp", 16, kGreen}}, 16, nullptr, 0, false, kGreen, 16},
-        {"BMP before PNG without priority", {{"f1/small/X.bmp", 16, kRed}, {"f1/small/X.png", 16, kGreen}}, 16, "1", 0, false, kRed, 16},
+         {{"f1/small/X.bmp", 16, kBroken}, {"f2/small/X.bmp", 16, kRed}, {"f2/X.bmp", 16, kGreen}},
+         16,
+         nullptr,
+         0,
+         false,
+         kGreen,
+         16},
+        {"BMP before PNG without priority",
+         {{"f1/small/X.bmp", 16, kRed}, {"f1/small/X.png", 16, kGreen}},
+         16,
+         "1",
+         0,
+         false,
+         kRed,
+         16},
         {"PNG when no BMP", {{"f1/small/X.png", 16, kGreen}}, 16, "1", 0, false, kGreen, 16},
-        {"PNG first with priority", {{"f1/small/X.bmp", 16, kRed}, {"f1/small/X.png", 16, kGreen}}, 16, "1", 0, true, kGreen, 16},
+        {"PNG first with priority",
+         {{"f1/small/X.bmp", 16, kRed}, {"f1/small/X.png", 16, kGreen}},
+         16,
+         "1",
+         0,
+         true,
+         kGreen,
+         16},
         {"priority: every PNG pass before the BMP ones",
-         {{"f1/small/X.bmp", 16, kRed}, {"f1/normal/X.png", 32, kGreen}}, 16, "1", 0, true, kGreen, 16},
-        {"priority without PNG allowed reads BMP", {{"f1/small/X.png", 16, kGreen}, {"f1/normal/X.bmp", 32, kBlue}}, 16, nullptr, 0, true, kBlue, 16},
-        {"no PNG at level 0 without the switch", {{"f1/small/X.png", 16, kGreen}}, 16, nullptr, 0, false, 0, 0},
-        {"switch 0 keeps PNG off at level 1", {{"f1/small/X.png", 16, kGreen}}, 16, "0", 1, false, 0, 0},
-        {"level 1 with the switch unset allows PNG", {{"f1/small/X.png", 16, kGreen}}, 16, nullptr, 1, false, kGreen, 16},
-        {"level 2 allows PNG whatever the switch", {{"f1/small/X.png", 16, kGreen}}, 16, "0", 2, false, kGreen, 16},
+         {{"f1/small/X.bmp", 16, kRed}, {"f1/normal/X.png", 32, kGreen}},
+         16,
+         "1",
+         0,
+         true,
+         kGreen,
+         16},
+        {"priority without PNG allowed reads BMP",
+         {{"f1/small/X.png", 16, kGreen}, {"f1/normal/X.bmp", 32, kBlue}},
+         16,
+         nullptr,
+         0,
+         true,
+         kBlue,
+         16},
+        {"no PNG at level 0 without the switch",
+         {{"f1/small/X.png", 16, kGreen}},
+         16,
+         nullptr,
+         0,
+         false,
+         0,
+         0},
+        {"switch 0 keeps PNG off at level 1",
+         {{"f1/small/X.png", 16, kGreen}},
+         16,
+         "0",
+         1,
+         false,
+         0,
+         0},
+        {"level 1 with the switch unset allows PNG",
+         {{"f1/small/X.png", 16, kGreen}},
+         16,
+         nullptr,
+         1,
+         false,
+         kGreen,
+         16},
+        {"level 2 allows PNG whatever the switch",
+         {{"f1/small/X.png", 16, kGreen}},
+         16,
+         "0",
+         2,
+         false,
+         kGreen,
+         16},
         {"nowhere", {{"f1/small/Y.bmp", 16, kGrey}}, 16, "1", 2, false, 0, 0},
     };
     for (const LookupCase& c : cases) {
@@ -145,7 +256,8 @@ TEST_F(StaticIconTest, TheScaleIsPartOfTheKey) {
     EXPECT_EQ(OruGetStaticIcon(OruUnicodeString("X"), 16, 1.5f), scaled);
     EXPECT_EQ(OruGetStaticIcon(OruUnicodeString("X"), 20, 1.0f), plain); // same size class
     OruPixelImage* found = nullptr;
-    EXPECT_TRUE(OruStaticIconCache::Get().Find(OruStaticIconCache::Icons, OruUnicodeString("X.Small1.5"), found));
+    EXPECT_TRUE(OruStaticIconCache::Get().Find(OruStaticIconCache::Icons,
+                                               OruUnicodeString("X.Small1.5"), found));
     EXPECT_EQ(found, scaled);
 }
 
@@ -188,7 +300,8 @@ TEST_F(StaticIconTest, FileTypesFallBackToNamedIcons) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(Colour(other), kGreen);
     OruPixelImage* missing = nullptr;
-    EXPECT_TRUE(OruStaticIconCache::Get().Find(OruStaticIconCache::FileTypes, OruUnicodeString("xyz.Small"), missing));
+    EXPECT_TRUE(OruStaticIconCache::Get().Find(OruStaticIconCache::FileTypes,
+                                               OruUnicodeString("xyz.Small"), missing));
     EXPECT_EQ(missing, nullptr);
     EXPECT_EQ(Colour(OruGetStaticIcon(OruUnicodeString("MimeType:"), 16, 1.0f)), kGreen);
 }
@@ -200,7 +313,8 @@ TEST_F(StaticIconTest, AnExistingJpegFileIsDecoded) {
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->GetWidth(), 7);
     EXPECT_EQ(photo->GetHeight(), 5);
-    EXPECT_EQ(OruGetStaticIcon(OruUnicodeString(jpeg.c_str()), 16, 1.0f), photo); // kept by the cache
+    EXPECT_EQ(OruGetStaticIcon(OruUnicodeString(jpeg.c_str()), 16, 1.0f),
+              photo); // kept by the cache
     OruTestWriteFile(temp / "notes.txt", "text");
     EXPECT_EQ(OruGetStaticIcon(OruUnicodeString((temp / "notes.txt").c_str()), 16, 1.0f), nullptr);
     EXPECT_EQ(OruGetStaticIcon(OruUnicodeString(""), 16, 1.0f), nullptr);
@@ -213,9 +327,10 @@ TEST_F(StaticIconTest, TheInstalledIconsAreFoundByDefault) {
         const char* name;
         int size;
         int side;
-    } icons[] = {{"I_TreePlus", 32, 11},      {"I_TreeMoinsMini", 32, 9}, {"I_TreePartialMaxi", 32, 13},
-                 {"I_TreePlusTouch", 32, 17}, {"I_Folder", 16, 16},       {"I_Part", 32, 32},
-                 {"I_OruViewDefault", 16, 16}, {"I_File_txt", 24, 32}};
+    } icons[] = {{"I_TreePlus", 32, 11},        {"I_TreeMoinsMini", 32, 9},
+                 {"I_TreePartialMaxi", 32, 13}, {"I_TreePlusTouch", 32, 17},
+                 {"I_Folder", 16, 16},          {"I_Part", 32, 32},
+                 {"I_OruViewDefault", 16, 16},  {"I_File_txt", 24, 32}};
     for (const auto& icon : icons) {
         OruPixelImage* image = OruGetStaticIcon(OruUnicodeString(icon.name), icon.size, 1.0f);
         ASSERT_NE(image, nullptr) << icon.name;

@@ -30,7 +30,8 @@ std::string OruTestPathText(const std::string& systemPath) {
 
 void OruTestWriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
 }
 
@@ -40,7 +41,8 @@ void OruTestWriteFile(const std::string& path, const std::string& text) {
 
 std::vector<uint8_t> OruTestReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
 }
 
 void OruTestMakeDirs(const std::string& path) { std::filesystem::create_directories(path); }

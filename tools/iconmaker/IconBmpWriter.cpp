@@ -16,10 +16,10 @@ std::vector<Rgb> FixedPalette(int bits) {
                     palette.push_back({uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)});
         return palette;
     }
-    static const uint8_t classic[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                           {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                           {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                           {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    static const uint8_t classic[16][3] = {
+        {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+        {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+        {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     for (const auto& c : classic)
         palette.push_back({c[0], c[1], c[2]});
     return palette;
@@ -49,8 +49,8 @@ void Put32(std::string& out, unsigned v) {
 }
 } // namespace
 
-bool IconBmpWriter::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
-                          int bits) {
+bool IconBmpWriter::Write(const std::string& path, int width, int height,
+                          const std::vector<uint8_t>& rgb, int bits) {
     if (bits != 24 && bits != 8 && bits != 4)
         return false;
     size_t count = size_t(width) * height;

@@ -10,5 +10,6 @@
 class IconBmpWriter {
 public:
     // rgb: width × height pixels of 3 bytes, rows from the top.
-    static bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, int bits);
+    static bool Write(const std::string& path, int width, int height,
+                      const std::vector<uint8_t>& rgb, int bits);
 };

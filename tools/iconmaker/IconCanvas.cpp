@@ -25,8 +25,10 @@ void IconCanvas::Blend(int x, int y, IconColor color, double coverage) {
 
 template <class Inside>
 void IconCanvas::Cover(double x0, double y0, double x1, double y1, IconColor color, Inside inside) {
-    int px0 = std::max(0, static_cast<int>(std::floor(x0))), py0 = std::max(0, static_cast<int>(std::floor(y0)));
-    int px1 = std::min(_width, static_cast<int>(std::ceil(x1))), py1 = std::min(_height, static_cast<int>(std::ceil(y1)));
+    int px0 = std::max(0, static_cast<int>(std::floor(x0))),
+        py0 = std::max(0, static_cast<int>(std::floor(y0)));
+    int px1 = std::min(_width, static_cast<int>(std::ceil(x1))),
+        py1 = std::min(_height, static_cast<int>(std::ceil(y1)));
     for (int y = py0; y < py1; ++y) {
         for (int x = px0; x < px1; ++x) {
             int hits = 0;
@@ -40,7 +42,8 @@ void IconCanvas::Cover(double x0, double y0, double x1, double y1, IconColor col
 }
 
 void IconCanvas::FillRect(double x0, double y0, double x1, double y1, IconColor color) {
-    Cover(x0, y0, x1, y1, color, [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
+    Cover(x0, y0, x1, y1, color,
+          [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
 }
 
 void IconCanvas::FillPolygon(const std::vector<IconPoint>& points, IconColor color) {
@@ -74,7 +77,9 @@ void IconCanvas::Line(IconPoint a, IconPoint b, double width, IconColor color) {
     if (length <= 0)
         return;
     double nx = -dy / length * width / 2, ny = dx / length * width / 2;
-    FillPolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, color);
+    FillPolygon(
+        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+        color);
 }
 
 void IconCanvas::Stroke(const std::vector<IconPoint>& points, double width, IconColor color) {
@@ -88,7 +93,8 @@ std::vector<uint8_t> IconCanvas::Flatten(IconColor background) const {
     for (size_t i = 0; i < static_cast<size_t>(_width) * _height; ++i) {
         double a = _pixels[i * 4 + 3] / 255.0;
         for (int c = 0; c < 3; ++c)
-            out[i * 3 + c] = static_cast<uint8_t>(std::lround(_pixels[i * 4 + c] * a + bg[c] * (1 - a)));
+            out[i * 3 + c] =
+                static_cast<uint8_t>(std::lround(_pixels[i * 4 + c] * a + bg[c] * (1 - a)));
     }
     return out;
 }

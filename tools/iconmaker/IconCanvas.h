@@ -35,7 +35,8 @@ public:
     std::vector<uint8_t> Flatten(IconColor background) const;
 
 private:
-    template <class Inside> void Cover(double x0, double y0, double x1, double y1, IconColor color, Inside inside);
+    template <class Inside>
+    void Cover(double x0, double y0, double x1, double y1, IconColor color, Inside inside);
     void Blend(int x, int y, IconColor color, double coverage);
 
     int _width, _height;

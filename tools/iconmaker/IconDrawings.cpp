@@ -42,7 +42,8 @@ struct Unit {
     IconPoint operator()(double x, double y) const { return {x * s, y * s}; }
 };
 
-void DrawCube(IconCanvas& c, double x, double y, double size, IconColor top, IconColor left, IconColor right) {
+void DrawCube(IconCanvas& c, double x, double y, double size, IconColor top, IconColor left,
+              IconColor right) {
     Unit u{double(c.Width())};
     double h = size / 2, q = size / 4;
     IconPoint a = u(x + h, y), b = u(x + size, y + q), m = u(x + h, y + h), d = u(x, y + q);
@@ -69,7 +70,8 @@ void Assembly(IconCanvas& c) {
 void Folder(IconCanvas& c) {
     Unit u{double(c.Width())};
     double w = std::max(1.0, c.Width() / 16.0) * 0.8;
-    std::vector<IconPoint> back{u(0.06, 0.2), u(0.38, 0.2), u(0.46, 0.3), u(0.94, 0.3), u(0.94, 0.86), u(0.06, 0.86)};
+    std::vector<IconPoint> back{u(0.06, 0.2), u(0.38, 0.2),  u(0.46, 0.3),
+                                u(0.94, 0.3), u(0.94, 0.86), u(0.06, 0.86)};
     c.FillPolygon(back, {220, 170, 50, 255});
     c.Stroke(back, w, {130, 90, 20, 255});
     std::vector<IconPoint> front{u(0.06, 0.42), u(0.94, 0.42), u(0.94, 0.86), u(0.06, 0.86)};
@@ -80,7 +82,8 @@ void Folder(IconCanvas& c) {
 void Page(IconCanvas& c) {
     Unit u{double(c.Width())};
     double w = std::max(1.0, c.Width() / 16.0) * 0.8;
-    std::vector<IconPoint> page{u(0.18, 0.05), u(0.62, 0.05), u(0.84, 0.27), u(0.84, 0.95), u(0.18, 0.95)};
+    std::vector<IconPoint> page{u(0.18, 0.05), u(0.62, 0.05), u(0.84, 0.27), u(0.84, 0.95),
+                                u(0.18, 0.95)};
     c.FillPolygon(page, kPaper);
     c.FillPolygon({u(0.62, 0.05), u(0.84, 0.27), u(0.62, 0.27)}, kFold);
     c.Stroke(page, w, kOutline);
@@ -123,15 +126,24 @@ void Default(IconCanvas& c) {
 const std::vector<IconDrawing>& IconDrawings() {
     // Expander sizes follow the tree's size classes: Mini, normal, Maxi, Touch.
     static const std::vector<IconDrawing> all = {
-        {"I_TreePlusMini", 9, 0, true, Plus},       {"I_TreeMoinsMini", 9, 0, true, Minus},
-        {"I_TreePartialMini", 9, 0, true, Partial}, {"I_TreePlus", 11, 0, true, Plus},
-        {"I_TreeMoins", 11, 0, true, Minus},        {"I_TreePartial", 11, 0, true, Partial},
-        {"I_TreePlusMaxi", 13, 0, true, Plus},      {"I_TreeMoinsMaxi", 13, 0, true, Minus},
-        {"I_TreePartialMaxi", 13, 0, true, Partial}, {"I_TreePlusTouch", 17, 0, true, Plus},
-        {"I_TreeMoinsTouch", 17, 0, true, Minus},   {"I_TreePartialTouch", 17, 0, true, Partial},
-        {"I_OruViewDefault", 32, 16, false, Default}, {"I_File_txt", 32, 16, false, TextFile},
-        {"I_Part", 32, 16, false, Part},            {"I_Assembly", 32, 16, false, Assembly},
-        {"I_Folder", 32, 16, false, Folder},        {"I_Document", 32, 16, false, Document},
+        {"I_TreePlusMini", 9, 0, true, Plus},
+        {"I_TreeMoinsMini", 9, 0, true, Minus},
+        {"I_TreePartialMini", 9, 0, true, Partial},
+        {"I_TreePlus", 11, 0, true, Plus},
+        {"I_TreeMoins", 11, 0, true, Minus},
+        {"I_TreePartial", 11, 0, true, Partial},
+        {"I_TreePlusMaxi", 13, 0, true, Plus},
+        {"I_TreeMoinsMaxi", 13, 0, true, Minus},
+        {"I_TreePartialMaxi", 13, 0, true, Partial},
+        {"I_TreePlusTouch", 17, 0, true, Plus},
+        {"I_TreeMoinsTouch", 17, 0, true, Minus},
+        {"I_TreePartialTouch", 17, 0, true, Partial},
+        {"I_OruViewDefault", 32, 16, false, Default},
+        {"I_File_txt", 32, 16, false, TextFile},
+        {"I_Part", 32, 16, false, Part},
+        {"I_Assembly", 32, 16, false, Assembly},
+        {"I_Folder", 32, 16, false, Folder},
+        {"I_Document", 32, 16, false, Document},
     };
     return all;
 }

@@ -66,11 +66,12 @@ int main(int argc, char** argv) {
         const IconDrawing* icon = Find(copy.name);
         std::vector<uint8_t> rgb = Flat(*icon, Draw(*icon, copy.size));
         for (int bits : {24, 8, 4}) {
-            std::string file = (tests / (std::string(copy.name) + "_" + std::to_string(bits) + ".bmp")).string();
+            std::string file =
+                (tests / (std::string(copy.name) + "_" + std::to_string(bits) + ".bmp")).string();
             ok = IconBmpWriter::Write(file, copy.size, copy.size, rgb, bits) && ok;
         }
     }
-    std::printf("oru-iconmaker: %d icons in %s, BMP copies in %s%s\n", count, icons.string().c_str(),
-                tests.string().c_str(), ok ? "" : " (with errors)");
+    std::printf("oru-iconmaker: %d icons in %s, BMP copies in %s%s\n", count,
+                icons.string().c_str(), tests.string().c_str(), ok ? "" : " (with errors)");
     return ok ? 0 : 1;
 }

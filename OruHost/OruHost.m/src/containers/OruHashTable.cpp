@@ -71,7 +71,8 @@ int OruHashTable::Insert(void* element) {
 bool OruHashTable::Grow() {
     if (_capacity >= (1 << 30))
         return false;
-    auto* grown = static_cast<Slot*>(AllocateZeroed(static_cast<size_t>(_capacity) * 2 * sizeof(Slot)));
+    auto* grown =
+        static_cast<Slot*>(AllocateZeroed(static_cast<size_t>(_capacity) * 2 * sizeof(Slot)));
     if (!grown)
         return false;
     Slot* old = _slots;

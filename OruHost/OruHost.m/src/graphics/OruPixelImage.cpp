@@ -46,7 +46,8 @@ OruPixelImage* DecodePNG(const uint8_t* data, size_t size) {
     }
     bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    auto* image = new OruPixelImage(width, height, alpha ? OruPixelImage::RGBA : OruPixelImage::RGB);
+    auto* image =
+        new OruPixelImage(width, height, alpha ? OruPixelImage::RGBA : OruPixelImage::RGB);
     if (!png_image_finish_read(&png, nullptr, image->GetPixels(), 0, nullptr)) {
         png_image_free(&png);
         image->Release();
@@ -125,8 +126,8 @@ void BilinearResample(const uint8_t* src, int sw, int sh, uint8_t* dst, int dw, 
                 };
                 double top = at(x0, y0) * (1 - tx) + at(x1, y0) * tx;
                 double bottom = at(x0, y1) * (1 - tx) + at(x1, y1) * tx;
-                dst[(static_cast<size_t>(y) * dw + x) * channels + c] =
-                    static_cast<uint8_t>(std::clamp(std::lround(top * (1 - ty) + bottom * ty), 0L, 255L));
+                dst[(static_cast<size_t>(y) * dw + x) * channels + c] = static_cast<uint8_t>(
+                    std::clamp(std::lround(top * (1 - ty) + bottom * ty), 0L, 255L));
             }
         }
     }
@@ -169,7 +170,8 @@ OruPixelImage* OruPixelImage::CreateFromFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     return CreateFromMemory(bytes.data(), bytes.size());
 }
 
@@ -227,7 +229,8 @@ OruPixelImage* OruPixelImage::CreateResized(int width, int height, int filterMod
     else if (filterMode == Area)
         AreaResample(_pixels.data(), _width, _height, out->GetPixels(), width, height, channels);
     else
-        BilinearResample(_pixels.data(), _width, _height, out->GetPixels(), width, height, channels);
+        BilinearResample(_pixels.data(), _width, _height, out->GetPixels(), width, height,
+                         channels);
     return out;
 }
 

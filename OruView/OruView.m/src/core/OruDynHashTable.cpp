@@ -18,7 +18,8 @@ OruHashTable::CompareFunction ForHost(OruHashTable::CompareFunction compare) {
 OruDynHashTable::OruDynHashTable(HashFunction hash, CompareFunction compare)
     : _insertBudget(kFirstDimension), _hashFunction(hash ? hash : HashPtr),
       _compareFunction(compare ? compare : ComparePtr),
-      _table(new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), kFirstDimension)) {}
+      _table(new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), kFirstDimension)) {
+}
 
 OruDynHashTable::~OruDynHashTable() {
     delete _table;
@@ -40,7 +41,8 @@ void OruDynHashTable::CheckAndResize() {
     if (_table->Size() < dimension / 2)
         return;
     _insertBudget = dimension / 2;
-    auto* grown = new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), dimension * 2);
+    auto* grown =
+        new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), dimension * 2);
     int bucket = 0, position = 0;
     while (void* element = _table->Next(bucket, position))
         grown->Insert(element);

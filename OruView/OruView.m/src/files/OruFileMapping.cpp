@@ -52,9 +52,10 @@ HRESULT OruFileMapping::Open(const OruFilePath& path, int write, int size) {
     if (size < 0)
         return E_FAIL;
     std::string system = ToSystemPath().Std();
-    int fd = IsEmpty() ? -1
-                       : ::open(system.c_str(), write ? (O_RDWR | O_CREAT | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC),
-                                0666);
+    int fd = IsEmpty()
+                 ? -1
+                 : ::open(system.c_str(),
+                          write ? (O_RDWR | O_CREAT | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC), 0666);
     if (fd < 0) {
         _size = size;
         return E_FAIL;
@@ -67,8 +68,8 @@ HRESULT OruFileMapping::Open(const OruFilePath& path, int write, int size) {
     else if (fits && !write && fileSize < _size)
         fits = false; // a read view past the end of the file would fault
     if (fits) {
-        void* view = ::mmap(nullptr, static_cast<size_t>(_size), write ? (PROT_READ | PROT_WRITE) : PROT_READ,
-                            MAP_SHARED, fd, 0);
+        void* view = ::mmap(nullptr, static_cast<size_t>(_size),
+                            write ? (PROT_READ | PROT_WRITE) : PROT_READ, MAP_SHARED, fd, 0);
         if (view != MAP_FAILED)
             _view = static_cast<uint8_t*>(view);
     }

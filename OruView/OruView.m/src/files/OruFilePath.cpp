@@ -40,7 +40,9 @@ OruFilePath& OruFilePath::operator=(const OruUnicodeString& text) {
     return *this;
 }
 
-OruFilePath& OruFilePath::operator=(const OruString& text) { return *this = OruUnicodeString(text); }
+OruFilePath& OruFilePath::operator=(const OruString& text) {
+    return *this = OruUnicodeString(text);
+}
 OruFilePath& OruFilePath::operator=(const char* text) { return *this = OruUnicodeString(text); }
 
 void OruFilePath::Normalize() { ReplaceAll(OruUnicodeString(U"/"), OruUnicodeString(U"\\")); }
@@ -60,7 +62,8 @@ OruString OruFilePath::ToSystemPath() const {
     } else if (text.size() >= 2 && text[0] == '\\' && text[1] == '\\') {
         // Network form: skip "\\server\share".
         size_t server = text.find('\\', 2);
-        size_t share = server == std::string::npos ? std::string::npos : text.find('\\', server + 1);
+        size_t share =
+            server == std::string::npos ? std::string::npos : text.find('\\', server + 1);
         start = share == std::string::npos ? text.size() : share;
         rooted = true;
     }
@@ -288,7 +291,8 @@ OruFilePath OruFilePath::GetTemporaryFileName() {
         directory = tmp;
     while (directory.size() > 1 && directory.back() == '/')
         directory.pop_back();
-    std::string name = directory + "/" + OruString::Format("OruXo_%d_", static_cast<int>(::getpid())).Std() +
+    std::string name = directory + "/" +
+                       OruString::Format("OruXo_%d_", static_cast<int>(::getpid())).Std() +
                        "XXXXXX";
     int fd = ::mkstemp(&name[0]);
     if (fd < 0)

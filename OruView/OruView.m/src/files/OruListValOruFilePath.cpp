@@ -19,7 +19,9 @@ OruListValOruFilePath& OruListValOruFilePath::operator=(const OruListValOruFileP
 
 OruListValOruFilePath::~OruListValOruFilePath() { RemoveAll(ReleaseAllocation); }
 
-void OruListValOruFilePath::Append(const OruFilePath& path) { _items.Append(new OruFilePath(path)); }
+void OruListValOruFilePath::Append(const OruFilePath& path) {
+    _items.Append(new OruFilePath(path));
+}
 
 void OruListValOruFilePath::RemovePosition(int position) {
     if (position < 1 || position > Size())

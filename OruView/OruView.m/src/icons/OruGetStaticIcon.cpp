@@ -28,7 +28,8 @@ OruPixelImage* RunPass(const OruListValOruFilePath& folders, const char* sub,
     for (int i = 1; i <= folders.Size(); ++i) {
         OruFilePath folder = sub ? folders[i] + sub : folders[i];
         for (Kind kind : kinds) {
-            OruFilePath candidate = folder + OruFilePath(name + OruUnicodeString(kind == Kind::Bmp ? ".bmp" : ".png"));
+            OruFilePath candidate =
+                folder + OruFilePath(name + OruUnicodeString(kind == Kind::Bmp ? ".bmp" : ".png"));
             if (!candidate.IsFile())
                 continue;
             OruPixelImage* image = Load(kind, candidate);
@@ -81,7 +82,8 @@ OruUnicodeString CacheKey(const OruUnicodeString& name, int size, float scale) {
 OruPixelImage* FileTypeIcon(const OruUnicodeString& extension, int size) {
     if (extension.IsEmpty())
         return nullptr;
-    const char* sizeClass = size < 16 ? ".VerySmall" : (size < 24 ? ".Small" : (size >= 32 ? ".Large" : ".Medium"));
+    const char* sizeClass =
+        size < 16 ? ".VerySmall" : (size < 24 ? ".Small" : (size >= 32 ? ".Large" : ".Medium"));
     OruUnicodeString key = extension + OruUnicodeString(sizeClass);
     OruPixelImage* image = nullptr;
     if (OruStaticIconCache::Get().Find(OruStaticIconCache::FileTypes, key, image))
@@ -97,7 +99,8 @@ OruPixelImage* FilePicture(const OruFilePath& path) {
     if (OruStaticIconCache::Get().Find(OruStaticIconCache::Files, path, image))
         return image;
     std::ifstream in(path.ToSystemPath().c_str(), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     bytes.push_back(0);
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8)
         image = OruPixelImage::CreateFromMemory(bytes.data(), bytes.size() - 1);
@@ -118,9 +121,9 @@ OruPixelImage* NamedIcon(const OruUnicodeString& name, int size, float scale) {
         image->ConvertTo(OruPixelImage::RGBA);
         image->SetTransparency(0);
         if (scale != 1.0f) {
-            OruPixelImage* scaled = image->CreateResized(static_cast<int>(image->GetWidth() * scale),
-                                                         static_cast<int>(image->GetHeight() * scale),
-                                                         OruPixelImage::Bilinear);
+            OruPixelImage* scaled = image->CreateResized(
+                static_cast<int>(image->GetWidth() * scale),
+                static_cast<int>(image->GetHeight() * scale), OruPixelImage::Bilinear);
             image->Release();
             image = scaled;
         }
@@ -136,7 +139,8 @@ OruPixelImage* OruGetStaticIcon(const OruUnicodeString& name, int size, float sc
         OruUnicodeString extension = name.SubString(9, name.GetLengthInChar());
         if (OruPixelImage* image = FileTypeIcon(extension, std::clamp(size, 16, 31)))
             return image;
-        if (OruPixelImage* image = OruGetStaticIcon(OruUnicodeString("I_File_") + extension, size, scale))
+        if (OruPixelImage* image =
+                OruGetStaticIcon(OruUnicodeString("I_File_") + extension, size, scale))
             return image;
         return OruGetStaticIcon(OruUnicodeString("I_OruViewDefault"), size, scale);
     }
@@ -144,7 +148,8 @@ OruPixelImage* OruGetStaticIcon(const OruUnicodeString& name, int size, float sc
         return nullptr;
     // A name already answered touches no file, not even to ask whether it is a path.
     OruPixelImage* image = nullptr;
-    if (OruStaticIconCache::Get().Find(OruStaticIconCache::Icons, CacheKey(name, size, scale), image))
+    if (OruStaticIconCache::Get().Find(OruStaticIconCache::Icons, CacheKey(name, size, scale),
+                                       image))
         return image;
     OruFilePath asPath(name);
     if (asPath.IsFile())

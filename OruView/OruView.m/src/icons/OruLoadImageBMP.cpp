@@ -1,5 +1,7 @@
 #include "OruLoadImageBMP.h"
 
+#include "OruDecodeImageBMP.h"
+
 #include "OruFileMapping.h"
 
 #include <cstdint>
@@ -13,10 +15,12 @@ uint32_t Read32(const uint8_t* p) {
 }
 
 uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+} // namespace
 
-// Decodes the mapped bytes; every offset is checked in 64-bit arithmetic before use.
-OruPixelImage* Decode(const uint8_t* data, uint64_t fileSize) {
-    if (fileSize < kFixedFields || data[0] != 'B' || data[1] != 'M')
+// Every offset is checked in 64-bit arithmetic before it is used.
+OruPixelImage* OruDecodeImageBMP(const uint8_t* data, size_t size) {
+    const uint64_t fileSize = size;
+    if (!data || fileSize < kFixedFields || data[0] != 'B' || data[1] != 'M')
         return nullptr;
     if (Read32(data + 2) != fileSize)
         return nullptr;
@@ -45,13 +49,15 @@ OruPixelImage* Decode(const uint8_t* data, uint64_t fileSize) {
     for (int32_t row = 0; row < height; ++row) {
         const uint8_t* in = data + dataOffset + paddedRow * static_cast<uint64_t>(row);
         // The file stores the bottom row first; the image keeps rows from the top.
-        uint8_t* dst = out + static_cast<uint64_t>(height - 1 - row) * static_cast<uint64_t>(width) * 3;
+        uint8_t* dst =
+            out + static_cast<uint64_t>(height - 1 - row) * static_cast<uint64_t>(width) * 3;
         for (int32_t x = 0; x < width; ++x, dst += 3) {
             const uint8_t* colour;
             if (bits == 24) {
                 colour = in + static_cast<uint64_t>(x) * 3;
             } else {
-                unsigned index = bits == 8 ? in[x] : (x % 2 == 0 ? in[x / 2] >> 4 : in[x / 2] & 0x0F);
+                unsigned index =
+                    bits == 8 ? in[x] : (x % 2 == 0 ? in[x / 2] >> 4 : in[x / 2] & 0x0F);
                 if (index >= paletteEntries)
                     return nullptr;
                 colour = data + palette + 4 * static_cast<uint64_t>(index);
@@ -63,11 +69,10 @@ OruPixelImage* Decode(const uint8_t* data, uint64_t fileSize) {
     }
     return image.Detach();
 }
-} // namespace
 
 OruPixelImage* OruLoadImageBMP(const OruFilePath& path) {
     OruFileMapping mapping;
     if (mapping.OpenRead(path) != S_OK)
         return nullptr;
-    return Decode(mapping.GetBuffer(), static_cast<uint64_t>(mapping.GetSize()));
+    return OruDecodeImageBMP(mapping.GetBuffer(), static_cast<size_t>(mapping.GetSize()));
 }
