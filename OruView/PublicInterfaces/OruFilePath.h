@@ -76,6 +76,7 @@ public:
     int IsUnderDirectory(const OruFilePath& dir) const;
 
     // File-system queries (0, or the value given, for an empty path) ---
+    // Exists and is not a directory. The 8-bit and wide forms are one text here: one query.
     int IsFile() const;
     int IsDirectory() const;
     // Exists and no write permission bit is set: the read-only attribute of this platform.
