@@ -56,4 +56,6 @@ private:
 
     OruVizViewer* _viewer;
     int _shape = 0;
+    bool _entered = false; // entering injected a move at _enteredAt
+    QPoint _enteredAt;
 };

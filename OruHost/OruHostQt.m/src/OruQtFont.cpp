@@ -39,8 +39,13 @@ OruQtFont::OruQtFont() : _family(LoadFamily()) {
     for (int size : kPixelSizes) {
         QFont font = MakeFont(size);
         QFontMetricsF metrics(font);
-        _entries.push_back(Entry{size, static_cast<float>(std::ceil(metrics.ascent())),
-                                 static_cast<float>(std::ceil(metrics.descent())), font});
+        Entry entry{size, static_cast<float>(std::ceil(metrics.ascent())),
+                    static_cast<float>(std::ceil(metrics.descent())), font};
+        // Heights must grow with the index; a size that rounds to the last height adds nothing.
+        if (!_entries.empty() &&
+            entry.ascent + entry.descent <= _entries.back().ascent + _entries.back().descent)
+            continue;
+        _entries.push_back(entry);
     }
 }
 

@@ -123,9 +123,10 @@ void OruQtViewerWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OruQtViewerWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (!_viewer)
-        return;
     QPoint p = Pixel(event->position());
+    if (!_viewer || (_entered && p == _enteredAt))
+        return; // the move that comes with entering was injected on entering
+    _entered = false;
     _viewer->InjectMouseMove(p.x(), p.y(), OruQtInput::Modifiers(event->modifiers()));
 }
 
@@ -161,10 +162,13 @@ void OruQtViewerWindow::enterEvent(QEnterEvent* event) {
     if (!_viewer)
         return;
     QPoint p = Pixel(event->position());
+    _entered = true;
+    _enteredAt = p;
     _viewer->InjectMouseMove(p.x(), p.y(), OruQtInput::Modifiers(event->modifiers()));
 }
 
 void OruQtViewerWindow::leaveEvent(QEvent*) {
+    _entered = false;
     if (_viewer)
         _viewer->InjectMouseLeave();
 }
