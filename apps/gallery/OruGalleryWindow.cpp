@@ -6,8 +6,7 @@
 #include <QListWidget>
 #include <cstdio>
 
-OruGalleryWindow::OruGalleryWindow(OruGalleryStage& stage, int width, int height)
-    : _stage(stage) {
+OruGalleryWindow::OruGalleryWindow(OruGalleryStage& stage, int width, int height) : _stage(stage) {
     setWindowTitle("OruView gallery");
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);

@@ -113,9 +113,11 @@ int main(int argc, char** argv) {
         return Fail("no page \"" + options.page + "\" (pages: " + PageNames() + ")");
 
     OruRecord* record = OruRecord::GetMain();
-    if (!options.recordFile.empty() && record->StartCaptureToFile(options.recordFile.c_str()) != S_OK)
+    if (!options.recordFile.empty() &&
+        record->StartCaptureToFile(options.recordFile.c_str()) != S_OK)
         return Fail("cannot record into " + options.recordFile);
-    if (!options.replayFile.empty() && record->StartReplayFromFile(options.replayFile.c_str()) != S_OK)
+    if (!options.replayFile.empty() &&
+        record->StartReplayFromFile(options.replayFile.c_str()) != S_OK)
         return Fail("cannot replay " + options.replayFile + ": not a readable record");
 
     // Screenshots need no display.

@@ -8,8 +8,8 @@ namespace {
 
 struct Case {
     const char* name;
-    int changed;    // pixels changed, of 100 × 100
-    int by;         // how much one channel changes
+    int changed; // pixels changed, of 100 × 100
+    int by;      // how much one channel changes
     bool matches;
 };
 

@@ -18,10 +18,9 @@ OruGoldenComparison::OruGoldenComparison(const QImage& expected, const QImage& a
         auto* ar = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         auto* dr = reinterpret_cast<QRgb*>(_diff.scanLine(y));
         for (int x = 0; x < e.width(); ++x) {
-            int d = std::max({std::abs(qRed(er[x]) - qRed(ar[x])),
-                              std::abs(qGreen(er[x]) - qGreen(ar[x])),
-                              std::abs(qBlue(er[x]) - qBlue(ar[x])),
-                              std::abs(qAlpha(er[x]) - qAlpha(ar[x]))});
+            int d = std::max(
+                {std::abs(qRed(er[x]) - qRed(ar[x])), std::abs(qGreen(er[x]) - qGreen(ar[x])),
+                 std::abs(qBlue(er[x]) - qBlue(ar[x])), std::abs(qAlpha(er[x]) - qAlpha(ar[x]))});
             _largest = std::max(_largest, d);
             if (d > _limits.tolerance) {
                 ++_differing;

@@ -10,8 +10,8 @@
 class OruGoldenComparison {
 public:
     struct Limits {
-        int tolerance = 8;           // per channel, 0..255
-        double maxFraction = 0.002;  // of all pixels
+        int tolerance = 8;          // per channel, 0..255
+        double maxFraction = 0.002; // of all pixels
     };
 
     OruGoldenComparison(const QImage& expected, const QImage& actual, Limits limits);

@@ -54,10 +54,10 @@ struct BoxPage {
                     viewer->GetGraphicSize(w, h);
                     viewpoint->SetFrame(0, static_cast<float>(h), 1, 1);
                     viewer->AddViewpoint(viewpoint);
-                    auto box = std::make_shared<OruTestBox>(view, "Box", viewpoint, 0, 0,
-                                                            static_cast<float>(w),
-                                                            static_cast<float>(h));
-                    auto* menu = static_cast<Oru2DViewer*>(viewer->GetFather())->GetContextualMenu();
+                    auto box = std::make_shared<OruTestBox>(
+                        view, "Box", viewpoint, 0, 0, static_cast<float>(w), static_cast<float>(h));
+                    auto* menu =
+                        static_cast<Oru2DViewer*>(viewer->GetFather())->GetContextualMenu();
                     box->GetManipulator()->AddAnalyseNotificationCB(
                         nullptr, OruManipulator::GetOruContext(),
                         [this, menu](OruCommand*, OruCommand*, OruNotification*, void*) {

@@ -59,10 +59,11 @@ public:
         Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
     }
     void Key() {
-        static const unsigned specials[] = {OruKey::Up,  OruKey::Down, OruKey::Left,
-                                            OruKey::Right, OruKey::Tab, OruKey::Enter};
-        unsigned code = Chance(50) ? specials[Int(0, 5)]
-                                   : static_cast<unsigned>(Chance(80) ? Int('a', 'z') : Int(' ', '~'));
+        static const unsigned specials[] = {OruKey::Up,    OruKey::Down, OruKey::Left,
+                                            OruKey::Right, OruKey::Tab,  OruKey::Enter};
+        unsigned code = Chance(50)
+                            ? specials[Int(0, 5)]
+                            : static_cast<unsigned>(Chance(80) ? Int('a', 'z') : Int(' ', '~'));
         unsigned character = code < OruKey::FirstSpecial ? code : 0;
         int m = Modifiers();
         Viewer()->InjectKeyPress(code, character, m);

@@ -55,11 +55,12 @@ TEST_F(QtDialogBackendTest, MenuPopsUpWithItsEntriesAndActivatesTheChoice) {
     off->SetSensitivity(OruDialog::Insensitive);
     std::vector<std::string> chosen;
     for (OruDlgPushItem* item : {open, sort})
-        item->AddAnalyseNotificationCB(item, OruDlgPushItem::GetMenuActivateNotification(),
-                                       [&chosen](OruCommand* r, OruCommand*, OruNotification*, void*) {
-                                           chosen.push_back(r->GetName().c_str());
-                                           return 1;
-                                       });
+        item->AddAnalyseNotificationCB(
+            item, OruDlgPushItem::GetMenuActivateNotification(),
+            [&chosen](OruCommand* r, OruCommand*, OruNotification*, void*) {
+                chosen.push_back(r->GetName().c_str());
+                return 1;
+            });
     Menu()->Popup();
     auto* qmenu = qobject_cast<QMenu*>(backend.GetWidget(Menu()));
     ASSERT_NE(nullptr, qmenu);
@@ -116,7 +117,8 @@ TEST_F(QtDialogBackendTest, EditorPopsUpOverItsCellAndReportsTheUser) {
     editor->SetRectDimensions(20, 30, 80, 18);
     std::vector<std::string> events;
     for (const char* e : {OruDlgEditor::ENTER, OruDlgEditor::ESCAPE, OruDlgEditor::TAB})
-        editor->AddCallback(editor, e, [&events, e](const OruCallbackInfo&) { events.push_back(e); });
+        editor->AddCallback(editor, e,
+                            [&events, e](const OruCallbackInfo&) { events.push_back(e); });
     editor->SetVisibility(OruDialog::Popup);
     auto* line = qobject_cast<QLineEdit*>(backend.GetWidget(editor));
     ASSERT_NE(nullptr, line);
@@ -133,9 +135,9 @@ TEST_F(QtDialogBackendTest, EditorPopsUpOverItsCellAndReportsTheUser) {
     QTest::keyClick(line, Qt::Key_Tab);
     QTest::keyClick(line, Qt::Key_Return);
     QTest::keyClick(line, Qt::Key_Escape);
-    EXPECT_EQ((std::vector<std::string>{OruDlgEditor::TAB, OruDlgEditor::ENTER,
-                                        OruDlgEditor::ESCAPE}),
-              events);
+    EXPECT_EQ(
+        (std::vector<std::string>{OruDlgEditor::TAB, OruDlgEditor::ENTER, OruDlgEditor::ESCAPE}),
+        events);
     editor->SetVisibility(OruDialog::Hidden);
     EXPECT_EQ(nullptr, backend.GetWidget(editor));
 }
@@ -169,8 +171,8 @@ TEST_F(QtDialogBackendTest, ComboChoosesLinesThroughTheDialog) {
 
 TEST_F(QtDialogBackendTest, NotificationsNeverBlockHeadless) {
     EXPECT_FALSE(OruQtDialogBackend::IsBlockingAllowed());
-    EXPECT_EQ(1, OruDlgNotify::Notify(dialog, "Warn", "Title", "Nothing to sort",
-                                      OruDlgNotify::Warning));
+    EXPECT_EQ(
+        1, OruDlgNotify::Notify(dialog, "Warn", "Title", "Nothing to sort", OruDlgNotify::Warning));
     const OruDialogJournal::Entry* entry = OruDialogJournal::Get().FindLast("notify", "Warn");
     ASSERT_NE(nullptr, entry);
     EXPECT_EQ("Nothing to sort", entry->text.ToUTF8());

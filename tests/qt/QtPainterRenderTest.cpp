@@ -11,8 +11,8 @@
 #include "OruTestScene.h"
 
 #include <QImage>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -88,14 +88,13 @@ TEST_F(QtPainterRenderTest, PolygonsFillTheirPixelsOnly) {
     EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(80, 40), QPoint(80, 79))));
     EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(20, 39), QPoint(79, 39))));
     EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(20, 80), QPoint(79, 80))));
-    EXPECT_EQ(kRed, image.pixel(125, 15));        // inside the triangle near its right angle
+    EXPECT_EQ(kRed, image.pixel(125, 15));         // inside the triangle near its right angle
     EXPECT_EQ(Background(), image.pixel(175, 65)); // beyond its hypotenuse
 }
 
 TEST_F(QtPainterRenderTest, TextDrawsInsideItsBox) {
-    QImage image = Paint([](OruRender& r) {
-        r.DrawText(20, 80, "Hello gallery", OruAnchor::UpperLeft, 15);
-    });
+    QImage image =
+        Paint([](OruRender& r) { r.DrawText(20, 80, "Hello gallery", OruAnchor::UpperLeft, 15); });
     const OruRenderPrimitive* text = recording.FindText("Hello gallery");
     ASSERT_NE(nullptr, text);
     QRect box(QPoint(int(text->box[0]), int(text->box[1])),

@@ -129,15 +129,15 @@ TEST_F(QtViewerWindowTest, KeysAndWheelReachTheListenersWithHostCodes) {
     QTest::keyClick(&window, 'a');
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     QTest::keyPress(&window, Qt::Key_Shift); // a modifier alone is no key of the host
-    QWheelEvent wheel(QPointF(40, 30), window.mapToGlobal(QPointF(40, 30)), QPoint(), QPoint(0, 240),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(40, 30), window.mapToGlobal(QPointF(40, 30)), QPoint(),
+                      QPoint(0, 240), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&window, &wheel);
     const std::vector<std::string> expected = {
-        "press 10485760 0 1 0",  "release 10485760 0 1 0", // Down
-        "press 13631488 9 1 2",  "release 13631488 9 1 2", // Shift+Tab: keyboard Shift is 2
-        "press 14680064 13 1 0", "release 14680064 13 1 0", // Enter
-        "press 97 97 0 0",       "release 97 97 0 0",
-        "press 99 99 0 4",       "release 99 99 0 4", // Control+C keeps its letter
+        "press 10485760 0 1 0",   "release 10485760 0 1 0",  // Down
+        "press 13631488 9 1 2",   "release 13631488 9 1 2",  // Shift+Tab: keyboard Shift is 2
+        "press 14680064 13 1 0",  "release 14680064 13 1 0", // Enter
+        "press 97 97 0 0",        "release 97 97 0 0",
+        "press 99 99 0 4",        "release 99 99 0 4", // Control+C keeps its letter
         "wheel 2.000000 40 30 4",
     };
     EXPECT_EQ(expected, log->lines);

@@ -88,7 +88,8 @@ QLabel* OruQtDialogBackend::GetTooltipLabel(unsigned id) const {
 
 bool OruQtDialogBackend::IsBlockingAllowed() {
     QString platform = QGuiApplication::platformName();
-    return platform != "offscreen" && platform != "minimal" && !OruGetEnv("ORU_NO_BLOCKING_DIALOGS");
+    return platform != "offscreen" && platform != "minimal" &&
+           !OruGetEnv("ORU_NO_BLOCKING_DIALOGS");
 }
 
 void OruQtDialogBackend::DialogChanged(OruDialog* dialog, Change change) {
@@ -137,9 +138,10 @@ void OruQtDialogBackend::HideTooltip(unsigned id) { _impl->tooltips.erase(id); }
 int OruQtDialogBackend::RunNotification(OruDlgNotify* dialog) {
     if (!dialog || !IsBlockingAllowed())
         return 1;
-    QMessageBox::Icon icon = dialog->GetKind() == OruDlgNotify::Error     ? QMessageBox::Critical
-                             : dialog->GetKind() == OruDlgNotify::Warning ? QMessageBox::Warning
-                                                                          : QMessageBox::Information;
+    QMessageBox::Icon icon = dialog->GetKind() == OruDlgNotify::Error ? QMessageBox::Critical
+                             : dialog->GetKind() == OruDlgNotify::Warning
+                                 ? QMessageBox::Warning
+                                 : QMessageBox::Information;
     QMessageBox box(icon, OruQtStrings::ToQString(dialog->GetTitle()),
                     OruQtStrings::ToQString(dialog->GetMessage()), QMessageBox::Ok);
     box.exec();

@@ -75,7 +75,7 @@ void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
         return;
     int bytes = image->GetBytesPerPixel();
-    QImage::Format format = bytes == 3               ? QImage::Format_RGB888
+    QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
                             : image->GetTransparency() ? QImage::Format_RGBA8888
                                                        : QImage::Format_RGBX8888;
     QImage view(image->GetPixels(), image->GetWidth(), image->GetHeight(),

@@ -83,16 +83,16 @@ void ShowState(OruVidWidget* widget, QWidget* qt) {
         rect->GetColor(r, g, b, a);
         QColor color = QColor::fromRgbF(r, g, b, a);
         QPalette palette = qt->palette();
-        palette.setColor(QPalette::Window, rect->GetSelected() ? qt->palette().highlight().color()
-                                                               : color);
+        palette.setColor(QPalette::Window,
+                         rect->GetSelected() ? qt->palette().highlight().color() : color);
         qt->setPalette(palette);
         qt->setAutoFillBackground(true);
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
         auto* area = static_cast<QScrollArea*>(qt);
         float h = 0, v = 0;
         scroll->GetScrollPercentage(h, v);
-        for (auto [bar, value] : {std::pair{area->horizontalScrollBar(), h},
-                                  std::pair{area->verticalScrollBar(), v}}) {
+        for (auto [bar, value] :
+             {std::pair{area->horizontalScrollBar(), h}, std::pair{area->verticalScrollBar(), v}}) {
             QSignalBlocker block(bar);
             bar->setValue(bar->minimum() +
                           static_cast<int>((bar->maximum() - bar->minimum()) * value / 100.0f));
@@ -147,7 +147,8 @@ OruQtVidWindow::OruQtVidWindow(OruVidFraWindow* window) : _fra(window) {
     float w = 0, h = 0;
     window->GetDimension(w, h);
     if (w > 0 && h > 0)
-        _window->resize(static_cast<int>(w * Density(window)), static_cast<int>(h * Density(window)));
+        _window->resize(static_cast<int>(w * Density(window)),
+                        static_cast<int>(h * Density(window)));
 }
 
 OruQtVidWindow::~OruQtVidWindow() {
