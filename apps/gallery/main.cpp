@@ -47,7 +47,7 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
     QDir dir;
     if (!dir.mkpath(QString::fromStdString(options.screenshotDir)))
         return Fail("cannot create the folder " + options.screenshotDir);
-    OruQtHost host(OruQtHost::DeterministicLoop);
+    // No dialog or widget backend: nothing may show or block; dialogs are only journalled.
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     int status = 0;
     for (const OruGalleryPage* page : pages) {
