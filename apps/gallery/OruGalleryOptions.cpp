@@ -51,17 +51,12 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
             options.printGeometry = true;
         } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
             options.help = true;
-        } else if (!std::strcmp(arg, "--page")) {
-            if (!value(options.page))
-                return false;
-        } else if (!std::strcmp(arg, "--screenshot")) {
-            if (!value(options.screenshotDir))
-                return false;
-        } else if (!std::strcmp(arg, "--record")) {
-            if (!value(options.recordFile))
-                return false;
-        } else if (!std::strcmp(arg, "--replay")) {
-            if (!value(options.replayFile))
+        } else if (std::string* text = !std::strcmp(arg, "--page")         ? &options.page
+                                       : !std::strcmp(arg, "--screenshot") ? &options.screenshotDir
+                                       : !std::strcmp(arg, "--record")     ? &options.recordFile
+                                       : !std::strcmp(arg, "--replay")     ? &options.replayFile
+                                                                           : nullptr) {
+            if (!value(*text))
                 return false;
         } else if (!std::strcmp(arg, "--size")) {
             std::string size;

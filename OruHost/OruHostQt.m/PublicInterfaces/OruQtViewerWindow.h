@@ -52,6 +52,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // A button event to the viewer entry point (press, release or double click).
+    void Button(QMouseEvent* event, void (OruVizViewer::*inject)(int, int, int, int));
     void Key(QKeyEvent* event, bool press);
 
     OruVizViewer* _viewer;

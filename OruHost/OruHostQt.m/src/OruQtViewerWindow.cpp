@@ -97,29 +97,25 @@ void OruQtViewerWindow::resizeEvent(QResizeEvent*) {
     }
 }
 
-void OruQtViewerWindow::mousePressEvent(QMouseEvent* event) {
+void OruQtViewerWindow::Button(QMouseEvent* event,
+                               void (OruVizViewer::*inject)(int, int, int, int)) {
     int button = OruQtInput::Button(event->button());
     if (!_viewer || button == 0)
         return;
     QPoint p = Pixel(event->position());
-    _viewer->InjectMousePress(p.x(), p.y(), button, OruQtInput::Modifiers(event->modifiers()));
+    (_viewer->*inject)(p.x(), p.y(), button, OruQtInput::Modifiers(event->modifiers()));
+}
+
+void OruQtViewerWindow::mousePressEvent(QMouseEvent* event) {
+    Button(event, &OruVizViewer::InjectMousePress);
 }
 
 void OruQtViewerWindow::mouseReleaseEvent(QMouseEvent* event) {
-    int button = OruQtInput::Button(event->button());
-    if (!_viewer || button == 0)
-        return;
-    QPoint p = Pixel(event->position());
-    _viewer->InjectMouseRelease(p.x(), p.y(), button, OruQtInput::Modifiers(event->modifiers()));
+    Button(event, &OruVizViewer::InjectMouseRelease);
 }
 
 void OruQtViewerWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    int button = OruQtInput::Button(event->button());
-    if (!_viewer || button == 0)
-        return;
-    QPoint p = Pixel(event->position());
-    _viewer->InjectMouseDoubleClick(p.x(), p.y(), button,
-                                    OruQtInput::Modifiers(event->modifiers()));
+    Button(event, &OruVizViewer::InjectMouseDoubleClick);
 }
 
 void OruQtViewerWindow::mouseMoveEvent(QMouseEvent* event) {
