@@ -1,0 +1,413 @@
+// The list view's pointer and keys: hit tests, the keyboard cursor, selection, activation, context
+// clicks, sorting on a header, resizing and auto-sizing columns, pointer shapes.
+#include "OruListView.h"
+#include "OruListViewKeys.h"
+#include "OruListViewLayout.h"
+#include "OruListViewLooks.h"
+
+#include "OruICellSelectionController.h"
+#include "OruIListViewContextController.h"
+#include "OruIListViewModel.h"
+
+#include "OruHostCodes.h"
+#include "OruKeybdEvent.h"
+#include "OruPathElement.h"
+#include "OruVizViewer.h"
+#include "OruWheelEvent.h"
+
+#include <algorithm>
+
+// Hit tests --------------------------------------------------------------------------------------
+
+HRESULT OruListView::AnalysePosition(float x, float y, OruBaseUnknown_var& object,
+                                     OruString& column, int& inHeader, int& onSeparator,
+                                     int& inRowHeader) {
+    inHeader = onSeparator = 0;
+    inRowHeader = _rowHeadersEnabled && x < _rowHeaderWidth ? 1 : 0;
+    if (!_columnModel) {
+        object = nullptr;
+        column = OruString();
+        return E_FAIL;
+    }
+    // The rows on screen, and the columns as they are now.
+    Update();
+    FillLayoutInputs();
+    OruListViewLayout::Hit hit = _layout->HitTest(x, y, static_cast<int>(_lines.size()));
+    if (!hit.found) {
+        object = nullptr;
+        column = OruString();
+        return E_FAIL;
+    }
+    column = _looks->names[hit.column + 1];
+    onSeparator = hit.onSeparator ? 1 : 0;
+    if (hit.inHeader) {
+        inHeader = 1;
+        return S_OK;
+    }
+    object = ObjectOnLine(hit.line);
+    return S_OK;
+}
+
+HRESULT OruListView::AnalysePosition(float x, float y, OruBaseUnknown_var& object,
+                                     OruString& column, int& inHeader, int& onSeparator) {
+    int inRowHeader = 0;
+    return AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader);
+}
+
+HRESULT OruListView::AnalysePosition(float x, float y, OruBaseUnknown_var& object) {
+    OruString column;
+    int inHeader = 0, onSeparator = 0;
+    HRESULT hr = AnalysePosition(x, y, object, column, inHeader, onSeparator);
+    if (hr != S_OK || inHeader || onSeparator)
+        object = nullptr;
+    return hr;
+}
+
+HRESULT OruListView::AnalysePosition(float x, float y, int& column, int& row) {
+    column = row = -1;
+    if (!_columnModel)
+        return S_OK;
+    Update();
+    FillLayoutInputs();
+    _layout->CellAt(x, y, column, row);
+    return S_OK;
+}
+
+// Cursor -----------------------------------------------------------------------------------------
+
+HRESULT OruListView::SetCursor(int column, int row) {
+    if (!_columnModel)
+        return E_FAIL;
+    OruListValOruString names;
+    VisibleColumns(names);
+    const int columns = names.Size();
+    if (_itemCount < 1) {
+        if (OruIListViewModel_var model = ListModel())
+            _itemCount = model->GetItemCount(OruBaseUnknown_var());
+    }
+    _cursorCol = std::min(std::max(column, 0), columns - 1);
+    _cursorRow = std::min(std::max(row, 0), _itemCount - 1);
+    return S_OK;
+}
+
+void OruListView::GetCursorPosition(int& column, int& row) const {
+    column = _cursorCol;
+    row = _cursorRow;
+}
+
+HRESULT OruListView::GetCursor(OruString& column, OruBaseUnknown_var& object) {
+    column = OruString();
+    object = nullptr;
+    if (_cursorCol < 0 || _cursorRow < 0 || !_columnModel)
+        return S_OK;
+    OruListValOruString names;
+    VisibleColumns(names);
+    if (_cursorCol < names.Size())
+        column = names[_cursorCol + 1];
+    const int position = _cursorRow - _firstRow + 1;
+    if (position < 1 || position > _window.Size())
+        return E_FAIL;
+    object = _window[position];
+    return S_OK;
+}
+
+HRESULT OruListView::ShowCell(int column, int row) {
+    if (column < 0 || !_columnModel)
+        return E_FAIL;
+    OruListValOruString names;
+    VisibleColumns(names);
+    if (column >= names.Size())
+        return E_FAIL;
+    // Horizontally in the bar's own position (GetScrollX adds a left bar's width). A scroll
+    // drops the window: the sizes are taken first.
+    OruListViewLayout l = *_layout;
+    l.scrollX = GetHorizontalScrollPosition();
+    const int itemCount = _itemCount;
+    double x = 0;
+    if (l.ScrollXToShow(column, x))
+        SetScrollX(static_cast<float>(x), 0);
+    if (row < 0 || row >= itemCount)
+        return E_FAIL;
+    l.scrollY = GetExactScrollY();
+    double y = 0;
+    if (l.ScrollYToShow(row, _visibleRowCount, y))
+        ScrollYTo(y);
+    return S_OK;
+}
+
+HRESULT OruListView::DecalToPosition(const int& dColumn, const int& dRow) {
+    if (_savedRow != -1) {
+        // From the last selected cell and its scroll position.
+        OruListValOruString names;
+        VisibleColumns(names);
+        int column = names.Locate(_savedColumn) - 1;
+        ScrollYTo(_savedScrollY);
+        SetCursor(column, _savedRow);
+    }
+    SetCursor(_cursorCol + dColumn, _cursorRow + dRow);
+    ShowCell(_cursorCol, _cursorRow);
+    Update();
+    OruString column;
+    OruBaseUnknown_var object;
+    if (GetCursor(column, object) == S_OK && object)
+        SelectCell(object, column);
+    return S_OK;
+}
+
+// Controller calls -------------------------------------------------------------------------------
+
+void OruListView::RecordCell(const char* event, const OruBaseUnknown_var& object,
+                             const OruString& column) {
+    // FIXME: the column goes into the record with the list's own record ids; until then the
+    // view base records the object alone.
+    (void)column;
+    Record(event, object);
+}
+
+void OruListView::SelectCell(const OruBaseUnknown_var& object, const OruString& column) {
+    _savedColumn = column;
+    _savedScrollY = GetExactScrollY();
+    int position = 0;
+    OruBaseUnknown* wanted = GetStablePointer(object);
+    for (int i = 1; i <= _window.Size() && !position; ++i)
+        if (GetStablePointer(_window[i]) == wanted)
+            position = i;
+    _savedRow = position ? _firstRow + position - 1 : -1;
+    OruIViewController_var controller = GetController();
+    OruICellSelectionController_var cells(controller.Get());
+    RecordCell("OnSelect", object, cells ? column : OruString());
+    if (cells)
+        cells->OnSelect(object, column);
+    else if (controller)
+        controller->OnSelect(object);
+}
+
+void OruListView::ActivateCell(const OruBaseUnknown_var& object, const OruString& column) {
+    RecordCell("OnActivate", object, column);
+    if (OruIViewController_var controller = GetController())
+        controller->OnActivate(object);
+}
+
+void OruListView::ActivateCellForEdit() {
+    OruString column;
+    OruBaseUnknown_var object;
+    if (GetCursor(column, object) != S_OK)
+        return;
+    RecordCell("OnActivate", object, column);
+    if (OruIViewController_var controller = GetController())
+        controller->OnActivate(object);
+}
+
+void OruListView::ToggleSort(const OruString& column) {
+    if (!_columnModel || !ListModel())
+        return;
+    OruString current;
+    int direction = 0;
+    _columnModel->GetSortDefinition(current, direction);
+    if (column == current)
+        direction = direction ? 0 : 1;
+    _columnModel->SetSortDefinition(column, direction);
+    AfterToggleSort(column, direction);
+    Invalidate();
+}
+
+void OruListView::AfterToggleSort(const OruString& column, const int& direction) {
+    OruIListViewModel_var model = ListModel();
+    if (!model)
+        return;
+    SendNotification(this, GetSortDefinitionNotification());
+    model->Sort(column, direction);
+}
+
+// Pointer ----------------------------------------------------------------------------------------
+
+void OruListView::ToContent(float& x, float& y) {
+    if (_inAdaptor) {
+        y -= static_cast<int>(GetScrollY());
+        x -= static_cast<int>(GetScrollX());
+    }
+}
+
+void OruListView::OnClick(float x, float y) {
+    ToContent(x, y);
+    int col = -1, row = -1;
+    if (AnalysePosition(x, y, col, row) == S_OK)
+        SetCursor(col, row);
+    OruBaseUnknown_var object;
+    OruString column;
+    int inHeader = 0, onSeparator = 0, inRowHeader = 0;
+    if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK)
+        return;
+    if (inHeader) {
+        if (!onSeparator && !inRowHeader && HasStyle(StyleSortOnHeaderClick)) {
+            ToggleSort(column);
+            RecordCell("OnSort", OruBaseUnknown_var(), column);
+        }
+        return;
+    }
+    if (object)
+        SelectCell(object, column);
+}
+
+void OruListView::OnDoubleClick(float x, float y) {
+    ToContent(x, y);
+    _charCode = 13;
+    OruBaseUnknown_var object;
+    OruString column;
+    int inHeader = 0, onSeparator = 0, inRowHeader = 0;
+    if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK)
+        return;
+    if (object && !inHeader && !inRowHeader && GetController()) {
+        ActivateCell(object, column);
+    } else if (onSeparator && !inRowHeader && ListModel()) {
+        AutoSizeColumn(column);
+        Invalidate();
+    }
+}
+
+void OruListView::OnRightClick(float x, float y) {
+    OruIViewController_var controller = GetController();
+    if (!controller)
+        return;
+    OruIListViewContextController_var context(controller.Get());
+    if (!context) {
+        OruScrollableView::OnRightClick(x, y);
+        return;
+    }
+    ToContent(x, y);
+    OruBaseUnknown_var object;
+    OruString column;
+    int inHeader = 0, onSeparator = 0, inRowHeader = 0;
+    if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK ||
+        onSeparator)
+        return;
+    if (inHeader) {
+        RecordCell("OnRightClick", OruBaseUnknown_var(), column);
+        context->OnColHeaderContext(column);
+    } else if (inRowHeader) {
+        RecordCell("OnRightClick", object, OruString());
+        context->OnRowHeaderContext(object);
+    } else if (object && !column.IsEmpty()) {
+        RecordCell("OnRightClick", object, column);
+        context->OnCellContext(object, column);
+    }
+}
+
+void OruListView::OnDrag(float x, float y, float dx, float, int phase) {
+    ToContent(x, y);
+    if (phase == 1) {
+        OruBaseUnknown_var object;
+        OruString column;
+        int inHeader = 0, onSeparator = 0;
+        if (AnalysePosition(x, y, object, column, inHeader, onSeparator) == S_OK && inHeader &&
+            onSeparator) {
+            _resizedColumn = column;
+            _resizeStartWidth = GetColumnWidth(column);
+        }
+    } else if (phase == 0) {
+        if (_resizedColumn.IsEmpty() || !_columnModel)
+            return;
+        const int least = 2 * static_cast<int>(_layout->metrics.rowHeight);
+        _columnModel->SetColumnWidth(_resizedColumn,
+                                     std::max(static_cast<int>(_resizeStartWidth + dx), least));
+        Invalidate();
+    } else if (phase == -1) {
+        _resizedColumn = OruString();
+    }
+}
+
+void OruListView::ReportMoveOver(const OruBaseUnknown_var& object, const OruString& column) {
+    OruIViewController_var controller = GetController();
+    if (HasStyle(StyleNoMoveReport) || !controller)
+        return;
+    OruICellSelectionController_var cells(controller.Get());
+    RecordCell("OnMoveOver", object, cells ? column : OruString());
+    if (cells)
+        cells->OnMoveOver(object, column);
+    else
+        controller->OnMoveOver(object);
+}
+
+void OruListView::OnMoveOver(float x, float y) {
+    ToContent(x, y);
+    int col = -1, row = -1;
+    if (AnalysePosition(x, y, col, row) == S_OK)
+        SetCursor(col, row);
+    OruVizViewer* viewer = GetViewer();
+    OruBaseUnknown_var object;
+    OruString column;
+    int inHeader = 0, onSeparator = 0, inRowHeader = 0;
+    if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK) {
+        if (viewer)
+            viewer->ResetCursor();
+        return;
+    }
+    if (!inHeader && !inRowHeader) {
+        if (viewer)
+            viewer->SetCursor(OruPointerShape::Cell);
+        ReportMoveOver(object, column);
+        return;
+    }
+    if (viewer)
+        viewer->SetCursor(inHeader && onSeparator && !inRowHeader
+                              ? OruPointerShape::ResizeHorizontal
+                              : OruPointerShape::Header);
+}
+
+void OruListView::OnLeave() {
+    if (IsReplay())
+        return;
+    ReportMoveOver(OruBaseUnknown_var(), OruString());
+}
+
+void OruListView::OnRepeatClick(float, float) {}
+
+// Keys and wheel ---------------------------------------------------------------------------------
+
+void OruListView::OnKey(const OruKeybdEvent& event) {
+    if (!event.IsPress())
+        return;
+    OruListViewKeys::Effect effect = OruListViewKeys::ForKey(
+        event.GetKeyCode(), event.GetKeyCodeType(), event.GetModifier());
+    if (effect.action == OruListViewKeys::Move) {
+        DecalToPosition(effect.dCol, effect.dRow);
+    } else if (effect.action == OruListViewKeys::Activate) {
+        _charCode = event.GetCharCode();
+        _keyCodeType = event.GetKeyCodeType();
+        ActivateCellForEdit();
+    }
+}
+
+HRESULT OruListView::OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) {
+    // Character keys are taken too: typing over the list starts editing the cursor cell.
+    if (event.IsPress() &&
+        OruListViewKeys::ForKey(event.GetKeyCode(), event.GetKeyCodeType(), event.GetModifier())
+                .action != OruListViewKeys::Nothing) {
+        handled = 0;
+        OnKey(event);
+    }
+    return S_OK;
+}
+
+HRESULT OruListView::OnDeviceAction(OruNotification* notification, unsigned& handled) {
+    // The scrollable view scrolls in floats; the same step is applied to the exact position.
+    const double before = GetExactScrollY();
+    const float seen = GetScrollY();
+    HRESULT hr = OruScrollableView::OnDeviceAction(notification, handled);
+    auto* wheel = dynamic_cast<OruWheelEvent*>(notification);
+    if (wheel && GetScrollY() != seen)
+        ScrollYTo(before - static_cast<double>(GetDensity()) * GetScrollStepY() *
+                               wheel->GetDelta() * 3);
+    return hr;
+}
+
+// Object paths -----------------------------------------------------------------------------------
+
+OruPathElement* OruListView::CreateObjectPath() {
+    if (IsReplay())
+        return OruScrollableView::CreateObjectPath();
+    OruString column;
+    OruBaseUnknown_var object;
+    GetCursor(column, object);
+    return CreateObjectPath(object);
+}

@@ -1,0 +1,304 @@
+// The list view's passes: rows, headers and row headers for the paint pass, the selected cells
+// for the highlight pass, the list's area for the pick pass; and the tooltip of a cell.
+#include "OruListView.h"
+#include "OruListViewColors.h"
+#include "OruListViewLayout.h"
+#include "OruListViewLooks.h"
+
+#include "OruGetStaticIcon.h"
+#include "OruICellSelectionController.h"
+#include "OruIListColorModel.h"
+#include "OruIListViewModel.h"
+
+#include "OruPixelImage.h"
+#include "OruVidWidget.h"
+#include "OruVizViewer.h"
+
+#include <algorithm>
+
+namespace {
+using Rgba = OruListViewColors::Rgba;
+
+// The cell's background and text colours as the model gives them; false when neither of its two
+// questions is answered.
+bool ModelColour(const OruIListColorModel_var& colors, bool background, int style,
+                 const OruBaseUnknown_var& object, const OruString& column, Rgba& out) {
+    int r = 0, g = 0, b = 0, a = 255;
+    bool answered = false;
+    if ((background ? colors->GetStyleBackgroundColor(style, r, g, b, a)
+                    : colors->GetStyleTextColor(style, r, g, b, a)) >= 0) {
+        answered = true;
+        out = {r, g, b, a};
+    }
+    if ((background ? colors->GetCellBackgroundColor(object, column, r, g, b, a)
+                    : colors->GetCellTextColor(object, column, r, g, b, a)) >= 0) {
+        answered = true;
+        out = {r, g, b, a};
+    }
+    return answered;
+}
+
+OruGraphicAttributeSet WithOwnColour(OruGraphicAttributeSet gas, const Rgba& c) {
+    gas.SetColor(c.r, c.g, c.b, c.a);
+    gas.SetAttributeByte(OruGraphicAttributeSet::OwnColor);
+    return gas;
+}
+} // namespace
+
+bool OruListView::GetUnderColor(float& r, float& g, float& b) const {
+    OruVizViewer* viewer = GetViewer();
+    if (!viewer)
+        return false;
+    if (GetVIDAdaptorFlag() || GetViewContainer()) {
+        for (OruCommand* f = GetFather(); f; f = f->GetFather())
+            if (auto* widget = dynamic_cast<OruVidWidget*>(f))
+                if (widget->GetPaletteColor(1, r, g, b) == S_OK)
+                    return true;
+    }
+    viewer->GetBackgroundColor(r, g, b);
+    return true;
+}
+
+// Paint pass -------------------------------------------------------------------------------------
+
+void OruListView::Paint() {
+    if (_paintInProgress)
+        return;
+    _paintInProgress = true;
+    Update();
+    _looks->Reset(*this);
+    float y = _layout->metrics.headerHeight;
+    if (_inAdaptor)
+        y += GetScrollY();
+    const int firstRow = GetFirstRow();
+    for (int position : _lines) {
+        DrawItem(static_cast<int>(y), _window[position], 0, firstRow + position);
+        y += _layout->metrics.rowHeight;
+    }
+    if (_window.IsEmpty() && !HasStyle(StyleHeadersWhenEmpty)) {
+        _paintInProgress = false;
+        return;
+    }
+    // After the rows, so that the headers cover rows scrolled under them.
+    if (!HasStyle(StyleNoHeader))
+        DrawHeaders();
+    _paintInProgress = false;
+}
+
+void OruListView::SetContrastText(const OruGraphicAttributeSet& base, int r, int g, int b,
+                                  int a) {
+    SetGAS(WithOwnColour(base, {r, g, b, a}));
+}
+
+void OruListView::DrawHeaderRect(float x, float y, float w, float h) {
+    SetGAS(_looks->headerFill);
+    FillRect(x, y, w, h);
+    SetGAS(_looks->headerFrame);
+    DrawRect(x, y, w, h);
+}
+
+void OruListView::DrawHeaders() {
+    if (!_columnModel)
+        return;
+    const OruListViewMetrics& m = _layout->metrics;
+    const float top = _inAdaptor ? GetScrollY() : 0;
+    OruString sortColumn;
+    int direction = 0;
+    _columnModel->GetSortDefinition(sortColumn, direction);
+    const OruListViewLooks& looks = *_looks;
+    const Rgba title = OruListViewColors::ContrastText(looks.underR, looks.underG, looks.underB);
+    for (const OruListViewLayout::Placed& p : looks.placed) {
+        const OruString& column = looks.names[p.column + 1];
+        float x = p.x;
+        DrawHeaderRect(x + 1, top + 1, p.w - 2, m.headerHeight - 2);
+        if (looks.hasUnder)
+            SetContrastText(_looks->contrastText, title.r, title.g, title.b, title.a);
+        else
+            SetGAS(_looks->contrastText);
+        const bool sorted = column == sortColumn;
+        float limit = p.w - 16;
+        if (sorted)
+            limit -= m.rowHeight + 4;
+        OruUnicodeString iconName;
+        if (GetIconHeaders(column, iconName) == S_OK) {
+            if (OruPixelImage* icon = OruGetStaticIcon(iconName, static_cast<int>(m.iconSize),
+                                                       GetViewerDensity())) {
+                DrawImage(x + 2, top + 1 + (m.rowHeight - icon->GetHeight()) / 2, icon, 0.5f);
+                x += icon->GetWidth();
+            }
+        }
+        const OruUnicodeString text = _columnModel->GetColumnTitle(column);
+        DrawTextW(x + 8, top + 3, CropString(text, ListFontIndex(), limit), TitleSize());
+        if (sorted) {
+            float tw = std::min(static_cast<float>(static_cast<int>(GetTextWidth(text, TitleSize()))),
+                                limit);
+            DrawArrow(x + tw + 7, top + (m.headerHeight - m.rowHeight) / 2, m.rowHeight,
+                      direction == 1 ? 2 : 3);
+        }
+    }
+    const float xe = _layout->EndOfColumns();
+    if (HasStyle(StyleHeaderToRightEdge) && GetWidth() > xe)
+        DrawHeaderRect(xe + 1, top + 1, GetWidth() - xe - 2, m.headerHeight - 2);
+    if (_rowHeadersEnabled) {
+        DrawHeaderRect(_rowHeaderX + 1.0f, _rowHeaderY + 1.0f, _rowHeaderWidth - 2.0f,
+                       m.headerHeight - 2);
+        for (int k = 0; k < _visibleRowCount; ++k) {
+            float y = _rowHeaderY + static_cast<int>(m.headerHeight) +
+                      static_cast<float>(k) * _rowHeaderRowHeight;
+            DrawHeaderRect(_rowHeaderX + 1.0f, y + 1, _rowHeaderWidth - 2.0f,
+                           _rowHeaderRowHeight - 2.0f);
+        }
+    }
+}
+
+// One row ----------------------------------------------------------------------------------------
+
+void OruListView::DrawItem(int y, const OruBaseUnknown_var& object, int highlightPass, int row) {
+    OruIListViewModel_var model = ListModel();
+    OruIViewController_var controller = GetController();
+    if (!_columnModel || !model || !controller)
+        return;
+    if (!_colorModelChecked) {
+        _colorModelChecked = true;
+        _hasColorModel = OruIListColorModel_var(model.Get()) ? true : false;
+    }
+    OruICellSelectionController_var cells(controller.Get());
+    bool selected = false, preSelected = false;
+    if (!cells) {
+        selected = controller->IsSelected(object) ||
+                   (object && controller->IsSelected(OruBaseUnknown_var(object->GetIdentity())));
+        preSelected = controller->IsPreSelected(object) != 0;
+    }
+    const bool rowSelected = cells && GetLowlight() && controller->IsSelected(object);
+    for (const OruListViewLayout::Placed& p : _looks->placed) {
+        const OruString& column = _looks->names[p.column + 1];
+        bool lowlit = false;
+        if (cells) {
+            selected = cells->IsSelected(object, column) != 0;
+            preSelected = cells->IsPreSelected(object, column) != 0;
+            lowlit = rowSelected || cells->ACellIsSelectedInTheColumn(column);
+        }
+        DrawCell(object, column, row, p.x, static_cast<float>(y), p.w, highlightPass, selected,
+                 preSelected, lowlit);
+    }
+}
+
+void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& column, int row,
+                           float x, float y, float w, int highlightPass, bool selected,
+                           bool preSelected, bool lowlit) {
+    OruIListViewModel_var model = ListModel();
+    const OruListViewMetrics& m = _layout->metrics;
+    const OruListViewLooks& looks = *_looks;
+    if (!highlightPass || selected) {
+        const int style = model->GetStyle(object, column);
+        OruIListColorModel_var colors;
+        if (_hasColorModel)
+            colors = OruIListColorModel_var(model.Get());
+        const bool under = looks.hasUnder;
+        const float ur = looks.underR, ug = looks.underG, ub = looks.underB;
+
+        // Background.
+        if (selected) {
+            SetGAS(looks.cellSelection);
+        } else if (lowlit) {
+            SetGAS(looks.lowlight);
+        } else if (!under || !(style & OruListViewColors::ColourBits)) {
+            SetGAS(row % 2 == 1 ? looks.oddRow : looks.evenRow);
+        } else {
+            const bool lighten = OruListViewColors::Lightens(style, ur, ug, ub);
+            Rgba c;
+            if (colors && ModelColour(colors, true, style, object, column, c))
+                c = OruListViewColors::ModelBackground(c.r, c.g, c.b, c.a, lighten);
+            else
+                c = OruListViewColors::StyleBackground(style, lighten);
+            SetGAS(WithOwnColour(looks.oddRow, c));
+        }
+        FillRect(x, y, w, m.rowHeight);
+
+        // Text colour.
+        Rgba c;
+        if (selected || lowlit) {
+            int r = 0, g = 0, b = 0, a = 255;
+            if (GetCellSelectedColor(column, &r, &g, &b, &a) == S_OK)
+                SetGAS(WithOwnColour(looks.cellText, OruListViewColors::ModelText(r, g, b, a)));
+            else
+                SetGAS(looks.cellText);
+        } else if (colors && ModelColour(colors, false, style, object, column, c)) {
+            SetGAS(WithOwnColour(looks.cellText, OruListViewColors::ModelText(c.r, c.g, c.b, c.a)));
+        } else if (!under) {
+            SetGAS(looks.cellText);
+        } else {
+            SetGAS(WithOwnColour(looks.contrastText, OruListViewColors::ContrastText(ur, ug, ub)));
+        }
+
+        // Icon and text.
+        OruPixelImage* icon = OruGetStaticIcon(model->GetIcon(object, column),
+                                               static_cast<int>(m.iconSize), GetViewerDensity());
+        const float ih = icon ? static_cast<float>(icon->GetHeight()) : 0;
+        const float iconW = icon ? static_cast<float>(static_cast<int>(m.iconSize)) : 0;
+        const OruUnicodeString text =
+            CropString(model->GetLabel(object, column), ListFontIndex(), w - (iconW + m.textAscent));
+        const float ty = y + (m.rowHeight - m.textHeight) / 2;
+        const float iy = y + (m.rowHeight - ih) / 2;
+        float textX = x + 4 + iconW, iconX = x + ((style & CellIconIndented) ? 3 : 1);
+        if (style & CellRightAligned) {
+            const float tw = GetTextWidth(text, m.textHeight);
+            textX = x + w - tw - 4;
+            iconX = textX - iconW;
+        } else if (style & CellIconAtRight) {
+            textX = x + 1;
+            iconX = x + w - iconW;
+        }
+        if (icon) {
+            const OruGraphicAttributeSet textGas = GetGAS();
+            DrawImage(iconX, iy, icon, 0.5f);
+            SetGAS(textGas);
+        }
+        DrawTextW(textX, ty, text, m.textHeight);
+    }
+    SetGAS(preSelected ? looks.cellSelection : looks.oddRow);
+    DrawRect(x, y, w - 1, m.rowHeight - 1);
+}
+
+// Highlight and pick passes ----------------------------------------------------------------------
+
+void OruListView::PaintForHighlight() {
+    Update();
+    float y = _layout->metrics.headerHeight;
+    if (_inAdaptor)
+        y += GetScrollY();
+    const int firstRow = GetFirstRow();
+    for (int position : _lines) {
+        if (IsDrawHighlight(_window[position]))
+            DrawItem(static_cast<int>(y), _window[position], 1, firstRow + position);
+        y += _layout->metrics.rowHeight;
+    }
+}
+
+void OruListView::PaintForPick() {
+    Update();
+    if (_window.IsEmpty() && !HasStyle(StyleHeadersWhenEmpty))
+        return;
+    float h = _layout->PickHeight();
+    if (HasStyle(StyleHeaderToRightEdge))
+        FillRect(0, 0, static_cast<float>(GetWidth()), h);
+    else
+        FillRect(0, 0, GetVirtualWidth() + 4, h);
+}
+
+// Tooltip ----------------------------------------------------------------------------------------
+
+OruUnicodeString OruListView::GetTooltip() {
+    float x = 0, y = 0;
+    if (GetMousePosition(x, y) != S_OK)
+        return OruUnicodeString();
+    ToContent(x, y);
+    OruBaseUnknown_var object;
+    OruString column;
+    int inHeader = 0, onSeparator = 0, inRowHeader = 0;
+    if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK ||
+        inHeader || inRowHeader || !object)
+        return OruUnicodeString();
+    OruIObjectViewModel_var cells(GetModel().Get());
+    return cells ? cells->GetLabel(object, column) : OruUnicodeString();
+}

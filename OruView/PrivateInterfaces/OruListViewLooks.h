@@ -1,0 +1,34 @@
+// What a list view's passes draw with: the eight attribute sets and the colour under the list
+// (set up at each paint, so a theme switch shows at once), and the visible columns with their
+// places on screen (set up at each state update).
+#pragma once
+
+#include "OruGraphicAttributeSet.h"
+#include "OruListVal.h"
+#include "OruListViewLayout.h"
+
+#include <vector>
+
+class OruListView;
+
+class OruListViewLooks {
+public:
+    OruGraphicAttributeSet oddRow;        // odd rows (from 1), cell frames, coloured cells' base
+    OruGraphicAttributeSet evenRow;       // even rows
+    OruGraphicAttributeSet cellText;      // cell texts in the host's text colour or a model's
+    OruGraphicAttributeSet lowlight;      // lowlit cells
+    OruGraphicAttributeSet cellSelection; // selected cells, frames of pre-selected ones
+    OruGraphicAttributeSet headerFill;    // header cells
+    OruGraphicAttributeSet headerFrame;
+    OruGraphicAttributeSet contrastText; // titles and texts in black or white
+
+    // The background under the list (channels 0..1); none without a viewer.
+    bool hasUnder = false;
+    float underR = 0, underG = 0, underB = 0;
+
+    OruListValOruString names; // the visible columns, left to right
+    std::vector<OruListViewLayout::Placed> placed;
+
+    // From the view's colours (unchanged without a viewer) and the host's theme bytes.
+    void Reset(OruListView& view);
+};

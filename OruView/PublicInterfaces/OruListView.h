@@ -1,0 +1,231 @@
+// The list view: the rows of a list model (OruIListViewModel) in the columns of a column model
+// (OruIColumnModel), under a header line with one titled cell per visible column. Each cell shows
+// an optional icon and a text cropped to the column's width on a background that alternates by row
+// or follows the cell's style bits and the model's colours; the controller tells which cells are
+// selected and pre-selected. The view keeps only the objects of the rows on screen (the window)
+// and asks everything else of the model at each state update, so its cost does not grow with the
+// number of rows.
+//
+// Pointer and keys: a click selects a cell and moves the keyboard cursor, a click on a header
+// sorts on it (style 0x8000), a drag on a header separator resizes a column, a double click
+// activates a cell or auto-sizes a column on a separator, a right click asks for a context menu,
+// the arrows and tab move the cursor, enter or a character activates the cursor cell for editing.
+//
+// Coordinates are view-local pixels (x to the right, y downwards). Rows are model rows counted
+// from 0 unless said otherwise; columns are named, or counted among the visible columns from 0.
+#pragma once
+
+#include "OruIColumnModel.h"
+#include "OruListVal.h"
+#include "OruNotification.h"
+#include "OruScrollableView.h"
+#include "OruString.h"
+#include "OruUnicodeString.h"
+#include "OruViewExport.h"
+
+#include <memory>
+
+class OruListViewLayout;
+class OruListViewLooks;
+
+// A rectangle in pixels.
+struct DRECT {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruListViewSortDefinitionNotification)
+
+class ORUVIEW_API OruListView : public OruScrollableView {
+    ORU_DECLARE_CLASS(OruListView)
+public:
+    // Style bits read by the list.
+    static constexpr int StyleHeaderToRightEdge = 0x2000; // also the vertical bar
+    static constexpr int StyleHeadersWhenEmpty = 0x4000;  // also the horizontal bar
+    static constexpr int StyleSortOnHeaderClick = 0x8000;
+    static constexpr int StyleNoMoveReport = 0x10000;
+    static constexpr int StyleAutoSizeTitle = 0x20000;
+    static constexpr int StyleNoHeader = 0x40000;
+
+    // Cell style bits (OruIListViewModel::GetStyle) that place the text and icon.
+    static constexpr int CellRightAligned = 0x800;
+    static constexpr int CellIconAtRight = 0x1000000;
+    static constexpr int CellIconIndented = 0x2000000;
+
+    OruListView(OruCommand* father, const char* name, int style = 0);
+
+    // Column model ---------------------------------------------------------------------------
+    // The list's own OruColumnModel until replaced; replacing does not invalidate.
+    void GetColumnModel(OruIColumnModel_var& model) const;
+    void SetColumnModel(const OruIColumnModel_var& model);
+    // Add and remove act on the list's own kind of column model only; both invalidate.
+    HRESULT AddColumn(const OruString& column, const OruUnicodeString& title, int width);
+    HRESULT RemoveColumn(const OruString& column);
+    HRESULT SetColumnWidth(const OruString& column, int width);
+    int GetColumnWidth(const OruString& column) const;
+    // Neither invalidates nor sorts.
+    HRESULT GetColumnOrder(OruListValOruString& order) const;
+    HRESULT SetColumnOrder(const OruListValOruString& order);
+    HRESULT GetSortDefinition(OruString& column, int& direction) const;
+    HRESULT SetSortDefinition(const OruString& column, int direction);
+
+    // Layout -----------------------------------------------------------------------------------
+    // A column of empty row-header boxes at the left.
+    void SetRowHeadersEnabled(bool enabled);
+    bool GetRowHeadersEnabled() const { return _rowHeadersEnabled; }
+    // Widens a column to its title (style 0x20000) and the cells on screen; at least two row
+    // heights. Does not invalidate.
+    void AutoSizeColumn(const OruString& column);
+    void AutoSizeColumns();
+    // The line of a model row counted from 1, while it is on screen; E_FAIL and zeros otherwise.
+    HRESULT GetRowPosition(int row, float& x, float& y, float& w, float& h);
+    // The model row (counted from 1) of an object on screen, -1 for another.
+    int GetItemRow(const OruBaseUnknown_var& object);
+    // The header cell of a column in the pixels of the hosting widget's viewer.
+    void GetColumnHeaderCoordsRelativeToAssociatedViewer(const OruString& column, DRECT& rect);
+    // The colour under the list (the hosting widget's or the viewer's background), channels
+    // 0..1; false without a viewer.
+    bool GetUnderColor(float& r, float& g, float& b) const;
+    float GetRowHeight() const;
+    float GetHeaderHeight() const;
+    // The objects on screen, top to bottom; the model row of the first.
+    const OruListValOruBaseUnknown_var& GetWindow() const { return _window; }
+    int GetFirstRow() const;
+    int GetItemCount() const { return _itemCount; }
+    int GetVisibleRowCount() const { return _visibleRowCount; }
+    // The vertical scroll in double precision (content pixels); see OruListViewLayout.
+    double GetExactScrollY();
+    void SetExactScrollY(double y);
+
+    // Cursor and cells -------------------------------------------------------------------------
+    // Clamped to the visible columns and the rows; E_FAIL without a column model.
+    HRESULT SetCursor(int column, int row);
+    void GetCursorPosition(int& column, int& row) const;
+    // The column and the object of the cursor cell; E_FAIL when its row is not on screen.
+    HRESULT GetCursor(OruString& column, OruBaseUnknown_var& object);
+    // Scrolls so that the cell is shown whole.
+    HRESULT ShowCell(int column, int row);
+    // Moves the cursor by a delta from the last selected cell, shows and selects it.
+    HRESULT DecalToPosition(const int& dColumn, const int& dRow);
+    void SelectCell(const OruBaseUnknown_var& object, const OruString& column);
+    void ActivateCell(const OruBaseUnknown_var& object, const OruString& column);
+    void ActivateCellForEdit();
+    // Sorts on column: the other direction when it is the sort column already.
+    void ToggleSort(const OruString& column);
+    // The key that started an edit: its character (13 for a double click) and key-code type.
+    unsigned GetCharCode() const { return _charCode; }
+    void SetCharCode(unsigned code) { _charCode = code; }
+    int GetKeyCodeType() const { return _keyCodeType; }
+    void SetKeyCodeType(int type) { _keyCodeType = type; }
+    bool isColWidthChanging() const { return !_resizedColumn.IsEmpty(); }
+    // Sent by the list to itself before the model sorts.
+    static OruNotification* GetSortDefinitionNotification();
+
+    // Virtual operations added, in slot order --------------------------------------------------
+    virtual int IsQuickEditModeAndShiftPressed();
+    virtual void EndEditionContext();
+    // Draws one line at y for a model row counted from 1; in a highlight pass only the frames and
+    // the selected cells.
+    virtual void DrawItem(int y, const OruBaseUnknown_var& object, int highlightPass, int row);
+    // The cell under the point without margins: S_OK always, -1 for none.
+    virtual HRESULT AnalysePosition(float x, float y, int& column, int& row);
+    virtual HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object,
+                                    OruString& column, int& inHeader, int& onSeparator,
+                                    int& inRowHeader);
+    virtual HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object,
+                                    OruString& column, int& inHeader, int& onSeparator);
+    // Whether the selected rows of a cell-selection controller are lowlit.
+    virtual int GetLowlight();
+    virtual void DrawHeaderRect(float x, float y, float w, float h);
+    virtual void DrawHeaders();
+    virtual HRESULT GetIconHeaders(const OruString& column, OruUnicodeString& iconName);
+    virtual void AfterToggleSort(const OruString& column, const int& direction);
+    virtual HRESULT GetCellSelectedColor(const OruString& column, int* r, int* g, int* b, int* a);
+
+    // Overrides ----------------------------------------------------------------------------------
+    using OruScrollableView::CreateObjectPath;
+    OruPathElement* CreateObjectPath() override;
+    void OnClick(float x, float y) override;
+    void OnDoubleClick(float x, float y) override;
+    void OnRightClick(float x, float y) override;
+    void OnDrag(float x, float y, float dx, float dy, int phase) override;
+    void OnMoveOver(float x, float y) override;
+    void OnLeave() override;
+    void OnKey(const OruKeybdEvent& event) override;
+    HRESULT OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) override;
+    HRESULT OnDeviceAction(OruNotification* notification, unsigned& handled) override;
+    void OnRepeatClick(float x, float y) override;
+    // A scroll during the state update (the bars clamping to a new size) is part of it.
+    void OnScroll() override;
+    void UpdateState() override;
+    void CleanupState() override;
+    HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object) override;
+    OruUnicodeString GetTooltip() override;
+    void Paint() override;
+    void PaintForHighlight() override;
+    void PaintForPick() override;
+
+protected:
+    ~OruListView() override;
+    bool TakesDragItself() override { return isColWidthChanging(); }
+
+    // The font entry of the list's texts: the one for "SET_DEFAULT_FONT_HEIGHT" when set, else
+    // the view's; and the size to draw titles with (0: the view's).
+    int ListFontIndex() const;
+    float TitleSize() const;
+    const OruListViewLayout& GetLayout() const { return *_layout; }
+
+private:
+    // Metrics and attribute sets.
+    void UpdateLook();
+    // The model's list interface, or empty.
+    OruIListViewModel_var ListModel() const;
+    // The focused container whose rows are shown; empty for the top level.
+    OruBaseUnknown_var FocusParent() const;
+    void FillLayoutInputs();
+    // The window's object on a line, and the line of a window position (from 1); -1 for none.
+    OruBaseUnknown_var ObjectOnLine(int line) const;
+    int LineOfWindowPosition(int position) const;
+    // The visible columns' names.
+    void VisibleColumns(OruListValOruString& names) const;
+    void DrawCell(const OruBaseUnknown_var& object, const OruString& column, int row, float x,
+                  float y, float w, int highlightPass, bool selected, bool preSelected,
+                  bool lowlit);
+    void SetContrastText(const OruGraphicAttributeSet& base, int r, int g, int b, int a);
+    void ScrollYTo(double y);
+    double MaxScrollY() const;
+    // Records an event on a cell.
+    void RecordCell(const char* event, const OruBaseUnknown_var& object, const OruString& column);
+    // The position of a pointer event in the content's pixels (hosted views scroll as a whole).
+    void ToContent(float& x, float& y);
+    void ReportMoveOver(const OruBaseUnknown_var& object, const OruString& column);
+
+    OruListValOruBaseUnknown_var _window;
+    std::vector<int> _lines; // window positions (from 1) of the live objects, one per line
+    int _itemCount = 0;
+    int _firstRow = 0; // the model row of the window's first object
+    bool _rowHeadersEnabled = false;
+    int _rowHeaderX = 0, _rowHeaderY = 0, _rowHeaderWidth = 18, _rowHeaderRowHeight = 16;
+    int _visibleRowCount = 0;
+    std::unique_ptr<OruListViewLooks> _looks; // the eight attribute sets
+    std::unique_ptr<OruListViewLayout> _layout;
+    int _cursorCol = -1, _cursorRow = -1;
+    int _savedRow = -1;
+    double _savedScrollY = 0;
+    OruString _savedColumn;
+    bool _hasColorModel = false, _colorModelChecked = false;
+    bool _inAdaptor = false;
+    OruIColumnModel_var _columnModel;
+    OruString _resizedColumn;
+    int _resizeStartWidth = 0;
+    OruBaseUnknown_var _lastRecordedObject;
+    bool _paintInProgress = false;
+    bool _updating = false;
+    unsigned _charCode = static_cast<unsigned>(-1);
+    int _keyCodeType = -1;
+    int _defaultFontHeight = 0;
+    // The exact vertical scroll, valid while the bars still hold _scrollYSeen.
+    double _scrollY = 0;
+    float _scrollYSeen = 0;
+};
+
+using OruListView_var = OruVar<OruListView>;
