@@ -16,6 +16,7 @@
 #pragma once
 
 #include "OruIColumnModel.h"
+#include "OruIListViewModel.h"
 #include "OruListVal.h"
 #include "OruNotification.h"
 #include "OruScrollableView.h"
@@ -85,8 +86,11 @@ public:
     // The colour under the list (the hosting widget's or the viewer's background), channels
     // 0..1; false without a viewer.
     bool GetUnderColor(float& r, float& g, float& b) const;
+    // The metrics of the last state update, in pixels.
     float GetRowHeight() const;
     float GetHeaderHeight() const;
+    float GetIconSize() const;
+    float GetTextHeight() const;
     // The objects on screen, top to bottom; the model row of the first.
     const OruListValOruBaseUnknown_var& GetWindow() const { return _window; }
     int GetFirstRow() const;

@@ -28,7 +28,7 @@ bool listLevelWritten = false;
 } // namespace
 
 OruListView::OruListView(OruCommand* father, const char* name, int style)
-    : OruScrollableView(father, name, style), _looks(std::make_unique<Looks>()),
+    : OruScrollableView(father, name, style), _looks(std::make_unique<OruListViewLooks>()),
       _layout(std::make_unique<OruListViewLayout>()) {
     _layout->metrics = OruListViewMetrics::ForText(12, 14);
     _defaultFontHeight = OruListViewMetrics::DefaultFontHeight();
@@ -133,6 +133,8 @@ int OruListView::ListFontIndex() const {
 float OruListView::TitleSize() const { return static_cast<float>(_defaultFontHeight); }
 float OruListView::GetRowHeight() const { return _layout->metrics.rowHeight; }
 float OruListView::GetHeaderHeight() const { return _layout->metrics.headerHeight; }
+float OruListView::GetIconSize() const { return _layout->metrics.iconSize; }
+float OruListView::GetTextHeight() const { return _layout->metrics.textHeight; }
 
 void OruListView::UpdateLook() {
     float ascent = 0, descent = 0;
@@ -265,9 +267,13 @@ void OruListView::SetExactScrollY(double y) { ScrollYTo(y); }
 
 void OruListView::ScrollYTo(double y) {
     y = std::max(0.0, std::min(y, MaxScrollY()));
+    const double before = GetExactScrollY();
     SetScrollY(static_cast<float>(y), 0);
     _scrollYSeen = GetScrollY();
     _scrollY = y;
+    // Far down a long list two rows can share one float: the bars see no change then.
+    if (y != before)
+        Invalidate();
 }
 
 // Rows and headers in pixels ---------------------------------------------------------------------

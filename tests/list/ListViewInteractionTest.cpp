@@ -1,0 +1,229 @@
+// How a list view answers the pointer and the keys, driven through the viewer's raw input: hits
+// on headers and separators, sorting, resizing and auto-sizing columns, the keyboard cursor,
+// activation, context clicks, pre-selection and pointer shapes.
+#include "OruListViewFixture.h"
+
+#include "OruHostCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListViewInteraction : public OruListViewTest {
+protected:
+    void SetUp() override {
+        OruListViewTest::SetUp();
+        viewer->SetGraphicSize(300, 120); // columns A 0..80, B 80..140, C 140..240
+    }
+    // Sort notifications that reached the viewer.
+    int ListenToSorts() {
+        return viewer->AddAnalyseNotificationCB(
+            list, OruListView::GetSortDefinitionNotification(),
+            [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                OruString column;
+                int direction = 0;
+                list->GetSortDefinition(column, direction);
+                notified.push_back(column.Std() + " " + std::to_string(direction));
+                return 1;
+            });
+    }
+    std::string SortDefinition() {
+        OruString column;
+        int direction = 0;
+        list->GetSortDefinition(column, direction);
+        return column.Std() + " " + std::to_string(direction);
+    }
+    std::vector<std::string> notified;
+};
+
+TEST_F(ListViewInteraction, ClickSelectsTheRowAndMovesTheCursor) {
+    MakeList();
+    Redraw();
+    Click(100, RowY(3));
+    EXPECT_EQ(controller->calls, (std::vector<std::string>{"OnSelect(R3)"}));
+    int column = -1, row = -1;
+    list->GetCursorPosition(column, row);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(row, 3);
+}
+
+TEST_F(ListViewInteraction, HeaderClickSortsAndTogglesTheDirection) {
+    MakeList(OruListView::StyleSortOnHeaderClick);
+    ListenToSorts();
+    Redraw();
+    list->SetSortDefinition("A", 0);
+    Click(40, 9);
+    EXPECT_EQ(SortDefinition(), "A 1");
+    Click(40, 9);
+    EXPECT_EQ(SortDefinition(), "A 0"); // back to the first direction
+    Click(100, 9);                      // another column keeps the direction
+    EXPECT_EQ(SortDefinition(), "B 0");
+    EXPECT_EQ(model->sorts, (std::vector<std::string>{"A 1", "A 0", "B 0"}));
+    // The notification goes up before the model sorts, with the new definition.
+    EXPECT_EQ(notified, model->sorts);
+    EXPECT_TRUE(controller->calls.empty()); // a header click selects nothing
+    // The rows are read again: the model reversed them at each sort.
+    Redraw();
+    EXPECT_EQ(OruTestName(list->GetWindow()[1]), "R19");
+}
+
+TEST_F(ListViewInteraction, HeaderClickDoesNotSortWithoutTheStyle) {
+    MakeList();
+    ListenToSorts();
+    Redraw();
+    Click(40, 9);
+    EXPECT_TRUE(model->sorts.empty());
+    EXPECT_TRUE(notified.empty());
+    EXPECT_EQ(SortDefinition(), " 0");
+}
+
+TEST_F(ListViewInteraction, SeparatorClickNeitherSortsNorSelectsAndItsDoubleClickAutoSizes) {
+    MakeList(OruListView::StyleSortOnHeaderClick);
+    Redraw();
+    Click(83, 9); // 3 pixels right of A's right edge: A's separator
+    EXPECT_TRUE(model->sorts.empty());
+    EXPECT_TRUE(controller->calls.empty());
+    EXPECT_EQ(list->GetColumnWidth("A"), 80);
+    DoubleClick(83, 9);
+    EXPECT_TRUE(model->sorts.empty());
+    // The widest text on screen, "R8 A" of 4 characters (28.8 pixels), with the icon room of 16
+    // and 10 pixels.
+    EXPECT_EQ(list->GetColumnWidth("A"), 54);
+    EXPECT_EQ(list->GetCharCode(), 13u);
+}
+
+TEST_F(ListViewInteraction, AutomaticWidthOfAnEmptyColumnIsTwoRowHeights) {
+    model = OruAdopt(new OruTestListModel(0));
+    MakeList(OruListView::StyleHeadersWhenEmpty);
+    Redraw();
+    DoubleClick(83, 9);
+    EXPECT_EQ(list->GetColumnWidth("A"), 2 * kRowHeight);
+}
+
+TEST_F(ListViewInteraction, ResizeDragFollowsThePointerDownToTwoRowHeights) {
+    MakeList();
+    Redraw();
+    Press(81, 9);
+    Move(100, 9);
+    Move(121, 9);
+    EXPECT_TRUE(list->isColWidthChanging());
+    EXPECT_EQ(list->GetColumnWidth("A"), 120);
+    Move(10, 9);
+    EXPECT_EQ(list->GetColumnWidth("A"), 2 * kRowHeight); // not 9
+    Release(10, 9);
+    EXPECT_FALSE(list->isColWidthChanging());
+    EXPECT_EQ(list->GetColumnWidth("A"), 2 * kRowHeight);
+    // A drag that starts off a separator resizes nothing.
+    Press(40, 9);
+    Move(90, 9);
+    Release(90, 9);
+    EXPECT_EQ(list->GetColumnWidth("A"), 2 * kRowHeight);
+    EXPECT_EQ(list->GetColumnWidth("B"), 60);
+}
+
+TEST_F(ListViewInteraction, ArrowsAndTabMoveTheCursorWithinTheCells) {
+    model = OruAdopt(new OruTestListModel(5));
+    MakeList(0, 5, /*cellMode=*/true);
+    Redraw();
+    Click(30, RowY(4)); // the last row
+    Key(OruKey::Down);
+    EXPECT_EQ(controller->calls.back(), "OnSelect(R4, A)"); // stays, selected again
+    Key(OruKey::Tab, 0, OruModifier::Range);                // shift+tab on the first column
+    EXPECT_EQ(controller->calls.back(), "OnSelect(R4, A)");
+    Key(OruKey::Tab);
+    EXPECT_EQ(controller->calls.back(), "OnSelect(R4, B)");
+    Key(OruKey::Up);
+    EXPECT_EQ(controller->calls.back(), "OnSelect(R3, B)");
+    Key(OruKey::Right);
+    Key(OruKey::Right);
+    EXPECT_EQ(controller->calls.back(), "OnSelect(R3, C)"); // the last column stays
+    Key(OruKey::Left);
+    EXPECT_EQ(controller->calls.back(), "OnSelect(R3, B)");
+}
+
+TEST_F(ListViewInteraction, TypingActivatesTheCursorCellWithItsCharacter) {
+    MakeList();
+    Redraw();
+    Click(30, RowY(2));
+    Key('x', 'x');
+    EXPECT_EQ(list->GetCharCode(), unsigned('x'));
+    EXPECT_EQ(list->GetKeyCodeType(), OruKeyCodeType::Character);
+    EXPECT_EQ(controller->calls.back(), "OnActivate(R2)");
+    Key(OruKey::Enter);
+    EXPECT_EQ(list->GetCharCode(), 13u);
+    EXPECT_EQ(list->GetKeyCodeType(), OruKeyCodeType::Special);
+    DoubleClick(30, RowY(5));
+    EXPECT_EQ(list->GetCharCode(), 13u);
+    EXPECT_EQ(controller->calls.back(), "OnActivate(R5)");
+}
+
+TEST_F(ListViewInteraction, RightClickAsksTheContextFacetOrFallsBack) {
+    MakeList(0, 20, false, /*context=*/true);
+    Redraw();
+    viewer->InjectMousePress(100, 9, OruMouseButton::Right, 0);
+    viewer->InjectMouseRelease(100, 9, OruMouseButton::Right, 0);
+    Click(100, RowY(1), OruMouseButton::Right);
+    Click(82, 9, OruMouseButton::Right); // a separator: nothing
+    EXPECT_EQ(controller->calls,
+              (std::vector<std::string>{"OnColHeaderContext(-, B)", "OnCellContext(R1, B)"}));
+    list->SetRowHeadersEnabled(true);
+    Redraw();
+    Click(5, RowY(2), OruMouseButton::Right);
+    EXPECT_EQ(controller->calls.back(), "OnRowHeaderContext(R2, )");
+
+    // Without the facet: the view base's context call on the row.
+    auto plain = OruAdopt(new OruTestListController(false, false));
+    list->SetController(OruIViewController_var(plain.Get()));
+    Click(100, RowY(1), OruMouseButton::Right);
+    EXPECT_EQ(plain->calls, (std::vector<std::string>{"OnContext(R1)"}));
+}
+
+TEST_F(ListViewInteraction, MovesPreSelectAndShapeThePointer) {
+    MakeList();
+    Redraw();
+    Move(100, RowY(1));
+    EXPECT_EQ(viewer->GetCursor(), OruPointerShape::Cell);
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(R1)");
+    size_t calls = controller->calls.size();
+    Move(100, 9);
+    EXPECT_EQ(viewer->GetCursor(), OruPointerShape::Header);
+    Move(79, 9);
+    EXPECT_EQ(viewer->GetCursor(), OruPointerShape::ResizeHorizontal);
+    EXPECT_EQ(controller->calls.size(), calls); // headers pre-select nothing
+    Leave();
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)");
+    // The keyboard cursor follows the pointer.
+    Move(150, RowY(3));
+    int column = -1, row = -1;
+    list->GetCursorPosition(column, row);
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(row, 3);
+}
+
+TEST_F(ListViewInteraction, MovesAreNotReportedWithTheirStyle) {
+    MakeList(OruListView::StyleNoMoveReport);
+    Redraw();
+    Move(100, RowY(1));
+    Leave();
+    EXPECT_TRUE(controller->calls.empty());
+    EXPECT_EQ(viewer->GetCursor(), OruPointerShape::Cell);
+}
+
+TEST_F(ListViewInteraction, ShowCellScrollsTheCellIntoView) {
+    MakeList(0, 100);
+    viewer->SetGraphicSize(150, 120); // content 132 × 102 above the horizontal bar
+    Redraw();
+    EXPECT_EQ(list->ShowCell(2, 50), S_OK);
+    Redraw();
+    // Column C (140..240) ends at the content's right edge; row 50 is the last whole line.
+    EXPECT_EQ(list->GetScrollX(), 240 - 132);
+    float x, y, w, h;
+    ASSERT_EQ(list->GetRowPosition(51, x, y, w, h), S_OK);
+    EXPECT_LE(y + h, 102);
+    EXPECT_GT(y + 2 * h, 102);
+    EXPECT_EQ(list->ShowCell(3, 0), E_FAIL);
+    EXPECT_EQ(list->ShowCell(0, 100), E_FAIL); // no such row, but the column is shown
+    EXPECT_EQ(list->GetScrollX(), 0);
+}
+
+} // namespace
