@@ -1,6 +1,6 @@
-// A stand-in for the host's pixel image constructors, built only while the host library has no
-// OruPixelImage.cpp yet (see tests/CMakeLists.txt). Delete this file once it has.
-#ifdef ORU_PIXEL_IMAGE_STAND_IN
+// A stand-in for the pieces of the host's pixel image that the views use, built only while the
+// host library has no OruPixelImage.cpp yet (see OruHost/CMakeLists.txt). Delete this file once
+// it has.
 #include "OruPixelImage.h"
 
 #include <algorithm>
@@ -22,4 +22,18 @@ OruPixelImage::OruPixelImage(int width, int height, Format format, const uint8_t
     if (pixels)
         std::copy(pixels, pixels + _pixels.size(), _pixels.begin());
 }
-#endif
+
+void OruPixelImage::ConvertTo(Format format) {
+    if (format == _format)
+        return;
+    const size_t count = static_cast<size_t>(_width) * _height;
+    std::vector<uint8_t> out(count * (format == RGBA ? 4 : 3));
+    const int from = GetBytesPerPixel(), to = format == RGBA ? 4 : 3;
+    for (size_t i = 0; i < count; ++i) {
+        std::copy(&_pixels[i * from], &_pixels[i * from] + 3, &out[i * to]);
+        if (to == 4)
+            out[i * to + 3] = 255;
+    }
+    _pixels.swap(out);
+    _format = format;
+}
