@@ -88,6 +88,14 @@ OruUnicodeString OruTestDrawView::GetTooltip() {
     return OruUnicodeString(OruTestName(object.Get()).c_str());
 }
 
+OruUnicodeString OruTestDrawView::GetRecordId(const OruBaseUnknown_var& object) {
+    return object ? OruUnicodeString(OruTestName(object.Get()).c_str()) : OruUnicodeString();
+}
+
+OruBaseUnknown_var OruTestDrawView::GetReplayObject(const OruUnicodeString& id) {
+    return OruBaseUnknown_var(GetObject(id.ToUTF8().c_str()));
+}
+
 void OruTestDrawView::OnClick(float x, float y) {
     Note("click " + OruTestPoint(x, y));
     OruDrawView::OnClick(x, y);

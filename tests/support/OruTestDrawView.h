@@ -24,6 +24,9 @@ public:
     void PaintForPick() override;
     void PaintForHighlight() override;
     OruUnicodeString GetTooltip() override;
+    // Objects are recorded by name.
+    OruUnicodeString GetRecordId(const OruBaseUnknown_var& object) override;
+    OruBaseUnknown_var GetReplayObject(const OruUnicodeString& id) override;
 
     void OnClick(float x, float y) override;
     void OnDoubleClick(float x, float y) override;
