@@ -1,6 +1,7 @@
 #include "OruTestDrawView.h"
 
 #include "OruKeybdEvent.h"
+#include "OruVizViewer.h"
 #include "OruWheelEvent.h"
 
 #include <cmath>
@@ -142,3 +143,8 @@ void OruTestDrawView::OnKey(const OruKeybdEvent& event) {
 }
 
 void OruTestDrawView::UpdateState() { ++updates; }
+
+void OruTestDrawView::SetViewer(OruVizViewer* viewer) {
+    Note(std::string("viewer ") + (viewer ? viewer->GetName().c_str() : "-"));
+    OruDrawView::SetViewer(viewer);
+}

@@ -39,6 +39,8 @@ public:
     HRESULT OnDeviceAction(OruNotification* notification, unsigned& handled) override;
     void OnKey(const OruKeybdEvent& event) override;
     void UpdateState() override;
+    // Writes "viewer <name>" ("viewer -" for none) before taking it.
+    void SetViewer(OruVizViewer* viewer) override;
 
     // What Paint, PaintForPick and PaintForHighlight draw instead of the objects, when set.
     std::function<void(OruTestDrawView&)> paint, paintForPick, paintForHighlight;

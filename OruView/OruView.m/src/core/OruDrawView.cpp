@@ -55,6 +55,22 @@ OruBaseUnknown* FindAdaptorInterface(OruCommand* adaptor) {
     return nullptr;
 }
 
+// The viewer of a frame holding one 2D viewer dialog besides the view itself, or null.
+OruVizViewer* OnlyViewerOf(OruDlgFrame* frame, OruCommand* view) {
+    Oru2DViewer* only = nullptr;
+    for (int i = 0; i < frame->GetChildCount(); ++i) {
+        OruCommand* child = frame->GetChildFromChildNumber(i);
+        if (child == view)
+            continue;
+        if (only)
+            return nullptr;
+        only = dynamic_cast<Oru2DViewer*>(child);
+        if (!only)
+            return nullptr;
+    }
+    return only ? only->GetVizViewer() : nullptr;
+}
+
 OruVizViewer* FindViewerAbove(OruCommand* start) {
     for (OruCommand* f = start; f; f = f->GetFather())
         if (auto* viewer = dynamic_cast<OruVizViewer*>(f))
@@ -92,9 +108,7 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
     OruVizViewer* viewer = FindViewerAbove(father);
     if (!viewer)
         if (auto* frame = dynamic_cast<OruDlgFrame*>(father))
-            if (frame->GetChildCount() == 1)
-                if (auto* dialog = dynamic_cast<Oru2DViewer*>(frame->GetChildFromChildNumber(0)))
-                    viewer = dialog->GetVizViewer();
+            viewer = OnlyViewerOf(frame, this);
 
     if (HasStyle(StyleHighPriority) || GetName().Search("PLMCompass") >= 0)
         _viewpoint->SetPriority(HighPriority);
