@@ -183,13 +183,15 @@ TEST_F(DrawViewEvents, TooltipsFollowThePointerOverTheViewersDrawingArea) {
     const OruDialogJournal::Entry* tip = journal.FindLast("tooltip-show", "MotifObject");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->text.ToUTF8(), "Apple");
-    EXPECT_TRUE(OruDlgTooltip::IsShown(tip->id));
+    const unsigned first = tip->id; // the journal grows: keep the id, not the entry
+    EXPECT_TRUE(OruDlgTooltip::IsShown(first));
     dialog->GetVizViewer()->InjectMouseMove(70, 40, 0); // nothing there: no tooltip
-    EXPECT_FALSE(OruDlgTooltip::IsShown(tip->id));
+    EXPECT_FALSE(OruDlgTooltip::IsShown(first));
     dialog->GetVizViewer()->InjectMouseMove(20, 15, 0);
-    tip = journal.FindLast("tooltip-show", "MotifObject");
+    const unsigned second = journal.FindLast("tooltip-show", "MotifObject")->id;
+    EXPECT_TRUE(OruDlgTooltip::IsShown(second));
     dialog->GetVizViewer()->InjectMouseLeave();
-    EXPECT_FALSE(OruDlgTooltip::IsShown(tip->id));
+    EXPECT_FALSE(OruDlgTooltip::IsShown(second));
 }
 
 TEST_F(DrawViewEvents, AReplayHoldsThePointerBackAndRunsOnContextClicks) {
