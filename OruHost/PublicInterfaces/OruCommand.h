@@ -62,6 +62,9 @@ public:
     virtual int SaveState(OruNotification* notification, OruMarshal& marshal);
     // Reads it back; the meaning of the result belongs to each command (3 done, 4 not for me).
     virtual int RestoreState(OruNotification* notification, OruMarshal& marshal);
+    // At replay, the record asks the trigger of an entry to play the user's event again: a
+    // manipulator sends its context notification. Nothing here.
+    virtual void PlayReplayTrigger();
 
 protected:
     ~OruCommand() override;

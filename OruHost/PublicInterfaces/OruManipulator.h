@@ -53,6 +53,9 @@ public:
     }
     void ResetDisplacement() { _dx = _dy = 0; }
 
+    // At replay: sends the context notification again, with no device event.
+    void PlayReplayTrigger() override;
+
     // Sends the notification name with the event, the current displacement and, for drops, the
     // drag notification. The viewer's input routing calls it.
     void Emit(const char* name, OruDeviceEvent* event, OruNotification* drag = nullptr);

@@ -13,8 +13,14 @@ class ORUHOST_API OruPixelImage : public OruBaseUnknown {
 public:
     // Pixel formats by the host's numbers: 1 RGB (3 bytes), 3 RGBA (4 bytes).
     enum Format { RGB = 1, RGBA = 3 };
+    // Resize filter modes: 0 nearest, 1 bilinear, 2 area averaging (for shrinking); any other
+    // value is bilinear.
+    enum FilterMode { Nearest = 0, Bilinear = 1, Area = 2 };
+    // Largest pixel count an image may have; decoders refuse bigger pictures.
+    static constexpr uint64_t kMaxPixels = uint64_t(1) << 26;
 
-    // A black (alpha 255) image; width and height below 1 give an empty image.
+    // A black (alpha 255) image; width and height below 1, or more than kMaxPixels pixels, give
+    // an empty image.
     OruPixelImage(int width, int height, Format format);
     // Copies width·height pixels of the format from pixels (rows from the top, tightly packed).
     OruPixelImage(int width, int height, Format format, const uint8_t* pixels);
@@ -41,6 +47,8 @@ public:
     void ConvertTo(Format format);
     // A new image scaled to width × height (bilinear); null for sizes below 1.
     OruPixelImage* CreateResized(int width, int height) const;
+    // The same with a filter mode (FilterMode).
+    OruPixelImage* CreateResized(int width, int height, int filterMode) const;
     OruPixelImage* CreateCopy() const;
     // The part at (x, y) of the given size, clipped to the image; null when nothing is left.
     OruPixelImage* CreateSubImage(int x, int y, int width, int height) const;

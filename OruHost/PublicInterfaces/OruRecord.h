@@ -34,6 +34,10 @@ public:
         std::string commandPath;
         std::string notification;
         OruMarshal marshal;
+        // The command (a manipulator) whose notification was being dispatched when the entry was
+        // saved; at replay it sends its context notification again, and its receiver restores the
+        // entry. Empty: the entry is restored on its command directly.
+        std::string trigger;
     };
 
     static OruRecord* GetMain();
@@ -41,6 +45,8 @@ public:
     Mode GetMode() const { return _mode; }
     bool IsCapture() const { return _mode == Capture; }
     bool IsReplay() const { return _mode == Replay; }
+    // Counts the captures and replays started, so that users of the record can tell a new one.
+    unsigned GetSession() const { return _session; }
 
     // Capture starts empty; replay starts at the first of the given entries.
     void StartCapture();
@@ -70,6 +76,17 @@ public:
     // there is none. The command's own result is returned through result.
     HRESULT RestoreState(OruCommand* command, OruNotification* notification, int* result = nullptr);
 
+    // Replay: the next entry not yet restored is replayed, through its trigger when it has one;
+    // false when none is left. An entry that nobody restores is reported and passed over.
+    bool ReplayNext();
+    // Entries not yet restored.
+    size_t CountPending() const;
+
+    // The manipulator (or other command) dispatching a user event now; entries saved meanwhile
+    // name it as their trigger. Set by the host around each dispatch (OruRecordTriggerScope).
+    void SetCurrentTrigger(OruCommand* command) { _trigger = command; }
+    OruCommand* GetCurrentTrigger() const { return _trigger; }
+
     const std::vector<Entry>& GetEntries() const { return _entries; }
     size_t GetReplayCursor() const { return _cursor; }
 
@@ -80,4 +97,21 @@ private:
     size_t _cursor = 0;
     std::map<std::string, int> _levels;
     std::FILE* _file = nullptr;
+    OruCommand* _trigger = nullptr;
+    unsigned _session = 0;
+};
+
+// Names command as the trigger of what is saved while the scope lasts.
+class OruRecordTriggerScope {
+public:
+    explicit OruRecordTriggerScope(OruCommand* command)
+        : _previous(OruRecord::GetMain()->GetCurrentTrigger()) {
+        OruRecord::GetMain()->SetCurrentTrigger(command);
+    }
+    ~OruRecordTriggerScope() { OruRecord::GetMain()->SetCurrentTrigger(_previous); }
+    OruRecordTriggerScope(const OruRecordTriggerScope&) = delete;
+    OruRecordTriggerScope& operator=(const OruRecordTriggerScope&) = delete;
+
+private:
+    OruCommand* _previous;
 };

@@ -3,6 +3,7 @@
 //   OruRecord 1
 //   level OruViewRecordLevel 4
 //   entry "OruApplication/OruViewRecorder" "OruOruViewRecorderRecordNotification"
+//     trigger "OruApplication/Viewer/List/Manipulator"
 //     int 1
 //     str 34 "OruApplication/Viewer/List\x00"
 //   end

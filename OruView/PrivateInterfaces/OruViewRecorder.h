@@ -25,7 +25,10 @@ public:
     int SaveState(OruNotification* notification, OruMarshal& marshal) override;
     int RestoreState(OruNotification* notification, OruMarshal& marshal) override;
 
-    int GetRecordLevel() const { return _recordLevel; }
+    int GetRecordLevel() const {
+        FollowRecordSession();
+        return _recordLevel;
+    }
     // The object's own record id when the level allows it, else defaultId.
     OruUnicodeString GetObjectRecordId(OruBaseUnknown* object, const OruUnicodeString& defaultId) const;
 
@@ -36,6 +39,9 @@ public:
 private:
     OruViewRecorder();
     ~OruViewRecorder() override = default;
+    // Reads the level of the record in progress (replay) or writes ours (capture) when the main
+    // record started a new session since the last look.
+    void FollowRecordSession() const;
 
     OruListValOruUnicodeString _tokens;
     OruListValOruUnicodeString _values;
@@ -43,6 +49,7 @@ private:
     OruString _lastEvent;
     OruUnicodeString _lastId;
     OruString _lastViewerPath;
-    int _recordLevel = kLevel;
+    mutable int _recordLevel = kLevel;
     bool _pending = false;
+    mutable unsigned _session = ~0u;
 };

@@ -25,8 +25,10 @@ TEST(RecordFile, WhatIsWrittenReadsBackByteForByte) {
     std::string awkward("quote\" back\\ tab\t nl\n nul", 25);
     awkward.push_back('\0');
     awkward += "\x7f\xc3\xa9";
+    OruRecord::Entry triggered = MakeEntry("App/A b", -7, awkward);
+    triggered.trigger = "App/Viewer/View/Manipulator";
     std::string text = OruRecordFile::FormatHeader() + OruRecordFile::FormatLevel("OruViewRecordLevel", 4) +
-                       OruRecordFile::FormatEntry(MakeEntry("App/A b", -7, awkward)) +
+                       OruRecordFile::FormatEntry(triggered) +
                        OruRecordFile::FormatEntry(MakeEntry("App/B", 2147483647, ""));
     std::vector<OruRecord::Entry> entries;
     std::map<std::string, int> levels;
@@ -34,6 +36,8 @@ TEST(RecordFile, WhatIsWrittenReadsBackByteForByte) {
     ASSERT_EQ(OruRecordFile::Parse(text, entries, levels, errors), 0) << errors.str();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].commandPath, "App/A b");
+    EXPECT_EQ(entries[0].trigger, "App/Viewer/View/Manipulator");
+    EXPECT_TRUE(entries[1].trigger.empty());
     EXPECT_EQ(entries[0].marshal.Items()[0].value, -7);
     EXPECT_EQ(entries[0].marshal.Items()[1].bytes, awkward);
     EXPECT_EQ(entries[1].marshal.Items()[0].value, 2147483647);
@@ -78,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"not closed", "entry \"App/A\" \"N\"\n  int 1\n", 4},
         BadCase{"unquoted path", "entry App/A \"N\"\n  int 1\nend\n", 2},
         BadCase{"stray line", "hello\n", 2},
+        BadCase{"late trigger", "entry \"App/A\" \"N\"\n  int 1\n  trigger \"App/M\"\nend\n", 4},
         BadCase{"bad level", "level \"L\" x\n", 2}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string n = info.param.what;

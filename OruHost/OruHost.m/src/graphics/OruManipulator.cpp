@@ -1,5 +1,6 @@
 #include "OruManipulator.h"
 #include "OruManipulatorNotification.h"
+#include "OruRecord.h"
 #include "OruRep.h"
 
 ORU_IMPLEMENT_CLASS(OruManipulator, OruCommand, "OruHost");
@@ -18,5 +19,9 @@ void OruManipulator::Emit(const char* name, OruDeviceEvent* event, OruNotificati
     if (!name || IsDestroyed())
         return;
     auto notification = OruAdopt(new OruManipulatorNotification(name, event, _dx, _dy, drag));
+    // What is recorded while the user's event is dispatched is replayed through this manipulator.
+    OruRecordTriggerScope trigger(this);
     SendNotification(this, notification);
 }
+
+void OruManipulator::PlayReplayTrigger() { Emit(GetOruContext(), nullptr, nullptr); }

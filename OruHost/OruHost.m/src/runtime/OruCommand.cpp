@@ -175,3 +175,4 @@ bool OruCommand::IsCapture() const { return OruRecord::GetMain()->IsCapture(); }
 bool OruCommand::IsReplay() const { return OruRecord::GetMain()->IsReplay(); }
 int OruCommand::SaveState(OruNotification*, OruMarshal&) { return 0; }
 int OruCommand::RestoreState(OruNotification*, OruMarshal&) { return 4; }
+void OruCommand::PlayReplayTrigger() {}

@@ -17,6 +17,7 @@ OruRecord* OruRecord::GetMain() {
 }
 
 void OruRecord::StartCapture() {
+    ++_session;
     _mode = Capture;
     _entries.clear();
     _used.clear();
@@ -25,6 +26,7 @@ void OruRecord::StartCapture() {
 }
 
 void OruRecord::StartReplay(std::vector<Entry> entries, std::map<std::string, int> levels) {
+    ++_session;
     _mode = Replay;
     _entries = std::move(entries);
     _used.assign(_entries.size(), false);
@@ -131,6 +133,8 @@ HRESULT OruRecord::SaveState(OruCommand* command, OruNotification* notification)
     Entry entry;
     entry.commandPath = GetPathFromCmd(command).Std();
     entry.notification = notification->GetName();
+    if (_trigger && _trigger != command)
+        entry.trigger = GetPathFromCmd(_trigger).Std();
     if (command->SaveState(notification, entry.marshal) == 0)
         return E_FAIL;
     if (_file) {
@@ -163,4 +167,39 @@ HRESULT OruRecord::RestoreState(OruCommand* command, OruNotification* notificati
         return S_OK;
     }
     return E_FAIL;
+}
+
+size_t OruRecord::CountPending() const {
+    size_t n = 0;
+    for (size_t i = _cursor; i < _used.size(); ++i)
+        if (!_used[i])
+            ++n;
+    return n;
+}
+
+bool OruRecord::ReplayNext() {
+    if (!IsReplay())
+        return false;
+    while (_cursor < _entries.size() && _used[_cursor])
+        ++_cursor;
+    if (_cursor >= _entries.size())
+        return false;
+    const size_t index = _cursor;
+    const Entry& entry = _entries[index];
+    OruCommand* trigger = entry.trigger.empty() ? nullptr : GetCmdFromPath(entry.trigger.c_str());
+    if (trigger) {
+        // The receiver of the trigger's context notification asks for the entry (RestoreState).
+        OruBaseUnknown_var keep(trigger);
+        trigger->PlayReplayTrigger();
+    } else if (OruCommand* command = GetCmdFromPath(entry.commandPath.c_str())) {
+        OruBaseUnknown_var keep(command);
+        RestoreState(command, OruGetSharedNotification(entry.notification.c_str()));
+    }
+    if (index < _used.size() && !_used[index]) {
+        std::fprintf(stderr, "record entry %zu (%s) was not replayed: %s not found or not answering\n",
+                     index + 1, entry.notification.c_str(),
+                     (entry.trigger.empty() ? entry.commandPath : entry.trigger).c_str());
+        _used[index] = true;
+    }
+    return true;
 }

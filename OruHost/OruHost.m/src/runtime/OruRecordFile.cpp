@@ -126,6 +126,8 @@ std::string OruRecordFile::FormatLevel(const std::string& name, int level) {
 
 std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
     std::string out = "entry " + Quote(entry.commandPath) + " " + Quote(entry.notification) + "\n";
+    if (!entry.trigger.empty())
+        out += "  trigger " + Quote(entry.trigger) + "\n";
     for (const auto& item : entry.marshal.Items()) {
         if (item.kind == OruMarshal::Item::Int)
             out += "  int " + std::to_string(item.value) + "\n";
@@ -246,7 +248,14 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             badEntry("an entry holds too many items");
             continue;
         }
-        if (word == "int") {
+        if (word == "trigger") {
+            std::string why;
+            SkipSpaces(line, pos);
+            if (!items.empty() || !current.trigger.empty())
+                badEntry("a trigger comes first in an entry, once");
+            else if (!Unquote(line, pos, current.trigger, why) || !AtLineEnd(line, pos))
+                badEntry("a malformed trigger: " + (why.empty() ? "extra text" : why));
+        } else if (word == "int") {
             long long v = 0;
             if (!ReadInt(line, pos, INT32_MIN, INT32_MAX, v) || !AtLineEnd(line, pos))
                 badEntry("a malformed int");
@@ -269,7 +278,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 items.push_back(OruMarshal::Item{OruMarshal::Item::Bytes, static_cast<int>(count), std::move(bytes)});
             }
         } else {
-            badEntry("\"int\", \"str\" or \"end\" expected");
+            badEntry("\"trigger\", \"int\", \"str\" or \"end\" expected");
         }
     }
     if (!headerSeen)

@@ -4,6 +4,9 @@
 #include "OruViewBase.h"
 
 #include "OruApplication.h"
+#include "OruCheck.h"
+#include "OruDlgNotify.h"
+#include "OruVizViewer.h"
 #include "OruEnvironment.h"
 #include "OruMarshal.h"
 #include "OruRecord.h"
@@ -40,15 +43,7 @@ OruViewRecorder* OruViewRecorder::Get() {
 OruViewRecorder::OruViewRecorder() : OruCommand(&OruApplication::Get(), "OruViewRecorder") {
     // The tree keeps the creation reference; one more so an application teardown never frees it.
     AddRef();
-    OruRecord* record = OruRecord::GetMain();
-    if (record->IsReplay()) {
-        int level = 0;
-        _recordLevel = record->GetSoftwareRecordLevel(kLevelName, level) == S_OK ? level : 0;
-    } else {
-        _recordLevel = kLevel;
-        if (record->IsCapture())
-            record->SetSoftwareRecordLevel(kLevelName, kLevel);
-    }
+    FollowRecordSession();
     for (const char* name : {"Wek_INIT_UUID", "Wek_ODT_UUID", "Wek_ODT_IN", "Wek_ODT_OUT", "Wek_ODT_TMP"}) {
         const char* value = OruGetEnv(name);
         if (!value)
@@ -58,9 +53,24 @@ OruViewRecorder::OruViewRecorder() : OruCommand(&OruApplication::Get(), "OruView
     }
 }
 
+void OruViewRecorder::FollowRecordSession() const {
+    OruRecord* record = OruRecord::GetMain();
+    if (record->GetSession() == _session)
+        return;
+    _session = record->GetSession();
+    if (record->IsReplay()) {
+        int level = 0;
+        _recordLevel = record->GetSoftwareRecordLevel(kLevelName, level) == S_OK ? level : 0;
+    } else {
+        _recordLevel = kLevel;
+        if (record->IsCapture())
+            record->SetSoftwareRecordLevel(kLevelName, kLevel);
+    }
+}
+
 OruUnicodeString OruViewRecorder::ToTokens(const OruUnicodeString& id) const {
     OruUnicodeString out = id;
-    if (_recordLevel < 3)
+    if (GetRecordLevel() < 3)
         return out;
     for (int i = 1; i <= _tokens.Size(); ++i)
         if (!_values[i].IsEmpty())
@@ -70,7 +80,7 @@ OruUnicodeString OruViewRecorder::ToTokens(const OruUnicodeString& id) const {
 
 OruUnicodeString OruViewRecorder::FromTokens(const OruUnicodeString& id) const {
     OruUnicodeString out = id;
-    if (_recordLevel < 3)
+    if (GetRecordLevel() < 3)
         return out;
     for (int i = 1; i <= _tokens.Size(); ++i)
         out.ReplaceAll(_tokens[i], _values[i]);
@@ -79,7 +89,7 @@ OruUnicodeString OruViewRecorder::FromTokens(const OruUnicodeString& id) const {
 
 OruUnicodeString OruViewRecorder::GetObjectRecordId(OruBaseUnknown* object,
                                                      const OruUnicodeString& defaultId) const {
-    if (_recordLevel < 2 || !object)
+    if (GetRecordLevel() < 2 || !object)
         return defaultId;
     OruIViewRecordID_var own(object);
     return own ? own->GetRecordID() : defaultId;
@@ -89,6 +99,7 @@ void OruViewRecorder::Record(OruViewBase* view, const char* event, const OruUnic
     OruRecord* record = OruRecord::GetMain();
     if (!view || !record)
         return;
+    FollowRecordSession();
     _lastViewerPath = _recordLevel > 3 ? ViewerPath(*record, view) : OruString();
     OruString path = record->GetPathFromCmd(view);
     if (path.IsEmpty()) {
@@ -97,8 +108,29 @@ void OruViewRecorder::Record(OruViewBase* view, const char* event, const OruUnic
                     view->IsA(), event ? event : "");
         return;
     }
+    const std::string eventName = event ? event : "";
+    if (record->GetCmdFromPath(path.c_str()) != view) {
+        // Another command answers this path: a replay would act on it instead of this view.
+        const std::string message =
+            "Problem with " + path.Std() + " command path.\nUnable to retrieve Command from its path.\n" +
+            "Please check that your command path is unique.\n" + "Problem occured on " + view->IsA() +
+            " class for " + eventName + " event and for " + id.ToUTF8() + " object.\n";
+        OruCommand* father = OruVizViewer::GetSelectedViewer();
+        if (!father)
+            father = &OruApplication::Get();
+        if (eventName != "OnMoveOver") {
+            OruDlgNotify::Notify(father, "OruViewRecordError", OruUnicodeString("OruView Record Error"),
+                                 OruUnicodeString(message.c_str()), OruDlgNotify::Error);
+            OruReportFailedCheck("OruView/OruView.m/src/OruViewRecorder", 187, "command path not unique");
+            return;
+        }
+        std::printf("%s", message.c_str());
+        OruDlgNotify::Notify(father, "OruViewRecordInfo", OruUnicodeString("OruView Record Information"),
+                             OruUnicodeString((message + "Warning, no action can be recorded on this object.\n").c_str()),
+                             OruDlgNotify::Information);
+    }
     _lastPath = path;
-    _lastEvent = event ? event : "";
+    _lastEvent = eventName;
     _lastId = ToTokens(id);
     _pending = true;
     record->SaveState(this, OruOruViewRecorderRecordNotification::Shared());
@@ -121,6 +153,7 @@ int OruViewRecorder::RestoreState(OruNotification* notification, OruMarshal& mar
     auto* saved = dynamic_cast<OruNotificationRecord*>(notification);
     if (!saved || std::string(saved->GetName()) != OruOruViewRecorderRecordNotification::ClassName())
         return 4;
+    FollowRecordSession();
     int count = 0;
     if (marshal.GetInt(count) != S_OK)
         return 4;

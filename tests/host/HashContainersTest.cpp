@@ -1,0 +1,97 @@
+#include "OruHashCodeIter.h"
+#include "OruHashDico.h"
+#include "OruHashTable.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+unsigned FewBuckets(const void* p) {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p) / 8 % 3);
+}
+int SameAddress(const void* a, const void* b) { return a == b ? 0 : 1; }
+
+// Random inserts and removals against std::set, with a hash that piles elements into long probe
+// chains: removals must keep every remaining element reachable.
+TEST(HashTable, MatchesASetUnderCollidingInsertsAndRemovals) {
+    std::vector<char> pool(400);
+    OruHashTable table(FewBuckets, SameAddress, 10);
+    std::set<void*> model;
+    std::mt19937 random(7);
+    for (int step = 0; step < 5000; ++step) {
+        void* p = &pool[random() % pool.size()];
+        if (random() % 3) {
+            EXPECT_EQ(table.Insert(p), model.insert(p).second ? 1 : 0);
+        } else {
+            EXPECT_EQ(table.Remove(p), model.erase(p) ? p : nullptr);
+        }
+        if (step % 97 == 0) {
+            for (char& c : pool)
+                ASSERT_EQ(table.Locate(&c) != nullptr, model.count(&c) == 1) << "step " << step;
+        }
+    }
+    EXPECT_EQ(table.Size(), static_cast<int>(model.size()));
+    EXPECT_EQ(table.Dimension(), 10); // the nominal dimension stays; storage grew on its own
+
+    std::set<void*> walked;
+    int bucket = 0, position = 0;
+    while (void* p = table.Next(bucket, position))
+        EXPECT_TRUE(walked.insert(p).second);
+    EXPECT_EQ(walked, model);
+}
+
+TEST(HashTable, CursorsEndAndGoStale) {
+    OruHashTable table(FewBuckets, SameAddress, 4);
+    EXPECT_TRUE(OruHashCodeIter(&table).AtEnd());
+    EXPECT_TRUE(OruHashCodeIter(static_cast<const OruHashTable*>(nullptr)).AtEnd());
+    int a = 0, b = 0;
+    table.Insert(&a);
+    table.Insert(&b);
+    OruHashCodeIter it(&table);
+    void* first = table[it];
+    ASSERT_NE(first, nullptr);
+    table.Remove(first);
+    EXPECT_EQ(table[it], nullptr); // the slot no longer holds what the cursor stood on
+    int count = 0;
+    for (OruHashCodeIter walk(&table); table[walk]; ++walk)
+        ++count;
+    EXPECT_EQ(count, 1);
+}
+
+TEST(HashDico, MatchesAMapUnderInsertsAndRemovals) {
+    std::vector<int> values(300);
+    OruHashDico dico(10);
+    std::map<std::string, void*> model;
+    std::mt19937 random(11);
+    for (int step = 0; step < 4000; ++step) {
+        int i = static_cast<int>(random() % values.size());
+        std::string key = "k" + std::to_string(i);
+        OruUnicodeString ukey(key.c_str());
+        if (random() % 3) {
+            EXPECT_EQ(dico.Insert(ukey, &values[i]), model.emplace(key, &values[i]).second ? 1 : 0);
+        } else {
+            auto it = model.find(key);
+            EXPECT_EQ(dico.Remove(ukey), it == model.end() ? nullptr : it->second);
+            if (it != model.end())
+                model.erase(it);
+        }
+    }
+    EXPECT_EQ(dico.Size(), static_cast<int>(model.size()));
+    std::map<std::string, void*> walked;
+    int bucket = 0, position = 0;
+    OruUnicodeString key;
+    while (void* value = dico.Next(bucket, position, &key))
+        walked.emplace(key.ToUTF8(), value);
+    EXPECT_EQ(walked, model);
+    for (OruHashCodeIter it(&dico); dico[it]; it.Advance())
+        EXPECT_EQ(model.at(dico.ItemName(it).ToUTF8()), it.Current());
+    dico.RemoveAll();
+    EXPECT_EQ(dico.Size(), 0);
+    EXPECT_EQ(dico.Locate(OruUnicodeString("k1")), nullptr);
+}
+} // namespace

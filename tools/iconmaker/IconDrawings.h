@@ -1,0 +1,20 @@
+// The library's icons, each drawn at a requested pixel size.
+#pragma once
+
+#include "IconCanvas.h"
+
+#include <string>
+#include <vector>
+
+struct IconDrawing {
+    std::string name;
+    // Pixel sizes to draw: a "normal" one and, when non-zero, a "small" one.
+    int normalSize;
+    int smallSize;
+    // Expander glyphs are white on a transparent ground, ready to be tinted with the text colour;
+    // their BMP copies are flattened on black instead of white.
+    bool glyph;
+    void (*draw)(IconCanvas& canvas);
+};
+
+const std::vector<IconDrawing>& IconDrawings();
