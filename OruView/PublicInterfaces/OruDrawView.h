@@ -16,6 +16,7 @@
 #pragma once
 
 #include "OruBaseUnknown_WR.h"
+#include "OruDynHashTable.h"
 #include "OruGraphicAttributeSet.h"
 #include "OruIVidViewAdaptor.h"
 #include "OruIViewContainer.h"
@@ -27,7 +28,6 @@
 #include "OruViewExport.h"
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class Oru2DCustomRep;
@@ -226,7 +226,7 @@ private:
     OruVar<OruDrawViewEditor> _directManipulationEditor;
     int _destroyedCallback = 0, _backgroundCallback = 0, _resizeCallback = 0;
     // Identities of the objects to draw in the next highlight pass.
-    std::unordered_set<OruBaseUnknown*> _highlightSet;
+    OruDynHashTable _highlightSet;
     int _highlightPass = 0;
     OruBaseUnknown_WR _viewerRef;
     OruVizViewer* _viewerSeen = nullptr; // identity only: compared with a dying publisher

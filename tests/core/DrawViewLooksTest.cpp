@@ -132,6 +132,21 @@ TEST_F(DrawViewLooks, LabelsDrawBackgroundTextAndFrameInEachLook) {
     }
 }
 
+TEST_F(DrawViewLooks, LabelsPutTheirIconBeforeTheText) {
+    // At the 12-pixel text size the icon comes from the small folder, 16 pixels.
+    auto drawn = Draw([](OruTestDrawView& v) {
+        v.DrawLabel(OruUnicodeString("Hello"), OruUnicodeString("I_Folder"), 0, 0, 0, 10, 10,
+                    100, 20);
+    });
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[1]->kind, OruRenderPrimitive::Text);
+    EXPECT_EQ(drawn[2]->kind, OruRenderPrimitive::Image);
+    ASSERT_EQ(drawn[2]->imageWidth, 16);
+    EXPECT_EQ(drawn[1]->pixels, (Points{30, 14})); // x + 16 + 4
+    const float box[] = {11.5f, 11.5f, 27.5f, 27.5f}; // (x + 2, y + (20 - 16) / 2), offset 0.5
+    EXPECT_TRUE(std::equal(box, box + 4, drawn[2]->box));
+}
+
 TEST_F(DrawViewLooks, LabelsOnlyFillOnAPickAndOnlyFrameWhenHighlightingOthers) {
     view->paintForPick = [](OruTestDrawView& v) {
         v.DrawLabel(OruUnicodeString("A"), OruUnicodeString(), 1, 1, 0, 10, 10, 60, 20);

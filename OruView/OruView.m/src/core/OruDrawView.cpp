@@ -411,7 +411,7 @@ void OruDrawView::RunPaintPass(OruRender& render) {
 
 void OruDrawView::RunHighlightPass(OruRender& render) {
     OruDrawRender* draw = render.AsDrawRender();
-    if (!draw || _highlightSet.empty() || !IsShown())
+    if (!draw || _highlightSet.Size() == 0 || !IsShown())
         return;
     Update();
     const OruGraphicAttributeSet saved = render.GetCurrentAttributes();
@@ -428,7 +428,7 @@ void OruDrawView::RunHighlightPass(OruRender& render) {
     render.SetCurrentAttributes(saved);
     render.SetViewport(savedViewport);
     // Drawn once: the next redraw paints the view plainly again.
-    _highlightSet.clear();
+    _highlightSet.RemoveAll();
 }
 
 void OruDrawView::Paint() {}
@@ -444,23 +444,23 @@ void OruDrawView::UpdateHightlight(OruBaseUnknown* object) {
         return;
     }
     if (OruBaseUnknown* identity = GetStablePointer(object))
-        _highlightSet.insert(identity);
+        _highlightSet.Insert(identity);
     PostNotification(this, GetUpdateHighlightNotification());
 }
 
 int OruDrawView::IsDrawHighlight(const OruBaseUnknown_var& object) {
     OruBaseUnknown* identity = GetStablePointer(object.Get());
-    return identity && _highlightSet.count(identity) ? 1 : 0;
+    return identity && _highlightSet.Locate(identity) ? 1 : 0;
 }
 
 // The host redraws later, so the set stays until the highlight pass has drawn it (the pass empties
 // it); drawing it right here and emptying it at once would show nothing.
 void OruDrawView::DrawHighlight() {
-    if (_highlightSet.empty())
+    if (_highlightSet.Size() == 0)
         return;
     OruVizViewer* viewer = GetViewer();
     if (!viewer) {
-        _highlightSet.clear();
+        _highlightSet.RemoveAll();
         return;
     }
     viewer->Draw();
