@@ -35,7 +35,9 @@ public:
     HRESULT OnDrop(OruNotification* n) { return Note("OnDrop" + Of(n)); }
 
 private:
-    static std::string Of(OruNotification* n) { return std::string("(") + (n ? n->GetName() : "-") + ")"; }
+    static std::string Of(OruNotification* n) {
+        return std::string("(") + (n ? n->GetName() : "-") + ")";
+    }
     HRESULT Note(const std::string& call) {
         calls.push_back(call);
         return S_OK;

@@ -1,8 +1,8 @@
 // A drawn view's life: finding and following its viewer, filling it, reparenting, the dirty road
 // to a redraw, clipping, highlights drawn later, the direct-manipulation hook, the tooltip model,
 // and what is left once the view or its viewer is gone.
-#include "OruDrawViewTest.h"
 #include "OruDrawViewEditor.h"
+#include "OruDrawViewTest.h"
 
 #include "Oru2DCustomRep.h"
 #include "Oru2DViewer.h"
@@ -178,8 +178,8 @@ TEST_F(DrawViewLifecycle, ClippingIsTheIntersectionOfTheStackAndTheView) {
     auto drawn = DrawnBy(view);
     ASSERT_EQ(drawn.size(), 3u);
     // x widened by half a pixel on both sides; pixels of the viewer.
-    const Points clips[] = {{49.5f, 30, 90.5f, 50}, {39.5f, 30, 90.5f, 60},
-                            {29.5f, 20, 130.5f, 70}};
+    const Points clips[] = {
+        {49.5f, 30, 90.5f, 50}, {39.5f, 30, 90.5f, 60}, {29.5f, 20, 130.5f, 70}};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(drawn[i]->clipped);

@@ -25,9 +25,11 @@ TEST(TextCrop, ToCharsKeepsHeadAndTailAroundTheDots) {
         const char* cropped;
     };
     const Case cases[] = {
-        {"abcdefgh", 8, "abcdefgh"}, {"abcdefgh", 6, "ab...h"}, {"abcdefgh", 7, "ab...gh"},
-        {"abcdefgh", 5, "a...h"},    {"abcdefgh", 4, "abcd"},   {"abcdefgh", 0, ""},
-        {"abcdefgh", -3, ""},        {"", 6, ""},               {"éèêëàâä", 6, "éè...ä"},
+        {"abcdefgh", 8, "abcdefgh"}, {"abcdefgh", 6, "ab...h"},
+        {"abcdefgh", 7, "ab...gh"},  {"abcdefgh", 5, "a...h"},
+        {"abcdefgh", 4, "abcd"},     {"abcdefgh", 0, ""},
+        {"abcdefgh", -3, ""},        {"", 6, ""},
+        {"éèêëàâä", 6, "éè...ä"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.maxChars));
@@ -122,7 +124,7 @@ TEST_F(DrawViewLooks, LabelsDrawBackgroundTextAndFrameInEachLook) {
         for (const OruRenderPrimitive* p : drawn) {
             char line[8];
             std::snprintf(line, sizeof line, "%c %02X", "LPTI"[p->kind],
-                          p->attributes.GetAttributeByte());
+                          p -> attributes.GetAttributeByte());
             seen.push_back(line);
         }
         EXPECT_EQ(seen, c.drawn);
@@ -135,14 +137,14 @@ TEST_F(DrawViewLooks, LabelsDrawBackgroundTextAndFrameInEachLook) {
 TEST_F(DrawViewLooks, LabelsPutTheirIconBeforeTheText) {
     // At the 12-pixel text size the icon comes from the small folder, 16 pixels.
     auto drawn = Draw([](OruTestDrawView& v) {
-        v.DrawLabel(OruUnicodeString("Hello"), OruUnicodeString("I_Folder"), 0, 0, 0, 10, 10,
-                    100, 20);
+        v.DrawLabel(OruUnicodeString("Hello"), OruUnicodeString("I_Folder"), 0, 0, 0, 10, 10, 100,
+                    20);
     });
     ASSERT_EQ(drawn.size(), 4u);
     EXPECT_EQ(drawn[1]->kind, OruRenderPrimitive::Text);
     EXPECT_EQ(drawn[2]->kind, OruRenderPrimitive::Image);
     ASSERT_EQ(drawn[2]->imageWidth, 16);
-    EXPECT_EQ(drawn[1]->pixels, (Points{30, 14})); // x + 16 + 4
+    EXPECT_EQ(drawn[1]->pixels, (Points{30, 14}));    // x + 16 + 4
     const float box[] = {11.5f, 11.5f, 27.5f, 27.5f}; // (x + 2, y + (20 - 16) / 2), offset 0.5
     EXPECT_TRUE(std::equal(box, box + 4, drawn[2]->box));
 }
@@ -177,8 +179,10 @@ TEST_F(DrawViewLooks, ColoursMixTheColourMapAndSetTheTransparencyFlag) {
         float mix, transparency;
         int r, g, b, a, flag;
     };
-    const Case cases[] = {{0, 0, 255, 127, 0, 255, 0},    {1, 0, 0, 127, 255, 255, 0},
-                          {0.5f, 0, 127, 127, 127, 255, 0}, {0, 0.25f, 255, 127, 0, 192, 1},
+    const Case cases[] = {{0, 0, 255, 127, 0, 255, 0},
+                          {1, 0, 0, 127, 255, 255, 0},
+                          {0.5f, 0, 127, 127, 127, 255, 0},
+                          {0, 0.25f, 255, 127, 0, 192, 1},
                           {1, 1, 0, 127, 255, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mix) + " " + std::to_string(c.transparency));

@@ -50,7 +50,9 @@ void OruDrawViewTest::DoubleClick(int x, int y) {
 }
 
 void OruDrawViewTest::Move(int x, int y) { viewer->InjectMouseMove(x, y, 0); }
-void OruDrawViewTest::Press(int x, int y) { viewer->InjectMousePress(x, y, OruMouseButton::Left, 0); }
+void OruDrawViewTest::Press(int x, int y) {
+    viewer->InjectMousePress(x, y, OruMouseButton::Left, 0);
+}
 void OruDrawViewTest::Release(int x, int y) {
     viewer->InjectMouseRelease(x, y, OruMouseButton::Left, 0);
 }

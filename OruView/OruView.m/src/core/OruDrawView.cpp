@@ -19,8 +19,8 @@
 #include "OruIAfrViewTooltipModel.h"
 #include "OruKeybdEvent.h"
 #include "OruMathVectorf.h"
-#include "OruPixelImage.h"
 #include "OruPickRender.h"
+#include "OruPixelImage.h"
 #include "OruRender.h"
 #include "OruVidWidget.h"
 #include "OruViewer.h"
@@ -90,7 +90,8 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
     _highlightRep = OruAdopt(Oru2DCustomRep::CreateRep(_highlightPrimitive));
 
     if (OruBaseUnknown* adaptorControl = FindHostingFather("OruVidViewAdaptor")) {
-        if (OruBaseUnknown* inner = FindAdaptorInterface(static_cast<OruCommand*>(adaptorControl))) {
+        if (OruBaseUnknown* inner =
+                FindAdaptorInterface(static_cast<OruCommand*>(adaptorControl))) {
             _adaptorRef = inner;
             _hostWidget = adaptorControl;
             _hostedInAdaptor = 1;
@@ -182,8 +183,9 @@ void OruDrawView::SetViewer(OruVizViewer* viewer) {
                 if (info.publisher == static_cast<OruCallbackManager*>(_viewerSeen))
                     SetViewer(nullptr);
             });
-        _backgroundCallback = AddCallback(viewer, OruVizViewer::VIEWER_BACKGROUND_CHANGED,
-                                          [this](const OruCallbackInfo&) { _backgroundChanged = 1; });
+        _backgroundCallback =
+            AddCallback(viewer, OruVizViewer::VIEWER_BACKGROUND_CHANGED,
+                        [this](const OruCallbackInfo&) { _backgroundChanged = 1; });
         _resizeCallback = AddCallback(_support, OruGraphicWindow::GRAPHICWINDOW_RESIZE,
                                       [this](const OruCallbackInfo&) { WindowResized(); });
         WindowResized();
@@ -699,8 +701,7 @@ void OruDrawView::DrawArrow(float x, float y, float size, int direction) {
         FillPolygon(triangles[direction], 3);
 }
 
-void OruDrawView::DrawButton(float x, float y, float w, float h,
-                             const OruGraphicAttributeSet& face,
+void OruDrawView::DrawButton(float x, float y, float w, float h, const OruGraphicAttributeSet& face,
                              const OruGraphicAttributeSet& light,
                              const OruGraphicAttributeSet& shadow) {
     SetGAS(face);
@@ -725,9 +726,9 @@ void OruDrawView::DrawLabel(const OruUnicodeString& text, const OruUnicodeString
     }
     if (!_highlightPass || selected) {
         const float textHeight = GetTextSize();
-        OruPixelImage* icon =
-            iconName.IsEmpty() ? nullptr
-                               : OruGetStaticIcon(iconName, static_cast<int>(textHeight), 1.0f);
+        OruPixelImage* icon = iconName.IsEmpty()
+                                  ? nullptr
+                                  : OruGetStaticIcon(iconName, static_cast<int>(textHeight), 1.0f);
         const float iconSpace = icon ? icon->GetWidth() + 4.0f : 2.0f;
         if (selected) {
             SetGAS(_selectionGas);
@@ -840,9 +841,8 @@ template <class Change> void ChangeColourBytes(OruPixelImage* image, Change chan
 void OruDrawView::ColorizeImage(OruPixelImage* image, const OruGraphicAttributeSet& attributes) {
     int rgb[3] = {0, 0, 0}, alpha = 0;
     attributes.GetColor(rgb[0], rgb[1], rgb[2], alpha);
-    ChangeColourBytes(image, [&rgb](uint8_t value, int c) {
-        return static_cast<uint8_t>(value * rgb[c] / 255);
-    });
+    ChangeColourBytes(
+        image, [&rgb](uint8_t value, int c) { return static_cast<uint8_t>(value * rgb[c] / 255); });
 }
 
 void OruDrawView::InvertImage(OruPixelImage* image) {

@@ -283,7 +283,8 @@ void OruDrawViewInput::ShowTooltip() {
             OruVizViewer* viewer = widget->GetViewer();
             owner = viewer ? viewer->GetFather() : nullptr;
         }
-        if (auto* area = owner ? dynamic_cast<OruDialog*>(owner->FindChild("MotifObject")) : nullptr)
+        if (auto* area =
+                owner ? dynamic_cast<OruDialog*>(owner->FindChild("MotifObject")) : nullptr)
             _tooltip = std::make_unique<OruViewTooltipHandler>(area);
     }
     if (_tooltip)
