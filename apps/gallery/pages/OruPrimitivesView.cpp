@@ -256,7 +256,9 @@ void OruPrimitivesView::PaintPolygons(const Box& c) {
     }
     SetGAS(SelectionGas());
     FillPolygon(star.data(), 2 * points);
-    SetGAS(SpareGas());
+    OruGraphicAttributeSet grey;
+    GetColor(0.5f, 0, grey);
+    SetGAS(grey);
     FillPolygon(hexagon.data(), 6);
 }
 
@@ -265,8 +267,8 @@ void OruPrimitivesView::PaintTexts(const Box& c) {
     const int maxChars = 14 + static_cast<int>(_variant % 4);
     SetGAS(TextGas());
     DrawTextW(c.x + 4, c.y, CropString(sample, maxChars));
-    DrawTextW(c.x + 4, c.y + 18, CropString(sample, GetTextFontIndex(), c.w - 8));
-    DrawTextW(c.x + 4, c.y + 36, CropString(sample, GetTextFontIndex(), (c.w - 8) / 2));
+    DrawTextW(c.x + 4, c.y + 18, CropString(sample, GetTextFontIndex(), (c.w - 8) * 0.7f));
+    DrawTextW(c.x + 4, c.y + 36, CropString(sample, GetTextFontIndex(), (c.w - 8) * 0.4f));
 }
 
 void OruPrimitivesView::PaintImages(const Box& c) {
