@@ -14,6 +14,8 @@ class Oru2DCustomRep;
 class Oru2DManipulator;
 class OruCommand;
 class OruDrawView;
+class OruKeybdEvent;
+class OruNotification;
 class OruManipulatorNotification;
 class OruViewTooltipHandler;
 class OruViewVisuEventListener;
@@ -36,6 +38,12 @@ public:
     void LeaveViewer();
     // The view is going: the manipulator stops calling it and is destroyed, the timer stops.
     void DestroyManipulator();
+
+    // The visual listener's events. A wheel event goes to the view's OnDeviceAction while the
+    // pointer is inside, keys to OnKeyboardAction (OnKey when that does not handle them); both
+    // return 0 when the event is consumed, 1 to pass it on.
+    unsigned DeviceAction(OruNotification* notification);
+    unsigned KeyboardAction(OruKeybdEvent* event);
 
 private:
     // A drag with the button held: where it began (view-local pixels) and its repeat timer.

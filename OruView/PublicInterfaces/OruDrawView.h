@@ -209,10 +209,7 @@ private:
     void ApplyClipping();
     std::vector<float> ToModelPoints(const float* points, int n, float offsetX,
                                      float offsetY) const;
-    int BestFontEntry(float size) const;
-    float EntrySize(int index) const;
     bool IsYFlipped() const;
-    OruBaseUnknown* FindHostingFather(const char* className) const;
     void EndDirectManipulation();
 
     OruGraphicAttributeSet _backgroundGas, _textGas, _selectionGas, _spareGas;

@@ -3,33 +3,30 @@
 #include "OruDrawViewInput.h"
 #include "OruDrawViewPrimitive.h"
 #include "OruGetStaticIcon.h"
+#include "OruPixelTint.h"
 #include "OruTextCrop.h"
+#include "OruTextMetrics.h"
+#include "OruViewHosting.h"
 
 #include "Oru2DCustomRep.h"
-#include "Oru2DViewer.h"
 #include "Oru2DViewpoint.h"
 #include "Oru2DViewport.h"
 #include "OruCharacterFont.h"
 #include "OruDlgContextualMenu.h"
-#include "OruDlgFrame.h"
 #include "OruDrawRender.h"
 #include "OruEnvironment.h"
 #include "OruGraphicWindow.h"
 #include "OruHostCodes.h"
 #include "OruIAfrViewTooltipModel.h"
-#include "OruKeybdEvent.h"
 #include "OruMathVectorf.h"
 #include "OruPickRender.h"
 #include "OruPixelImage.h"
 #include "OruRender.h"
 #include "OruVidWidget.h"
-#include "OruViewer.h"
 #include "OruVizViewer.h"
-#include "OruWheelEvent.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 
 ORU_IMPLEMENT_CLASS(OruDrawView, OruViewBase, ORUVIEW_FRAMEWORK);
 ORU_IMPLEMENT_NOTIFICATION_CLASS(OruOruDrawViewUpdateHighlightNotification, ORUVIEW_FRAMEWORK);
@@ -40,43 +37,6 @@ namespace {
 // Views in a widget adaptor keep y downwards in model units unless this is set; read at load.
 const bool kAdaptorYInvert = OruGetEnv("VID_OruViewYInvert") != nullptr;
 
-// The first command of the subtree, breadth first, that answers the adaptor interface: the
-// adaptor's inner container.
-OruBaseUnknown* FindAdaptorInterface(OruCommand* adaptor) {
-    std::deque<OruCommand*> pending{adaptor};
-    while (!pending.empty()) {
-        OruCommand* c = pending.front();
-        pending.pop_front();
-        if (OruIVidViewAdaptor_var(c))
-            return c;
-        for (int i = 0; i < c->GetChildCount(); ++i)
-            pending.push_back(c->GetChildFromChildNumber(i));
-    }
-    return nullptr;
-}
-
-// The viewer of a frame holding one 2D viewer dialog besides the view itself, or null.
-OruVizViewer* OnlyViewerOf(OruDlgFrame* frame, OruCommand* view) {
-    Oru2DViewer* only = nullptr;
-    for (int i = 0; i < frame->GetChildCount(); ++i) {
-        OruCommand* child = frame->GetChildFromChildNumber(i);
-        if (child == view)
-            continue;
-        if (only)
-            return nullptr;
-        only = dynamic_cast<Oru2DViewer*>(child);
-        if (!only)
-            return nullptr;
-    }
-    return only ? only->GetVizViewer() : nullptr;
-}
-
-OruVizViewer* FindViewerAbove(OruCommand* start) {
-    for (OruCommand* f = start; f; f = f->GetFather())
-        if (auto* viewer = dynamic_cast<OruVizViewer*>(f))
-            return viewer;
-    return nullptr;
-}
 } // namespace
 
 // Construction and destruction -------------------------------------------------------------------
@@ -89,16 +49,15 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
     _mainRep = OruAdopt(Oru2DCustomRep::CreateRep(_mainPrimitive));
     _highlightRep = OruAdopt(Oru2DCustomRep::CreateRep(_highlightPrimitive));
 
-    if (OruBaseUnknown* adaptorControl = FindHostingFather("OruVidViewAdaptor")) {
-        if (OruBaseUnknown* inner =
-                FindAdaptorInterface(static_cast<OruCommand*>(adaptorControl))) {
+    if (OruCommand* adaptorControl = OruViewHosting::FindFatherOfClass(this, "OruVidViewAdaptor")) {
+        if (OruBaseUnknown* inner = OruViewHosting::FindAdaptorInterface(adaptorControl)) {
             _adaptorRef = inner;
             _hostWidget = adaptorControl;
             _hostedInAdaptor = 1;
             GetVidViewAdaptor()->SetView(this);
         }
     }
-    if (OruBaseUnknown* container = FindHostingFather("OruVidViewContainer")) {
+    if (OruCommand* container = OruViewHosting::FindFatherOfClass(this, "OruVidViewContainer")) {
         if (OruIViewContainer_var(container)) {
             _containerRef = container;
             if (!_hostedInAdaptor)
@@ -106,10 +65,9 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
         }
     }
 
-    OruVizViewer* viewer = FindViewerAbove(father);
+    OruVizViewer* viewer = OruViewHosting::FindViewerAbove(father);
     if (!viewer)
-        if (auto* frame = dynamic_cast<OruDlgFrame*>(father))
-            viewer = OnlyViewerOf(frame, this);
+        viewer = OruViewHosting::FindFrameViewer(father, this);
 
     if (HasStyle(StyleHighPriority) || GetName().Search("PLMCompass") >= 0)
         _viewpoint->SetPriority(HighPriority);
@@ -154,13 +112,6 @@ OruDrawView::~OruDrawView() {
     DetachFromViewer();
     _viewpoint = nullptr;
     _input.reset();
-}
-
-OruBaseUnknown* OruDrawView::FindHostingFather(const char* className) const {
-    for (OruCommand* f = GetFather(); f; f = f->GetFather())
-        if (f->IsAKindOf(className))
-            return f;
-    return nullptr;
 }
 
 // Viewer -----------------------------------------------------------------------------------------
@@ -231,7 +182,7 @@ void OruDrawView::Reparent(OruCommand* newFather) {
             children.push_back(child);
     for (OruDrawView* child : children)
         child->Reparent(this);
-    SetViewer(FindViewerAbove(newFather));
+    SetViewer(OruViewHosting::FindViewerAbove(newFather));
 }
 
 void OruDrawView::WindowResized() {
@@ -475,21 +426,11 @@ OruNotification* OruDrawView::GetUpdateHighlightNotification() {
 // Listener entry points --------------------------------------------------------------------------
 
 unsigned OruDrawView::DeviceAction(OruNotification* notification) {
-    if (!GetVisibility() || !dynamic_cast<OruWheelEvent*>(notification) || !HasPointerInside())
-        return 1;
-    unsigned handled = 1;
-    if (OnDeviceAction(notification, handled) == E_NOTIMPL)
-        return 1;
-    return handled;
+    return _input ? _input->DeviceAction(notification) : 1;
 }
 
 unsigned OruDrawView::KeyboardAction(OruKeybdEvent* event) {
-    if (!event || !GetVisibility())
-        return 1;
-    unsigned handled = 1;
-    if (OnKeyboardAction(*event, handled) == E_NOTIMPL)
-        OnKey(*event);
-    return handled;
+    return _input ? _input->KeyboardAction(event) : 1;
 }
 
 // Host services ----------------------------------------------------------------------------------
@@ -504,18 +445,7 @@ OruCharacterFont* OruDrawView::GetFont() const {
     return viewer ? viewer->GetFont() : nullptr;
 }
 
-OruDlgContextualMenu* OruDrawView::GetMenu() const {
-    for (OruCommand* f = GetViewer(); f; f = f->GetFather()) {
-        if (auto* viewer = dynamic_cast<OruViewer*>(f)) {
-            if (OruDlgContextualMenu* menu = viewer->GetContextualMenu())
-                return menu;
-        } else if (f->IsAKindOf("OruWebViewer")) {
-            if (auto* menu = dynamic_cast<OruDlgContextualMenu*>(f->FindChild("ContextualMenu")))
-                return menu;
-        }
-    }
-    return nullptr;
-}
+OruDlgContextualMenu* OruDrawView::GetMenu() const { return OruViewHosting::FindMenu(GetViewer()); }
 
 OruDeviceEvent* OruDrawView::GetDeviceEvent() const {
     OruVizViewer* viewer = GetViewer();
@@ -754,57 +684,30 @@ void OruDrawView::DrawLabel(const OruUnicodeString& text, const OruUnicodeString
 
 // Texts ------------------------------------------------------------------------------------------
 
-int OruDrawView::BestFontEntry(float size) const {
-    OruCharacterFont* font = GetFont();
-    int best = 1;
-    float bestSize = 0;
-    for (int i = 0; font && i < font->GetEntryCount(); ++i) {
-        float ascent = 0, descent = 0;
-        font->GetEntry(i, ascent, descent);
-        const float entry = ascent + descent;
-        if (entry > 0 && entry <= size && entry > bestSize) {
-            best = i;
-            bestSize = entry;
-        }
-    }
-    return best;
-}
-
-float OruDrawView::EntrySize(int index) const {
-    OruCharacterFont* font = GetFont();
-    float ascent = 0, descent = 0;
-    if (!font || font->GetEntry(index, ascent, descent) != S_OK)
-        return 1.0f;
-    return ascent + descent;
-}
-
 void OruDrawView::SetTextSize(float size) {
-    _fontIndex = BestFontEntry(size);
+    _fontIndex = OruTextMetrics(GetFont()).BestEntry(size);
     Invalidate();
 }
 
 int OruDrawView::GetTextFontIndex(float size) const {
-    return size == 0 ? _fontIndex : BestFontEntry(size);
+    return size == 0 ? _fontIndex : OruTextMetrics(GetFont()).BestEntry(size);
 }
 
-float OruDrawView::GetTextSize() const { return EntrySize(_fontIndex); }
+float OruDrawView::GetTextSize() const { return OruTextMetrics(GetFont()).EntrySize(_fontIndex); }
 
 float OruDrawView::GetDefaultTextSize() const {
     OruCharacterFont* font = GetFont();
+    const OruTextMetrics metrics(font);
     if (!font)
         return 1.0f;
     // Records replay on other machines: they use the smallest entry, whatever the font.
     if (IsCapture() || IsReplay())
-        return EntrySize(0);
-    return EntrySize(font->GetFontIndex(font->GetDefaultHeight()));
+        return metrics.EntrySize(0);
+    return metrics.EntrySize(font->GetFontIndex(font->GetDefaultHeight()));
 }
 
 float OruDrawView::GetTextWidth(const OruUnicodeString& text, float size) const {
-    OruCharacterFont* font = GetFont();
-    float width = 0, ascent = 0, descent = 0;
-    if (!font || font->GetStringSize(text, width, ascent, descent, GetTextFontIndex(size)) != S_OK)
-        return 0;
-    return width;
+    return OruTextMetrics(GetFont()).Width(text, GetTextFontIndex(size));
 }
 
 OruUnicodeString OruDrawView::CropString(const OruUnicodeString& text, int maxChars) {
@@ -813,38 +716,15 @@ OruUnicodeString OruDrawView::CropString(const OruUnicodeString& text, int maxCh
 
 OruUnicodeString OruDrawView::CropString(const OruUnicodeString& text, int fontIndex,
                                          float width) const {
-    OruCharacterFont* font = GetFont();
-    if (!font)
-        return text;
-    return OruTextCrop::ToWidth(text, width, [font, fontIndex](const OruUnicodeString& s) {
-        float w = 0, ascent = 0, descent = 0;
-        font->GetStringSize(s, w, ascent, descent, fontIndex);
-        return w;
-    });
+    return OruTextMetrics(GetFont()).Crop(text, fontIndex, width);
 }
 
 // Images -----------------------------------------------------------------------------------------
 
-namespace {
-template <class Change> void ChangeColourBytes(OruPixelImage* image, Change change) {
-    if (!image)
-        return;
-    image->ConvertTo(OruPixelImage::RGBA);
-    uint8_t* p = image->GetPixels();
-    const size_t count = static_cast<size_t>(image->GetWidth()) * image->GetHeight();
-    for (size_t i = 0; i < count; ++i, p += 4)
-        for (int c = 0; c < 3; ++c)
-            p[c] = change(p[c], c);
-}
-} // namespace
-
 void OruDrawView::ColorizeImage(OruPixelImage* image, const OruGraphicAttributeSet& attributes) {
-    int rgb[3] = {0, 0, 0}, alpha = 0;
-    attributes.GetColor(rgb[0], rgb[1], rgb[2], alpha);
-    ChangeColourBytes(
-        image, [&rgb](uint8_t value, int c) { return static_cast<uint8_t>(value * rgb[c] / 255); });
+    int r = 0, g = 0, b = 0, a = 0;
+    attributes.GetColor(r, g, b, a);
+    OruPixelTint::Multiply(image, r, g, b);
 }
 
-void OruDrawView::InvertImage(OruPixelImage* image) {
-    ChangeColourBytes(image, [](uint8_t value, int) { return static_cast<uint8_t>(255 - value); });
-}
+void OruDrawView::InvertImage(OruPixelImage* image) { OruPixelTint::Invert(image); }

@@ -2,6 +2,7 @@
 #include "OruDrawView.h"
 #include "OruIDragViewController.h"
 #include "OruIDropViewController.h"
+#include "OruViewHosting.h"
 #include "OruViewRecorder.h"
 #include "OruViewTooltipHandler.h"
 #include "OruViewVisuEventListener.h"
@@ -9,12 +10,13 @@
 #include "Oru2DCustomRep.h"
 #include "Oru2DManipulator.h"
 #include "OruApplication.h"
+#include "OruDialog.h"
+#include "OruKeybdEvent.h"
 #include "OruManipulatorNotification.h"
 #include "OruRecord.h"
 #include "OruVidFraActivator.h"
-#include "OruVidWidget.h"
-#include "OruViewer.h"
 #include "OruVizViewer.h"
+#include "OruWheelEvent.h"
 
 #include <algorithm>
 #include <cstring>
@@ -274,19 +276,32 @@ void OruDrawViewInput::HideTooltip() {
 }
 
 void OruDrawViewInput::ShowTooltip() {
-    // The handler sits on the drawing area "MotifObject" of the first viewer dialog above.
-    for (OruCommand* f = _view->GetFather(); f && !_tooltip; f = f->GetFather()) {
-        OruCommand* owner = nullptr;
-        if (dynamic_cast<OruViewer*>(f) || f->IsAKindOf("OruWebViewer")) {
-            owner = f;
-        } else if (auto* widget = dynamic_cast<OruVidWidget*>(f)) {
-            OruVizViewer* viewer = widget->GetViewer();
-            owner = viewer ? viewer->GetFather() : nullptr;
-        }
-        if (auto* area =
-                owner ? dynamic_cast<OruDialog*>(owner->FindChild("MotifObject")) : nullptr)
+    if (!_tooltip)
+        if (OruDialog* area = OruViewHosting::FindTooltipArea(_view))
             _tooltip = std::make_unique<OruViewTooltipHandler>(area);
-    }
     if (_tooltip)
         _tooltip->Show(_view);
+}
+
+// Wheel and keys
+// -----------------------------------------------------------------------------------
+
+unsigned OruDrawViewInput::DeviceAction(OruNotification* notification) {
+    if (!_view->GetVisibility() || !dynamic_cast<OruWheelEvent*>(notification) || !_pointerInside)
+        return 1;
+    OruBaseUnknown_var keep(_view);
+    unsigned handled = 1;
+    if (_view->OnDeviceAction(notification, handled) == E_NOTIMPL)
+        return 1;
+    return handled;
+}
+
+unsigned OruDrawViewInput::KeyboardAction(OruKeybdEvent* event) {
+    if (!event || !_view->GetVisibility())
+        return 1;
+    OruBaseUnknown_var keep(_view);
+    unsigned handled = 1;
+    if (_view->OnKeyboardAction(*event, handled) == E_NOTIMPL)
+        _view->OnKey(*event);
+    return handled;
 }
