@@ -17,6 +17,7 @@ class OruDrawView;
 class OruKeybdEvent;
 class OruNotification;
 class OruManipulatorNotification;
+class OruViewBase;
 class OruViewTooltipHandler;
 class OruViewVisuEventListener;
 
@@ -70,6 +71,8 @@ private:
     void Click();
     // Pointer position check shared by the clicks and the move: true inside, listener started.
     bool PointerActs(float& x, float& y);
+    // Hides the tooltip and, with the pointer inside, calls the view's operation there.
+    void PointerOperation(void (OruViewBase::*operation)(float, float));
     void StartListener();
     void StopListener();
     void HideTooltip();

@@ -62,6 +62,9 @@ public:
 
     // Overrides of the view base -----------------------------------------------------------------
     int Invalidate() override;
+    // Also asks for a redraw: a view shown again is still dirty from while it was hidden, so its
+    // Invalidate() alone would not.
+    void SetVisibility(int visibility) override;
     void UpdateHightlight(OruBaseUnknown* object) override;
     void OnResized() override;
     // The pointer in view-local pixels; (0, 0) and E_FAIL outside the view's left or top edge,
@@ -194,6 +197,7 @@ private:
     friend class OruDrawViewPrimitive;
     friend class OruDrawViewInput;
 
+    struct PassScope;
     struct ClipRect {
         float xmin, ymin, xmax, ymax;
     };

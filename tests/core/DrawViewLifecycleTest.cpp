@@ -158,6 +158,11 @@ TEST_F(DrawViewLifecycle, InvalidatingAsksForARedrawThatUpdatesOnce) {
     Redraw();
     EXPECT_EQ(view->paints, 3);
     EXPECT_EQ(Redraw().GetCount(), 0);
+    // Shown again while still dirty from its hidden time: it must still ask for a redraw.
+    view->SetVisibility(1);
+    EXPECT_TRUE(viewer->IsRedrawRequested());
+    Redraw();
+    EXPECT_EQ(view->paints, 4);
 }
 
 TEST_F(DrawViewLifecycle, ClippingIsTheIntersectionOfTheStackAndTheView) {

@@ -23,12 +23,16 @@ void OruPrimitivesController::Log(const char* call, const OruBaseUnknown_var& ob
     std::fflush(stdout);
 }
 
+void OruPrimitivesController::Follow(OruBaseUnknown_var& held, const OruBaseUnknown_var& obj) {
+    if (OruIsSameObject(obj, held))
+        return;
+    held = obj;
+    _model->Update(); // the view shows the change
+}
+
 HRESULT OruPrimitivesController::OnSelect(const OruBaseUnknown_var& obj) {
     Log("OnSelect", obj);
-    if (OruIsSameObject(obj, _selected))
-        return S_OK;
-    _selected = obj;
-    _model->Update();
+    Follow(_selected, obj);
     return S_OK;
 }
 
@@ -48,10 +52,7 @@ HRESULT OruPrimitivesController::OnContext(const OruBaseUnknown_var& obj) {
 
 HRESULT OruPrimitivesController::OnMoveOver(const OruBaseUnknown_var& obj) {
     Log("OnMoveOver", obj);
-    if (OruIsSameObject(obj, _hovered))
-        return S_OK;
-    _hovered = obj;
-    _model->Update();
+    Follow(_hovered, obj);
     return S_OK;
 }
 

@@ -27,6 +27,8 @@ protected:
 
 private:
     void Log(const char* call, const OruBaseUnknown_var& obj) const;
+    // Holds obj in held and updates the model when that changes anything.
+    void Follow(OruBaseUnknown_var& held, const OruBaseUnknown_var& obj);
 
     OruVar<OruPrimitivesModel> _model;
     OruBaseUnknown_var _selected, _hovered, _active;

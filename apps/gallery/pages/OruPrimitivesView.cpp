@@ -142,35 +142,18 @@ void OruPrimitivesView::Paint() {
 }
 
 void OruPrimitivesView::PaintTile(const OruPrimitivesTile& tile, const Box& content) {
-    switch (tile.GetKind()) {
-    case OruPrimitivesTile::Labels:
-        PaintLabels(content);
-        break;
-    case OruPrimitivesTile::Buttons:
-        PaintButtons(content);
-        break;
-    case OruPrimitivesTile::Arrows:
-        PaintArrows(content);
-        break;
-    case OruPrimitivesTile::Rectangles:
-        PaintRectangles(content);
-        break;
-    case OruPrimitivesTile::Outlines:
-        PaintOutlines(content);
-        break;
-    case OruPrimitivesTile::Lines:
-        PaintLines(content);
-        break;
-    case OruPrimitivesTile::Polygons:
-        PaintPolygons(content);
-        break;
-    case OruPrimitivesTile::Texts:
-        PaintTexts(content);
-        break;
-    case OruPrimitivesTile::Images:
-        PaintImages(content);
-        break;
-    }
+    // In the order of OruPrimitivesTile::Kind.
+    using Painter = void (OruPrimitivesView::*)(const Box&);
+    static const Painter painters[] = {
+        &OruPrimitivesView::PaintLabels,   &OruPrimitivesView::PaintButtons,
+        &OruPrimitivesView::PaintArrows,   &OruPrimitivesView::PaintRectangles,
+        &OruPrimitivesView::PaintOutlines, &OruPrimitivesView::PaintLines,
+        &OruPrimitivesView::PaintPolygons, &OruPrimitivesView::PaintTexts,
+        &OruPrimitivesView::PaintImages,
+    };
+    const size_t kind = static_cast<size_t>(tile.GetKind());
+    if (kind < sizeof painters / sizeof painters[0])
+        (this->*painters[kind])(content);
 }
 
 void OruPrimitivesView::PaintLabels(const Box& c) {

@@ -224,6 +224,14 @@ int OruDrawView::Invalidate() {
     return marked;
 }
 
+void OruDrawView::SetVisibility(int visibility) {
+    const int before = GetVisibility();
+    OruViewBase::SetVisibility(visibility);
+    if (GetVisibility() != before)
+        if (OruVizViewer* viewer = GetViewer())
+            viewer->Draw();
+}
+
 // Coordinates ------------------------------------------------------------------------------------
 
 bool OruDrawView::IsYFlipped() const { return !_hostedInAdaptor || kAdaptorYInvert; }
@@ -331,15 +339,37 @@ bool OruDrawView::IsShown() {
 
 bool OruDrawView::IsPickPass() const { return _render && _render->AsPickRender(); }
 
+// The view's state while a pass runs: the render, its clip, the attributes it started with.
+struct OruDrawView::PassScope {
+    PassScope(OruDrawView& view, OruRender& render, int highlight)
+        : _view(view), _render(render), _attributes(render.GetCurrentAttributes()),
+          _viewport(render.GetViewport()) {
+        _view._render = &render;
+        _view._currentGas = _attributes;
+        _view._highlightPass = highlight;
+        _view.ApplyClipping();
+    }
+    ~PassScope() {
+        _view._render = nullptr;
+        _view._highlightPass = 0;
+        _render.SetCurrentAttributes(_attributes);
+        _render.SetViewport(_viewport);
+    }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    OruDrawView& _view;
+    OruRender& _render;
+    const OruGraphicAttributeSet _attributes;
+    OruVar<Oru2DViewport> _viewport;
+};
+
 void OruDrawView::RunPaintPass(OruRender& render) {
     if (!IsShown())
         return;
     Update();
-    const OruGraphicAttributeSet saved = render.GetCurrentAttributes();
-    OruVar<Oru2DViewport> savedViewport(render.GetViewport());
-    _render = &render;
-    _currentGas = saved;
-    ApplyClipping();
+    PassScope pass(*this, render, 0);
     if (OruDrawRender* draw = render.AsDrawRender()) {
         GetColor(0, 0.25f, _backgroundGas);
         _textGas.SetAttributeByte(OruGraphicAttributeSet::Text);
@@ -357,9 +387,6 @@ void OruDrawView::RunPaintPass(OruRender& render) {
             x <= GetWidth() && y >= 0 && y <= GetHeight())
             PaintForPick();
     }
-    _render = nullptr;
-    render.SetCurrentAttributes(saved);
-    render.SetViewport(savedViewport);
 }
 
 void OruDrawView::RunHighlightPass(OruRender& render) {
@@ -367,19 +394,12 @@ void OruDrawView::RunHighlightPass(OruRender& render) {
     if (!draw || _highlightSet.Size() == 0 || !IsShown())
         return;
     Update();
-    const OruGraphicAttributeSet saved = render.GetCurrentAttributes();
-    OruVar<Oru2DViewport> savedViewport(render.GetViewport());
-    _render = &render;
-    _currentGas = saved;
-    _highlightPass = 1;
-    ApplyClipping();
-    draw->SetDimensionAsPixel(1);
-    PaintForHighlight();
-    draw->SetDimensionAsPixel(0);
-    _highlightPass = 0;
-    _render = nullptr;
-    render.SetCurrentAttributes(saved);
-    render.SetViewport(savedViewport);
+    {
+        PassScope pass(*this, render, 1);
+        draw->SetDimensionAsPixel(1);
+        PaintForHighlight();
+        draw->SetDimensionAsPixel(0);
+    }
     // Drawn once: the next redraw paints the view plainly again.
     _highlightSet.RemoveAll();
 }

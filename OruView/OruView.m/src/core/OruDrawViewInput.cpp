@@ -112,12 +112,8 @@ bool OruDrawViewInput::PointerActs(float& x, float& y) {
 }
 
 void OruDrawViewInput::OnEdit(OruManipulatorNotification*) {
-    if (_view->IsReplay())
-        return;
-    HideTooltip();
-    float x = 0, y = 0;
-    if (PointerActs(x, y))
-        _view->OnDoubleClick(x, y);
+    if (!_view->IsReplay())
+        PointerOperation(&OruViewBase::OnDoubleClick);
 }
 
 void OruDrawViewInput::OnContext(OruManipulatorNotification*) {
@@ -127,10 +123,14 @@ void OruDrawViewInput::OnContext(OruManipulatorNotification*) {
                                            OruOruViewRecorderRecordNotification::Shared());
         return;
     }
+    PointerOperation(&OruViewBase::OnRightClick);
+}
+
+void OruDrawViewInput::PointerOperation(void (OruViewBase::*operation)(float, float)) {
     HideTooltip();
     float x = 0, y = 0;
     if (PointerActs(x, y))
-        _view->OnRightClick(x, y);
+        (_view->*operation)(x, y);
 }
 
 void OruDrawViewInput::OnEndContext(OruManipulatorNotification*) { _view->OnEndContext(); }
