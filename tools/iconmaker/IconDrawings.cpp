@@ -111,6 +111,28 @@ void TextFile(IconCanvas& c) {
     c.Line(u(0.3, 0.38), u(0.56, 0.38), w * 0.8, {90, 120, 170, 255});
 }
 
+// The sample list's kinds of item: a part and an assembly as above, a drawing (a sheet with a
+// view of a part), a document and a specification (a page with a tick).
+void SampleDrawing(IconCanvas& c) {
+    Unit u{double(c.Width())};
+    double w = std::max(1.0, c.Width() / 16.0) * 0.8;
+    std::vector<IconPoint> sheet{u(0.06, 0.16), u(0.94, 0.16), u(0.94, 0.86), u(0.06, 0.86)};
+    c.FillPolygon(sheet, kPaper);
+    c.Stroke(sheet, w, kOutline);
+    c.FillRect(u(0.62, 0).x, u(0, 0.7).y, u(0.94, 0).x, u(0, 0.86).y, kFold);
+    std::vector<IconPoint> view{u(0.18, 0.3), u(0.5, 0.3), u(0.5, 0.46), u(0.38, 0.46),
+                                u(0.38, 0.7), u(0.18, 0.7)};
+    c.Stroke(view, w, {40, 110, 200, 255});
+}
+
+void SampleSpecification(IconCanvas& c) {
+    Page(c);
+    Unit u{double(c.Width())};
+    double w = std::max(1.5, c.Width() / 10.0);
+    c.Line(u(0.3, 0.62), u(0.44, 0.78), w, {40, 150, 70, 255});
+    c.Line(u(0.44, 0.78), u(0.72, 0.42), w, {40, 150, 70, 255});
+}
+
 void Default(IconCanvas& c) {
     Unit u{double(c.Width())};
     double w = std::max(1.0, c.Width() / 16.0) * 0.8;
@@ -144,6 +166,11 @@ const std::vector<IconDrawing>& IconDrawings() {
         {"I_Assembly", 32, 16, false, Assembly},
         {"I_Folder", 32, 16, false, Folder},
         {"I_Document", 32, 16, false, Document},
+        {"I_SamplePart", 32, 16, false, Part},
+        {"I_SampleAssembly", 32, 16, false, Assembly},
+        {"I_SampleDrawing", 32, 16, false, SampleDrawing},
+        {"I_SampleDocument", 32, 16, false, Document},
+        {"I_SampleSpecification", 32, 16, false, SampleSpecification},
     };
     return all;
 }
