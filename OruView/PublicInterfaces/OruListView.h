@@ -132,11 +132,10 @@ public:
     virtual void DrawItem(int y, const OruBaseUnknown_var& object, int highlightPass, int row);
     // The cell under the point without margins: S_OK always, -1 for none.
     virtual HRESULT AnalysePosition(float x, float y, int& column, int& row);
-    virtual HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object,
-                                    OruString& column, int& inHeader, int& onSeparator,
-                                    int& inRowHeader);
-    virtual HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object,
-                                    OruString& column, int& inHeader, int& onSeparator);
+    virtual HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object, OruString& column,
+                                    int& inHeader, int& onSeparator, int& inRowHeader);
+    virtual HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object, OruString& column,
+                                    int& inHeader, int& onSeparator);
     // Whether the selected rows of a cell-selection controller are lowlit.
     virtual int GetLowlight();
     virtual void DrawHeaderRect(float x, float y, float w, float h);

@@ -19,19 +19,19 @@ const bool kFacets = [] {
         "OruTestListController", OruICellSelectionController::ClassId(),
         [](OruBaseUnknown* owner) -> OruBaseUnknown* {
             auto* c = dynamic_cast<OruTestListController*>(owner);
-            return c && c->cellMode ? static_cast<OruICellSelectionController*>(
-                                          new OruICellSelectionControllerDelegate<
-                                              OruTestListController>(c))
-                                    : nullptr;
+            return c && c->cellMode
+                       ? static_cast<OruICellSelectionController*>(
+                             new OruICellSelectionControllerDelegate<OruTestListController>(c))
+                       : nullptr;
         });
     OruDictionary::DeclareDelegation(
         "OruTestListController", OruIListViewContextController::ClassId(),
         [](OruBaseUnknown* owner) -> OruBaseUnknown* {
             auto* c = dynamic_cast<OruTestListController*>(owner);
-            return c && c->context ? static_cast<OruIListViewContextController*>(
-                                         new OruIListViewContextControllerDelegate<
-                                             OruTestListController>(c))
-                                   : nullptr;
+            return c && c->context
+                       ? static_cast<OruIListViewContextController*>(
+                             new OruIListViewContextControllerDelegate<OruTestListController>(c))
+                       : nullptr;
         });
     return true;
 }();
@@ -103,8 +103,7 @@ void OruTestListModel::Kill(int row) {
 // Colour model -----------------------------------------------------------------------------------
 
 namespace {
-HRESULT Answer(bool given, const OruTestColorListModel::Colour& c, int& r, int& g, int& b,
-               int& a) {
+HRESULT Answer(bool given, const OruTestColorListModel::Colour& c, int& r, int& g, int& b, int& a) {
     if (!given)
         return E_FAIL;
     r = c.r;
@@ -136,12 +135,10 @@ HRESULT OruTestColorListModel::GetCellBackgroundColor(const OruBaseUnknown_var& 
                                                       const OruString& column, int& r, int& g,
                                                       int& b, int& a) {
     Colour c{};
-    return Answer(cellBackground && cellBackground(RowOf(object), column.Std(), c), c, r, g, b,
-                  a);
+    return Answer(cellBackground && cellBackground(RowOf(object), column.Std(), c), c, r, g, b, a);
 }
 
-HRESULT OruTestColorListModel::GetStyleBackgroundColor(int style, int& r, int& g, int& b,
-                                                       int& a) {
+HRESULT OruTestColorListModel::GetStyleBackgroundColor(int style, int& r, int& g, int& b, int& a) {
     Colour c{};
     return Answer(styleBackground && styleBackground(style, c), c, r, g, b, a);
 }

@@ -54,11 +54,11 @@ public:
     void Kill(int row);
 
     std::vector<OruBaseUnknown_var> rows;
-    std::function<OruUnicodeString(int row, const std::string& column)> label, icon;
+    std::function<OruUnicodeString(int row, const std::string&column)> label, icon;
     std::function<int(int row, const std::string& column)> style;
     int itemCountCalls = 0, itemsCalls = 0;
-    std::vector<int> itemsCounts;   // the count of every GetItems
-    std::set<int> rowsAskedAbout;   // rows asked a label, icon or style
+    std::vector<int> itemsCounts; // the count of every GetItems
+    std::set<int> rowsAskedAbout; // rows asked a label, icon or style
     std::vector<std::string> sorts;
 
 protected:

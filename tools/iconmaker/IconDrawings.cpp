@@ -120,8 +120,8 @@ void SampleDrawing(IconCanvas& c) {
     c.FillPolygon(sheet, kPaper);
     c.Stroke(sheet, w, kOutline);
     c.FillRect(u(0.62, 0).x, u(0, 0.7).y, u(0.94, 0).x, u(0, 0.86).y, kFold);
-    std::vector<IconPoint> view{u(0.18, 0.3), u(0.5, 0.3), u(0.5, 0.46), u(0.38, 0.46),
-                                u(0.38, 0.7), u(0.18, 0.7)};
+    std::vector<IconPoint> view{u(0.18, 0.3),  u(0.5, 0.3),  u(0.5, 0.46),
+                                u(0.38, 0.46), u(0.38, 0.7), u(0.18, 0.7)};
     c.Stroke(view, w, {40, 110, 200, 255});
 }
 

@@ -12,13 +12,13 @@ constexpr int kListStyle =
     OruListView::StyleSortOnHeaderClick | OruListView::StyleHeaderToRightEdge | 2;
 } // namespace
 
-OruListPageView::OruListPageView(OruCommand* father, const char* name)
-    : OruDrawView(father, name) {
+OruListPageView::OruListPageView(OruCommand* father, const char* name) : OruDrawView(father, name) {
     _mainModel = OruAdopt(new OruListPageModel(kMainRows));
     _mainModel->sorted = [this] { Invalidate(); };
     _main = MakeList("Rows", kListStyle, _mainModel);
     auto second = OruAdopt(new OruListPageModel(kSecondRows));
-    OruListView* list = MakeList("RowHeaders", kListStyle | OruListView::StyleAutoSizeTitle, second);
+    OruListView* list =
+        MakeList("RowHeaders", kListStyle | OruListView::StyleAutoSizeTitle, second);
     list->SetRowHeadersEnabled(true);
     // Shown sorted, newest first.
     list->SetSortDefinition("Modified", 1);

@@ -298,7 +298,7 @@ int OruListView::GetItemRow(const OruBaseUnknown_var& object) {
 }
 
 void OruListView::GetColumnHeaderCoordsRelativeToAssociatedViewer(const OruString& column,
-                                                                   DRECT& rect) {
+                                                                  DRECT& rect) {
     if (column.IsEmpty())
         return;
     Update();

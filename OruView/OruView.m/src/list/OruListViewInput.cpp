@@ -367,8 +367,8 @@ void OruListView::OnRepeatClick(float, float) {}
 void OruListView::OnKey(const OruKeybdEvent& event) {
     if (!event.IsPress())
         return;
-    OruListViewKeys::Effect effect = OruListViewKeys::ForKey(
-        event.GetKeyCode(), event.GetKeyCodeType(), event.GetModifier());
+    OruListViewKeys::Effect effect =
+        OruListViewKeys::ForKey(event.GetKeyCode(), event.GetKeyCodeType(), event.GetModifier());
     if (effect.action == OruListViewKeys::Move) {
         DecalToPosition(effect.dCol, effect.dRow);
     } else if (effect.action == OruListViewKeys::Activate) {
@@ -396,8 +396,8 @@ HRESULT OruListView::OnDeviceAction(OruNotification* notification, unsigned& han
     HRESULT hr = OruScrollableView::OnDeviceAction(notification, handled);
     auto* wheel = dynamic_cast<OruWheelEvent*>(notification);
     if (wheel && GetScrollY() != seen)
-        ScrollYTo(before - static_cast<double>(GetDensity()) * GetScrollStepY() *
-                               wheel->GetDelta() * 3);
+        ScrollYTo(before -
+                  static_cast<double>(GetDensity()) * GetScrollStepY() * wheel->GetDelta() * 3);
     return hr;
 }
 

@@ -85,8 +85,7 @@ void OruListView::Paint() {
     _paintInProgress = false;
 }
 
-void OruListView::SetContrastText(const OruGraphicAttributeSet& base, int r, int g, int b,
-                                  int a) {
+void OruListView::SetContrastText(const OruGraphicAttributeSet& base, int r, int g, int b, int a) {
     SetGAS(WithOwnColour(base, {r, g, b, a}));
 }
 
@@ -121,8 +120,8 @@ void OruListView::DrawHeaders() {
             limit -= m.rowHeight + 4;
         OruUnicodeString iconName;
         if (GetIconHeaders(column, iconName) == S_OK) {
-            if (OruPixelImage* icon = OruGetStaticIcon(iconName, static_cast<int>(m.iconSize),
-                                                       GetViewerDensity())) {
+            if (OruPixelImage* icon =
+                    OruGetStaticIcon(iconName, static_cast<int>(m.iconSize), GetViewerDensity())) {
                 DrawImage(x + 2, top + 1 + (m.rowHeight - icon->GetHeight()) / 2, icon, 0.5f);
                 x += icon->GetWidth();
             }
@@ -130,8 +129,8 @@ void OruListView::DrawHeaders() {
         const OruUnicodeString text = _columnModel->GetColumnTitle(column);
         DrawTextW(x + 8, top + 3, CropString(text, ListFontIndex(), limit), TitleSize());
         if (sorted) {
-            float tw = std::min(static_cast<float>(static_cast<int>(GetTextWidth(text, TitleSize()))),
-                                limit);
+            float tw = std::min(
+                static_cast<float>(static_cast<int>(GetTextWidth(text, TitleSize()))), limit);
             DrawArrow(x + tw + 7, top + (m.headerHeight - m.rowHeight) / 2, m.rowHeight,
                       direction == 1 ? 2 : 3);
         }
@@ -236,8 +235,8 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
                                                static_cast<int>(m.iconSize), GetViewerDensity());
         const float ih = icon ? static_cast<float>(icon->GetHeight()) : 0;
         const float iconW = icon ? static_cast<float>(static_cast<int>(m.iconSize)) : 0;
-        const OruUnicodeString text =
-            CropString(model->GetLabel(object, column), ListFontIndex(), w - (iconW + m.textAscent));
+        const OruUnicodeString text = CropString(model->GetLabel(object, column), ListFontIndex(),
+                                                 w - (iconW + m.textAscent));
         const float ty = y + (m.rowHeight - m.textHeight) / 2;
         const float iy = y + (m.rowHeight - ih) / 2;
         float textX = x + 4 + iconW, iconX = x + ((style & CellIconIndented) ? 3 : 1);
