@@ -100,6 +100,8 @@ TEST_F(ListViewDrawing, DeadRowTakesNoLine) {
     EXPECT_EQ(list->GetRowPosition(3, x, y, w, h), S_OK); // R2, the third row from 1
     EXPECT_EQ(y, 34);
     EXPECT_EQ(list->GetRowPosition(2, x, y, w, h), E_FAIL);
+    EXPECT_EQ(list->GetItemRow(model->rows[2]), 3);
+    EXPECT_EQ(list->GetItemRow(model->rows[1]), -1);
 }
 
 TEST_F(ListViewDrawing, TitleIsCroppedBeforeTheSortArrow) {
@@ -225,6 +227,45 @@ TEST_F(ListViewDrawing, SelectedAndPreSelectedCells) {
             p->attributes.GetAttributeByte() == OruGraphicAttributeSet::Selection)
             ++frames;
     EXPECT_EQ(frames, 3); // the three cells of R2
+}
+
+TEST_F(ListViewDrawing, RowHeadersAndAHeaderToTheRightEdge) {
+    MakeList(OruListView::StyleHeaderToRightEdge);
+    list->SetRowHeadersEnabled(true);
+    Redraw();
+    // Everything moves right by the row headers' 18 pixels.
+    EXPECT_EQ(TextAt(26, 3), "Alpha");
+    EXPECT_EQ(TextAt(22, 20), "R0 A");
+    // The corner box, then one empty box per visible line, inset by a pixel.
+    ASSERT_TRUE(FillAt(1, 1));
+    for (int k = 0; k < list->GetVisibleRowCount(); ++k)
+        EXPECT_TRUE(FillAt(1, 18 + k * 16 + 1)) << k;
+    // The empty header cell from the last column (ending at 258) to the view's right edge.
+    const OruRenderPrimitive* rest = FillAt(259, 1);
+    ASSERT_TRUE(rest);
+    EXPECT_FLOAT_EQ(rest->pixels[2] - rest->pixels[0], 300 - 258 - 2 - 1);
+    DRECT rect;
+    list->GetColumnHeaderCoordsRelativeToAssociatedViewer("B", rect);
+    EXPECT_EQ(rect.x, 80);
+    EXPECT_EQ(rect.width, 60);
+    EXPECT_EQ(rect.height, 16);
+}
+
+TEST_F(ListViewDrawing, TooltipIsTheWholeTextUnderThePointer) {
+    model = OruAdopt(new OruTestListModel(5));
+    model->label = [](int row, const std::string& column) {
+        return OruUnicodeString(row == 1 && column == "B" ? "a text far wider than its column"
+                                                          : "short");
+    };
+    MakeList();
+    Redraw();
+    EXPECT_TRUE(Text("a text far wider than its column") == nullptr); // drawn cropped
+    Move(100, RowY(1));
+    EXPECT_EQ(list->GetTooltip().ToUTF8(), "a text far wider than its column");
+    Move(100, 9);
+    EXPECT_TRUE(list->GetTooltip().IsEmpty()); // over a header
+    Move(100, RowY(6));
+    EXPECT_TRUE(list->GetTooltip().IsEmpty()); // below the rows
 }
 
 } // namespace
