@@ -1,0 +1,53 @@
+// The scrolling page's model: a grid of named items (rows × columns), each an object that views
+// can select. Mutate changes the grid's size and the items' names, as a program's data changes.
+#pragma once
+
+#include "OruBaseUnknown.h"
+#include "OruVar.h"
+#include "OruViewModel.h"
+
+#include <string>
+#include <vector>
+
+// One cell of the grid.
+class OruScrollingGridItem : public OruBaseUnknown {
+    ORU_DECLARE_CLASS(OruScrollingGridItem)
+public:
+    OruScrollingGridItem(int row, int column, std::string name)
+        : _row(row), _column(column), _name(std::move(name)) {}
+    int GetRow() const { return _row; }
+    int GetColumn() const { return _column; }
+    const std::string& GetName() const { return _name; }
+
+protected:
+    ~OruScrollingGridItem() override = default;
+
+private:
+    int _row, _column;
+    std::string _name;
+};
+
+class OruScrollingGridModel : public OruViewModel {
+    ORU_DECLARE_CLASS(OruScrollingGridModel)
+public:
+    OruScrollingGridModel(int rows, int columns);
+
+    int GetRowCount() const { return _rows; }
+    int GetColumnCount() const { return _columns; }
+    // The item at (row, column), 0-based; null outside the grid.
+    OruScrollingGridItem* GetItem(int row, int column) const;
+    // The item of that name, or null.
+    OruScrollingGridItem* FindItem(const std::string& name) const;
+
+    // A new grid size and new names from seed, then Update().
+    void Mutate(unsigned seed);
+
+protected:
+    ~OruScrollingGridModel() override = default;
+
+private:
+    void Fill(const std::string& prefix);
+
+    int _rows, _columns;
+    std::vector<OruVar<OruScrollingGridItem>> _items; // row by row
+};
