@@ -3,6 +3,7 @@
 // total, page, step and position are the bar's own units.
 #pragma once
 
+#include "OruScrollbarView.h"
 #include "OruViewExport.h"
 
 class ORUVIEW_API OruScrollbarGeometry {
@@ -11,15 +12,8 @@ public:
     static constexpr float ArrowSize = 18.0f;
     static constexpr float DefaultMinThumbLength = 9.0f;
 
-    // Parts of the bar, as OruScrollbarView::Position numbers them.
-    enum Part {
-        None = 0,
-        DecrementArrow = 1,
-        TrackBefore = 2,
-        Thumb = 3,
-        TrackAfter = 4,
-        IncrementArrow = 5
-    };
+    // The parts of the bar.
+    using Part = OruScrollbarView::Position;
 
     // length: the bar's length in pixels. total must be above 0 (the bar keeps it so).
     OruScrollbarGeometry(float length, float total, float page, float position,

@@ -9,6 +9,7 @@
 #include <cmath>
 
 using G = OruScrollbarGeometry;
+using P = OruScrollbarView;
 
 // A 236-pixel bar has a 200-pixel track: with total 100, page 20 and position 40 the thumb runs
 // from 18 + 80 to 18 + 120.
@@ -18,19 +19,19 @@ TEST(ScrollbarGeometry, HitTestFindsEachPartUpToItsEdge) {
     EXPECT_FLOAT_EQ(g.GetThumbLength(), 40);
     const struct {
         float c;
-        G::Part part;
-    } cases[] = {{-1, G::None},
-                 {0, G::DecrementArrow},
-                 {17.9f, G::DecrementArrow},
-                 {18, G::TrackBefore},
-                 {97.9f, G::TrackBefore},
-                 {98, G::Thumb},
-                 {137.9f, G::Thumb},
-                 {138, G::TrackAfter},
-                 {217.9f, G::TrackAfter},
-                 {218, G::IncrementArrow},
-                 {235.9f, G::IncrementArrow},
-                 {236, G::None}};
+        OruScrollbarView::Position part;
+    } cases[] = {{-1, P::None},
+                 {0, P::DecrementArrow},
+                 {17.9f, P::DecrementArrow},
+                 {18, P::TrackBefore},
+                 {97.9f, P::TrackBefore},
+                 {98, P::Thumb},
+                 {137.9f, P::Thumb},
+                 {138, P::TrackAfter},
+                 {217.9f, P::TrackAfter},
+                 {218, P::IncrementArrow},
+                 {235.9f, P::IncrementArrow},
+                 {236, P::None}};
     for (const auto& c : cases)
         EXPECT_EQ(g.HitTest(c.c), c.part) << "at " << c.c;
 }
@@ -40,26 +41,26 @@ TEST(ScrollbarGeometry, SmallPageKeepsANinePixelThumb) {
     G g(236, 1000, 1, 500);
     EXPECT_FLOAT_EQ(g.GetThumbLength(), 9);
     EXPECT_FLOAT_EQ(g.GetThumbOffset(), (200 - 9) * 0.5f);
-    EXPECT_EQ(g.HitTest(18 + 95.5f + 4), G::Thumb);
-    EXPECT_EQ(g.HitTest(18 + 95), G::TrackBefore);
-    EXPECT_EQ(g.HitTest(18 + 95.5f + 9), G::TrackAfter);
+    EXPECT_EQ(g.HitTest(18 + 95.5f + 4), P::Thumb);
+    EXPECT_EQ(g.HitTest(18 + 95), P::TrackBefore);
+    EXPECT_EQ(g.HitTest(18 + 95.5f + 9), P::TrackAfter);
 }
 
 TEST(ScrollbarGeometry, ClicksMoveByStepOrPageWithinTheRange) {
     float position = 0;
     const float expected[] = {20, 40, 60, 80, 80};
     for (float e : expected) {
-        position = G::ClickTarget(G::TrackAfter, position, 100, 20, 1);
+        position = G::ClickTarget(P::TrackAfter, position, 100, 20, 1);
         EXPECT_FLOAT_EQ(position, e);
     }
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::TrackBefore, 30, 100, 20, 1), 10);
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::TrackBefore, 10, 100, 20, 1), 0);
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::DecrementArrow, 0.5f, 100, 20, 1), 0);
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::IncrementArrow, 79.5f, 100, 20, 1), 80);
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::Thumb, 33, 100, 20, 1), 33);
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::None, 33, 100, 20, 1), 33);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::TrackBefore, 30, 100, 20, 1), 10);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::TrackBefore, 10, 100, 20, 1), 0);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::DecrementArrow, 0.5f, 100, 20, 1), 0);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::IncrementArrow, 79.5f, 100, 20, 1), 80);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::Thumb, 33, 100, 20, 1), 33);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::None, 33, 100, 20, 1), 33);
     // A page over the total leaves nothing to scroll.
-    EXPECT_FLOAT_EQ(G::ClickTarget(G::IncrementArrow, 0, 10, 20, 1), 0);
+    EXPECT_FLOAT_EQ(G::ClickTarget(P::IncrementArrow, 0, 10, 20, 1), 0);
 }
 
 // The drag divides by the bar's length less two arrows of its thickness.

@@ -16,19 +16,20 @@ OruScrollbarGeometry::OruScrollbarGeometry(float length, float total, float page
 }
 
 OruScrollbarGeometry::Part OruScrollbarGeometry::HitTest(float c) const {
+    using P = OruScrollbarView;
     if (c < 0)
-        return None;
+        return P::None;
     if (c < ArrowSize)
-        return DecrementArrow;
+        return P::DecrementArrow;
     if (c < ArrowSize + _thumbOffset)
-        return TrackBefore;
+        return P::TrackBefore;
     if (c < ArrowSize + _thumbOffset + _thumbLength)
-        return Thumb;
+        return P::Thumb;
     if (c < _length - ArrowSize)
-        return TrackAfter;
+        return P::TrackAfter;
     if (c < _length)
-        return IncrementArrow;
-    return None;
+        return P::IncrementArrow;
+    return P::None;
 }
 
 float OruScrollbarGeometry::Clamp(float value, float total, float page) {
@@ -37,14 +38,15 @@ float OruScrollbarGeometry::Clamp(float value, float total, float page) {
 
 float OruScrollbarGeometry::ClickTarget(int part, float position, float total, float page,
                                         float step) {
+    using P = OruScrollbarView;
     switch (part) {
-    case DecrementArrow:
+    case P::DecrementArrow:
         return Clamp(position - step, total, page);
-    case IncrementArrow:
+    case P::IncrementArrow:
         return Clamp(position + step, total, page);
-    case TrackBefore:
+    case P::TrackBefore:
         return Clamp(position - page, total, page);
-    case TrackAfter:
+    case P::TrackAfter:
         return Clamp(position + page, total, page);
     default:
         return position;

@@ -93,7 +93,7 @@ void OruScrollbarView::MoveTo(float value) {
 OruScrollbarView::Position OruScrollbarView::AnalysePosition(float x, float y) {
     if (!IsOriented())
         return None;
-    return static_cast<Position>(Geometry().HitTest(IsVertical() ? y : x));
+    return Geometry().HitTest(IsVertical() ? y : x);
 }
 
 // Pointer ----------------------------------------------------------------------------------------
