@@ -1,6 +1,5 @@
 #include "OruScrollingGridModel.h"
 
-ORU_IMPLEMENT_CLASS(OruScrollingGridItem, OruBaseUnknown, "OruGallery");
 ORU_IMPLEMENT_CLASS(OruScrollingGridModel, OruViewModel, "OruGallery");
 
 OruScrollingGridModel::OruScrollingGridModel(int rows, int columns)

@@ -2,30 +2,12 @@
 // can select. Mutate changes the grid's size and the items' names, as a program's data changes.
 #pragma once
 
-#include "OruBaseUnknown.h"
+#include "OruScrollingGridItem.h"
 #include "OruVar.h"
 #include "OruViewModel.h"
 
 #include <string>
 #include <vector>
-
-// One cell of the grid.
-class OruScrollingGridItem : public OruBaseUnknown {
-    ORU_DECLARE_CLASS(OruScrollingGridItem)
-public:
-    OruScrollingGridItem(int row, int column, std::string name)
-        : _row(row), _column(column), _name(std::move(name)) {}
-    int GetRow() const { return _row; }
-    int GetColumn() const { return _column; }
-    const std::string& GetName() const { return _name; }
-
-protected:
-    ~OruScrollingGridItem() override = default;
-
-private:
-    int _row, _column;
-    std::string _name;
-};
 
 class OruScrollingGridModel : public OruViewModel {
     ORU_DECLARE_CLASS(OruScrollingGridModel)
