@@ -23,11 +23,6 @@ OruBenchTableModel::OruBenchTableModel(int rowCount) : _rowCount(rowCount) {
         if (sample->GetCellTextColor(rows[id + 1], "Owner", r, g, b, a) == S_OK)
             _ownerColours[OruSampleCells::OwnerOf(id)] = QColor(r, g, b, a);
     }
-    const std::string folder = OruGetResourceDirectory().Std() + "/graphic/icons/small/";
-    for (const char* type : {"Part", "Assembly", "Drawing", "Document", "Specification"}) {
-        std::string name = std::string("I_Sample") + type;
-        _icons[name] = QPixmap(QString::fromStdString(folder + name + ".png"));
-    }
 }
 
 int OruBenchTableModel::rowCount(const QModelIndex& parent) const {
@@ -47,8 +42,16 @@ QVariant OruBenchTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return OruQtStrings::ToQString(OruSampleCells::Label(column, id, _nameDigits));
     case Qt::DecorationRole: {
-        auto it = _icons.find(OruSampleCells::Icon(column, id).ToUTF8());
-        return it == _icons.end() ? QVariant() : QVariant(it->second);
+        const std::string name = OruSampleCells::Icon(column, id).ToUTF8();
+        if (name.empty())
+            return QVariant();
+        auto it = _icons.find(name);
+        if (it == _icons.end()) {
+            const std::string path =
+                OruGetResourceDirectory().Std() + "/graphic/icons/small/" + name + ".png";
+            it = _icons.emplace(name, QPixmap(QString::fromStdString(path))).first;
+        }
+        return it->second;
     }
     case Qt::TextAlignmentRole:
         return (OruSampleCells::Style(column, id) & 0x800) ? int(Qt::AlignRight | Qt::AlignVCenter)

@@ -23,5 +23,6 @@ public:
 private:
     int _rowCount, _nameDigits;
     QColor _ownerColours[8];
-    std::map<std::string, QPixmap> _icons;
+    // Read on first use, as the list view's icons are.
+    mutable std::map<std::string, QPixmap> _icons;
 };
