@@ -83,25 +83,27 @@ protected:
 
 // The colour questions, counted too.
 class CountingColours : public OruIListColorModelDelegate<CountingModel> {
+    using Base = OruIListColorModelDelegate<CountingModel>;
+
 public:
-    explicit CountingColours(CountingModel* model) : OruIListColorModelDelegate(model) {}
+    explicit CountingColours(CountingModel* model) : Base(model) {}
     HRESULT GetCellTextColor(const OruBaseUnknown_var& row, const OruString& column, int& r, int& g,
                              int& b, int& a) override {
         ++_impl->calls;
-        return OruIListColorModelDelegate::GetCellTextColor(row, column, r, g, b, a);
+        return Base::GetCellTextColor(row, column, r, g, b, a);
     }
     HRESULT GetStyleTextColor(int style, int& r, int& g, int& b, int& a) override {
         ++_impl->calls;
-        return OruIListColorModelDelegate::GetStyleTextColor(style, r, g, b, a);
+        return Base::GetStyleTextColor(style, r, g, b, a);
     }
     HRESULT GetCellBackgroundColor(const OruBaseUnknown_var& row, const OruString& column, int& r,
                                    int& g, int& b, int& a) override {
         ++_impl->calls;
-        return OruIListColorModelDelegate::GetCellBackgroundColor(row, column, r, g, b, a);
+        return Base::GetCellBackgroundColor(row, column, r, g, b, a);
     }
     HRESULT GetStyleBackgroundColor(int style, int& r, int& g, int& b, int& a) override {
         ++_impl->calls;
-        return OruIListColorModelDelegate::GetStyleBackgroundColor(style, r, g, b, a);
+        return Base::GetStyleBackgroundColor(style, r, g, b, a);
     }
 };
 
