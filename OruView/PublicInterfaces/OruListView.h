@@ -15,6 +15,7 @@
 // from 0 unless said otherwise; columns are named, or counted among the visible columns from 0.
 #pragma once
 
+#include "DRECT.h"
 #include "OruIColumnModel.h"
 #include "OruIListViewModel.h"
 #include "OruListVal.h"
@@ -28,11 +29,6 @@
 
 class OruListViewLayout;
 class OruListViewLooks;
-
-// A rectangle in pixels.
-struct DRECT {
-    int x = 0, y = 0, width = 0, height = 0;
-};
 
 ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruListViewSortDefinitionNotification)
 

@@ -1,6 +1,7 @@
 // What a list view draws: metrics, rows and headers, empty lists, dead rows, titles and the sort
 // arrow, cell colours and the placement of texts and icons.
 #include "OruListViewFixture.h"
+#include "OruTestColorListModel.h"
 
 #include "OruIColumnModel.h"
 
