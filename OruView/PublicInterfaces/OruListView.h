@@ -180,7 +180,9 @@ private:
     OruIListViewModel_var ListModel() const;
     // The focused container whose rows are shown; empty for the top level.
     OruBaseUnknown_var FocusParent() const;
-    void FillLayoutInputs();
+    // The layout's inputs as the view, its column model and its scroll are now; names gets the
+    // visible columns.
+    void FillLayoutInputs(OruListViewLayout& layout, OruListValOruString& names);
     // The window's object on a line, and the line of a window position (from 1); -1 for none.
     OruBaseUnknown_var ObjectOnLine(int line) const;
     int LineOfWindowPosition(int position) const;

@@ -230,6 +230,30 @@ TEST_F(ListViewDrawing, SelectedAndPreSelectedCells) {
     EXPECT_EQ(frames, 3); // the three cells of R2
 }
 
+TEST_F(ListViewDrawing, HighlightPassRedrawsSelectedCellsAndFramesTheOthers) {
+    MakeList();
+    controller->selected = {"R1"};
+    Redraw();
+    const size_t painted = DrawnBy(list).size();
+    list->UpdateHightlight(model->rows[1]);
+    list->UpdateHightlight(model->rows[2]);
+    OruApplication::Get().RunPending();
+    Redraw();
+    auto drawn = DrawnBy(list);
+    std::vector<const OruRenderPrimitive*> extra(drawn.begin() + painted, drawn.end());
+    int fills = 0, frames = 0, texts = 0;
+    for (const OruRenderPrimitive* p : extra) {
+        fills += p->kind == OruRenderPrimitive::Polygon;
+        frames += p->kind == OruRenderPrimitive::Polyline;
+        texts += p->kind == OruRenderPrimitive::Text;
+    }
+    // R1, selected: its three cells again; R2: only their frames.
+    EXPECT_EQ(fills, 3);
+    EXPECT_EQ(texts, 3);
+    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(extra.front()->attributes.GetAttributeByte(), OruGraphicAttributeSet::Selection);
+}
+
 TEST_F(ListViewDrawing, RowHeadersAndAHeaderToTheRightEdge) {
     MakeList(OruListView::StyleHeaderToRightEdge);
     list->SetRowHeadersEnabled(true);

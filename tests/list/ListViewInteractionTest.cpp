@@ -209,6 +209,23 @@ TEST_F(ListViewInteraction, MovesAreNotReportedWithTheirStyle) {
     EXPECT_EQ(viewer->GetCursor(), OruPointerShape::Cell);
 }
 
+TEST_F(ListViewInteraction, HitsFollowANewColumnOrderAtOnceAndPaintingAtTheNextUpdate) {
+    MakeList();
+    Redraw();
+    list->SetColumnOrder(OruListValOruString{"A"}); // does not invalidate
+    Move(100, RowY(1));                             // B was there: now no column
+    EXPECT_TRUE(controller->calls.empty());
+    Redraw(); // the last update's columns, not a stale mix
+    int cells = 0;
+    for (const OruRenderPrimitive* p : TextsDrawn())
+        cells += p->text == OruUnicodeString("R1 C");
+    EXPECT_EQ(cells, 1);
+    list->Invalidate();
+    Redraw();
+    for (const OruRenderPrimitive* p : TextsDrawn())
+        EXPECT_NE(p->text, OruUnicodeString("R1 C"));
+}
+
 TEST_F(ListViewInteraction, ShowCellScrollsTheCellIntoView) {
     MakeList(0, 100);
     viewer->SetGraphicSize(150, 120); // content 132 × 102 above the horizontal bar

@@ -11,14 +11,14 @@ namespace {
 // A model that gives only what a subclass must: one row per name, labelled by its name.
 class NamesModel : public OruListViewModel {
 public:
-    int GetItemCount(const OruBaseUnknown_var &) override { return 2; }
-    HRESULT GetItems(const OruBaseUnknown_var &, int first, int count,
-                     OruListValOruBaseUnknown_var &items) override {
+    int GetItemCount(const OruBaseUnknown_var&) override { return 2; }
+    HRESULT GetItems(const OruBaseUnknown_var&, int first, int count,
+                     OruListValOruBaseUnknown_var& items) override {
         for (int i = std::max(first, 0); i < std::min(first + count, 2); ++i)
             items.Append(rows[i]);
         return S_OK;
     }
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &object, const OruString &) override {
+    OruUnicodeString GetLabel(const OruBaseUnknown_var& object, const OruString&) override {
         return OruUnicodeString(OruTestName(object).c_str());
     }
     OruBaseUnknown_var rows[2] = {OruAdopt(new OruTestObject("first")),

@@ -22,7 +22,7 @@ public:
         std::string text;
         int style;
     };
-    explicit TableModel(const std::vector<Row> &rows) : _rows(rows) {
+    explicit TableModel(const std::vector<Row>& rows) : _rows(rows) {
         for (size_t i = 0; i < rows.size(); ++i) {
             std::string name = rows[i].style < 0 ? "null" : "#" + std::to_string(i);
             _objects.push_back(rows[i].style < 0
@@ -30,30 +30,30 @@ public:
                                    : OruAdopt<OruBaseUnknown>(new OruTestObject(name.c_str())));
         }
     }
-    int GetItemCount(const OruBaseUnknown_var &) override { return static_cast<int>(_rows.size()); }
-    HRESULT GetItems(const OruBaseUnknown_var &, int first, int count,
-                     OruListValOruBaseUnknown_var &items) override {
+    int GetItemCount(const OruBaseUnknown_var&) override { return static_cast<int>(_rows.size()); }
+    HRESULT GetItems(const OruBaseUnknown_var&, int first, int count,
+                     OruListValOruBaseUnknown_var& items) override {
         for (int i = first; i < first + count; ++i)
             items.Append(_objects[static_cast<size_t>(i)]);
         return S_OK;
     }
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &object, const OruString &column) override {
+    OruUnicodeString GetLabel(const OruBaseUnknown_var& object, const OruString& column) override {
         EXPECT_TRUE(object) << "an empty row handle is not asked for its text";
         return column == "C" ? OruUnicodeString(Find(object).text.c_str()) : OruUnicodeString();
     }
-    int GetStyle(const OruBaseUnknown_var &object, const OruString &) override {
+    int GetStyle(const OruBaseUnknown_var& object, const OruString&) override {
         return object ? Find(object).style : 1;
     }
     // The texts of rows, or "null" for an empty handle.
-    Names TextsOf(const OruListValOruBaseUnknown_var &rows) {
+    Names TextsOf(const OruListValOruBaseUnknown_var& rows) {
         Names texts;
-        for (const OruBaseUnknown_var &row : rows)
+        for (const OruBaseUnknown_var& row : rows)
             texts.push_back(row ? Find(row).text : "null");
         return texts;
     }
 
 private:
-    const Row &Find(const OruBaseUnknown_var &object) {
+    const Row& Find(const OruBaseUnknown_var& object) {
         for (size_t i = 0; i < _objects.size(); ++i)
             if (_objects[i] == object)
                 return _rows[i];
@@ -67,7 +67,7 @@ private:
 class ListViewSort : public OruLocaleTest {
 protected:
     // The texts in sorted order, and the result code.
-    Names Sorted(const std::vector<TableModel::Row> &rows, int direction, HRESULT *hr = nullptr) {
+    Names Sorted(const std::vector<TableModel::Row>& rows, int direction, HRESULT* hr = nullptr) {
         auto table = OruAdopt(new TableModel(rows));
         OruIListViewModel_var model(OruBaseUnknown_var(table.Get()));
         OruListValOruBaseUnknown_var result;
@@ -82,7 +82,7 @@ constexpr int kNumber = 0x200, kText = 0x100, kDate = 0x80;
 
 TEST_F(ListViewSort, OrdersRowsByTheKindOfTheirCells) {
     struct Case {
-        const char *what;
+        const char* what;
         std::vector<TableModel::Row> rows;
         Names ascending, descending;
     };
@@ -128,7 +128,7 @@ TEST_F(ListViewSort, OrdersRowsByTheKindOfTheirCells) {
          {"1", "2", "null"},
          {"null", "2", "1"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(Sorted(c.rows, 0), c.ascending) << c.what;
         EXPECT_EQ(Sorted(c.rows, 1), c.descending) << c.what;
     }
@@ -156,15 +156,15 @@ TEST_F(ListViewSort, AnEmptyColumnOrModelFailsAndLeavesTheResult) {
 
 // Dates ------------------------------------------------------------------------------------------
 
-std::string Show(const OruTime &t) {
+std::string Show(const OruTime& t) {
     return t.IsValid() ? t.Format("%Y-%m-%d %H:%M:%S").ToUTF8() : "none";
 }
 
 TEST_F(ListViewSort, ParseDateReadsTheLocaleOrder) {
     struct Case {
-        const char *order;
-        const char *text;
-        const char *expected;
+        const char* order;
+        const char* text;
+        const char* expected;
     };
     const Case cases[] = {
         {"MDY", "12/31/99", "1999-12-31 00:00:00"},
@@ -190,7 +190,7 @@ TEST_F(ListViewSort, ParseDateReadsTheLocaleOrder) {
         {"DMY", "12/31/99", "none"},
         {"YMD", "2005/1/2 3:04:05", "2005-01-02 03:04:05"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SetDateOrder(c.order);
         EXPECT_EQ(Show(OruListViewSort::ParseDate(OruUnicodeString(c.text))), c.expected)
             << c.order << " " << c.text;
@@ -205,11 +205,11 @@ TEST_F(ListViewSort, DatesSortInTheDayMonthYearLocale) {
 
 TEST_F(ListViewSort, GetLocalDateFindsThePositionsOfTheShortDate) {
     struct Case {
-        const char *order;
+        const char* order;
         int day, month, year;
     };
     const Case cases[] = {{"MDY", 1, 0, 2}, {"DMY", 0, 1, 2}, {"YMD", 2, 1, 0}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SetDateOrder(c.order);
         int day = -1, month = -1, year = -1;
         OruListViewSort::GetLocalDate(day, month, year);
@@ -220,10 +220,10 @@ TEST_F(ListViewSort, GetLocalDateFindsThePositionsOfTheShortDate) {
 }
 
 TEST_F(ListViewSort, ConvertMonthMatchesTheStartOfTheLocaleNames) {
-    const std::pair<const char *, int> english[] = {
+    const std::pair<const char*, int> english[] = {
         {"FEB", 2},       {"JAN", 1}, {"MA", 3}, {"DECEMBER", 12},
         {"DECEMBERS", 0}, {"", 0},    {"X", 0},  {"feb", 0}}; // names are expected upper case
-    for (const auto &c : english)
+    for (const auto& c : english)
         EXPECT_EQ(OruListViewSort::ConvertMonth(OruUnicodeString(c.first)), c.second) << c.first;
     SetMonthNames("janvier,février,mars,avril,mai,juin,juillet,août,septembre,octobre,novembre,"
                   "décembre");
@@ -239,7 +239,7 @@ TEST_F(ListViewSort, SeparatorsAreWhatIsNeitherLetterNorDigit) {
     const std::pair<OruUnicodeChar, int> cases[] = {
         {U'/', 1}, {U' ', 1}, {U':', 1}, {U',', 1}, {U'-', 1}, {0xA0, 1}, {0x2013, 1},
         {0xD7, 1}, {U'a', 0}, {U'Z', 0}, {U'5', 0}, {0xE9, 0}, {0x416, 0}};
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(OruListViewSort::IsSeparator(c.first), c.second) << std::hex << c.first;
 }
 

@@ -148,9 +148,7 @@ void OruListView::UpdateLook() {
 
 // State update -----------------------------------------------------------------------------------
 
-void OruListView::FillLayoutInputs() {
-    OruListViewLayout& l = *_layout;
-    OruListValOruString& names = _looks->names;
+void OruListView::FillLayoutInputs(OruListViewLayout& l, OruListValOruString& names) {
     VisibleColumns(names);
     l.widths.clear();
     for (const OruString& name : names)
@@ -187,8 +185,8 @@ void OruListView::UpdateState() {
         _itemCount = model->GetItemCount(parent);
     _rowHeaderX = _rowHeaderY = 0;
     _rowHeaderWidth = 18;
-    FillLayoutInputs();
     OruListViewLayout& l = *_layout;
+    FillLayoutInputs(l, _looks->names);
     // The sizes first, so that the rows fetched are those of the scroll the bars then allow.
     _updating = true;
     SetScrollStepY(l.metrics.rowHeight);
@@ -196,7 +194,7 @@ void OruListView::UpdateState() {
     SetVirtualHeight(static_cast<float>(l.VirtualHeight()));
     SetVirtualWidth(l.ContentWidth(HasStyle(StyleHeaderToRightEdge)));
     _updating = false;
-    FillLayoutInputs();
+    FillLayoutInputs(l, _looks->names);
     OruListViewLayout::RowRange range = l.Window();
     _firstRow = range.first;
     if (model)

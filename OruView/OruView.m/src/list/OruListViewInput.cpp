@@ -29,16 +29,18 @@ HRESULT OruListView::AnalysePosition(float x, float y, OruBaseUnknown_var& objec
         column = OruString();
         return E_FAIL;
     }
-    // The rows on screen, and the columns as they are now.
+    // The rows on screen, and the columns as they are now (painting keeps those of the update).
     Update();
-    FillLayoutInputs();
-    OruListViewLayout::Hit hit = _layout->HitTest(x, y, static_cast<int>(_lines.size()));
+    OruListViewLayout l = *_layout;
+    OruListValOruString names;
+    FillLayoutInputs(l, names);
+    OruListViewLayout::Hit hit = l.HitTest(x, y, static_cast<int>(_lines.size()));
     if (!hit.found) {
         object = nullptr;
         column = OruString();
         return E_FAIL;
     }
-    column = _looks->names[hit.column + 1];
+    column = names[hit.column + 1];
     onSeparator = hit.onSeparator ? 1 : 0;
     if (hit.inHeader) {
         inHeader = 1;
@@ -68,8 +70,10 @@ HRESULT OruListView::AnalysePosition(float x, float y, int& column, int& row) {
     if (!_columnModel)
         return S_OK;
     Update();
-    FillLayoutInputs();
-    _layout->CellAt(x, y, column, row);
+    OruListViewLayout l = *_layout;
+    OruListValOruString names;
+    FillLayoutInputs(l, names);
+    l.CellAt(x, y, column, row);
     return S_OK;
 }
 

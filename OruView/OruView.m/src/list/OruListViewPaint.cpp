@@ -107,6 +107,8 @@ void OruListView::DrawHeaders() {
     const OruListViewLooks& looks = *_looks;
     const Rgba title = OruListViewColors::ContrastText(looks.underR, looks.underG, looks.underB);
     for (const OruListViewLayout::Placed& p : looks.placed) {
+        if (p.column >= looks.names.Size())
+            break;
         const OruString& column = looks.names[p.column + 1];
         float x = p.x;
         DrawHeaderRect(x + 1, top + 1, p.w - 2, m.headerHeight - 2);
@@ -170,6 +172,8 @@ void OruListView::DrawItem(int y, const OruBaseUnknown_var& object, int highligh
     }
     const bool rowSelected = cells && GetLowlight() && controller->IsSelected(object);
     for (const OruListViewLayout::Placed& p : _looks->placed) {
+        if (p.column >= _looks->names.Size())
+            break;
         const OruString& column = _looks->names[p.column + 1];
         bool lowlit = false;
         if (cells) {
