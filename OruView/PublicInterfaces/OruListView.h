@@ -207,7 +207,7 @@ private:
     bool _rowHeadersEnabled = false;
     int _rowHeaderX = 0, _rowHeaderY = 0, _rowHeaderWidth = 18, _rowHeaderRowHeight = 16;
     int _visibleRowCount = 0;
-    std::unique_ptr<OruListViewLooks> _looks; // the eight attribute sets
+    std::unique_ptr<OruListViewLooks> _looks; // what the passes draw with
     std::unique_ptr<OruListViewLayout> _layout;
     int _cursorCol = -1, _cursorRow = -1;
     int _savedRow = -1;
@@ -218,7 +218,7 @@ private:
     OruIColumnModel_var _columnModel;
     OruString _resizedColumn;
     int _resizeStartWidth = 0;
-    OruBaseUnknown_var _lastRecordedObject;
+    OruBaseUnknown_var _lastRecordedObject; // for the list's own record ids
     bool _paintInProgress = false;
     bool _updating = false;
     unsigned _charCode = static_cast<unsigned>(-1);
