@@ -41,10 +41,7 @@ TEST_F(ListViewInteraction, ClickSelectsTheRowAndMovesTheCursor) {
     Redraw();
     Click(100, RowY(3));
     EXPECT_EQ(controller->calls, (std::vector<std::string>{"OnSelect(R3)"}));
-    int column = -1, row = -1;
-    list->GetCursorPosition(column, row);
-    EXPECT_EQ(column, 1);
-    EXPECT_EQ(row, 3);
+    EXPECT_EQ(Cursor(), std::make_pair(1, 3));
 }
 
 TEST_F(ListViewInteraction, HeaderClickSortsAndTogglesTheDirection) {
@@ -194,10 +191,7 @@ TEST_F(ListViewInteraction, MovesPreSelectAndShapeThePointer) {
     EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)");
     // The keyboard cursor follows the pointer.
     Move(150, RowY(3));
-    int column = -1, row = -1;
-    list->GetCursorPosition(column, row);
-    EXPECT_EQ(column, 2);
-    EXPECT_EQ(row, 3);
+    EXPECT_EQ(Cursor(), std::make_pair(2, 3));
 }
 
 TEST_F(ListViewInteraction, MovesAreNotReportedWithTheirStyle) {

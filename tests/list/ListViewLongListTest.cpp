@@ -81,11 +81,7 @@ protected:
             return ::testing::AssertionFailure() << "row " << row << " at " << y << ".." << y + h;
         return ::testing::AssertionSuccess();
     }
-    int CursorRow() const {
-        int column = -1, row = -1;
-        list->GetCursorPosition(column, row);
-        return row;
-    }
+    int CursorRow() const { return Cursor().second; }
 
     OruVar<CountingModel> counting;
 };

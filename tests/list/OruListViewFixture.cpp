@@ -29,6 +29,12 @@ void OruListViewTest::Key(unsigned code, unsigned character, int modifiers) {
     viewer->InjectKeyRelease(code, character, modifiers);
 }
 
+std::pair<int, int> OruListViewTest::Cursor() const {
+    int column = -1, row = -1;
+    list->GetCursorPosition(column, row);
+    return {column, row};
+}
+
 std::vector<const OruRenderPrimitive*> OruListViewTest::TextsDrawn() {
     std::vector<const OruRenderPrimitive*> texts;
     for (const OruRenderPrimitive* p : DrawnBy(list))

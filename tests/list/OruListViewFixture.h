@@ -15,6 +15,7 @@
 #include "OruTestListController.h"
 #include "OruTestListModel.h"
 
+#include <utility>
 #include <vector>
 
 class OruListViewTest : public OruDrawViewTest {
@@ -31,6 +32,8 @@ protected:
     // The middle of a line's height, in viewer pixels.
     static int RowY(int line) { return kHeaderHeight + line * kRowHeight + kRowHeight / 2; }
     void Key(unsigned code, unsigned character = 0, int modifiers = 0);
+    // The keyboard cursor: its column and model row.
+    std::pair<int, int> Cursor() const;
     // Text primitives drawn by the list, in order.
     std::vector<const OruRenderPrimitive*> TextsDrawn();
     // Filled polygons drawn by the list whose pixel box starts at (x, y).
