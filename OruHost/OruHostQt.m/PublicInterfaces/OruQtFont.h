@@ -1,0 +1,49 @@
+// The viewer font on Qt: DejaVu Sans loaded from its file (so that text looks and measures the
+// same on every machine), as a table of pixel sizes with the ascent and descent of each. Needs a
+// QGuiApplication.
+#pragma once
+
+#include "OruCharacterFont.h"
+#include "OruHostQtExport.h"
+
+#include <QFont>
+#include <vector>
+
+class ORUHOSTQT_API OruQtFont : public OruCharacterFont {
+    ORU_DECLARE_CLASS(OruQtFont)
+public:
+    static constexpr const char* FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The pixel size whose entry gives the default height.
+    static constexpr int DefaultPixelSize = 12;
+
+    // The process's font, made on first use; null without a QGuiApplication. Never released, as
+    // views may hold it until the very end.
+    static OruQtFont* GetShared();
+
+    int GetEntryCount() const override;
+    HRESULT GetEntry(int index, float& ascent, float& descent) const override;
+    HRESULT GetStringSize(const OruUnicodeString& text, float& width, float& ascent, float& descent,
+                          int index) const override;
+    float GetDefaultHeight() const override;
+
+    // The family actually loaded ("DejaVu Sans", or Qt's default when the file is missing).
+    QString GetFamily() const { return _family; }
+    int GetPixelSize(int index) const;
+    // The Qt font that draws text of height pixels (ascent + descent), and its ascent.
+    QFont MakeQFont(float height, float& ascent) const;
+
+protected:
+    OruQtFont();
+    ~OruQtFont() override = default;
+
+private:
+    struct Entry {
+        int pixelSize;
+        float ascent, descent;
+        QFont font;
+    };
+    QFont MakeFont(int pixelSize) const;
+
+    QString _family;
+    std::vector<Entry> _entries;
+};

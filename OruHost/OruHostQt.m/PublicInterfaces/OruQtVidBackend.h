@@ -1,0 +1,32 @@
+// The declarative widget toolkit on QWidgets: a shown toolkit window becomes a window with its
+// title, its content (grids as grid layouts, check boxes, buttons, scrollable layouts as scroll
+// areas, selectable rectangles as labels, other widgets as plain containers at their positions)
+// and its standard buttons. User actions go back through the widgets' own operations; program
+// changes are shown as they come.
+#pragma once
+
+#include "OruHostQtExport.h"
+#include "OruVidBackend.h"
+
+class QWidget;
+
+class ORUHOSTQT_API OruQtVidBackend : public OruVidBackend {
+public:
+    OruQtVidBackend();
+    ~OruQtVidBackend() override; // uninstalls itself
+    OruQtVidBackend(const OruQtVidBackend&) = delete;
+    OruQtVidBackend& operator=(const OruQtVidBackend&) = delete;
+
+    void Install();
+    void Uninstall();
+
+    // The Qt widget showing a toolkit widget of a shown window, or null.
+    QWidget* GetWidget(const OruVidWidget* widget) const;
+
+    void WidgetChanged(OruVidWidget* widget, Change change) override;
+    void WidgetDestroyed(OruVidWidget* widget) override;
+
+private:
+    struct Impl;
+    Impl* _impl;
+};

@@ -1,0 +1,111 @@
+#include "OruQtFont.h"
+#include "OruQtStrings.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+
+ORU_IMPLEMENT_CLASS(OruQtFont, OruCharacterFont, "OruHostQt");
+
+namespace {
+// Pixel sizes of the table, small to large.
+constexpr int kPixelSizes[] = {7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 40, 48};
+
+QString LoadFamily() {
+    int id = QFontDatabase::addApplicationFont(QString::fromUtf8(OruQtFont::FontFile));
+    QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    if (families.isEmpty()) {
+        std::fprintf(stderr,
+                     "OruHostQt: cannot load %s (package fonts-dejavu-core); texts use Qt's "
+                     "default font and will not match the reference screenshots\n",
+                     OruQtFont::FontFile);
+        return QFont().family();
+    }
+    return families.first();
+}
+} // namespace
+
+OruQtFont* OruQtFont::GetShared() {
+    if (!QGuiApplication::instance())
+        return nullptr;
+    static OruQtFont* shared = new OruQtFont;
+    return shared;
+}
+
+OruQtFont::OruQtFont() : _family(LoadFamily()) {
+    for (int size : kPixelSizes) {
+        QFont font = MakeFont(size);
+        QFontMetricsF metrics(font);
+        Entry entry{size, static_cast<float>(std::ceil(metrics.ascent())),
+                    static_cast<float>(std::ceil(metrics.descent())), font};
+        // Heights must grow with the index; a size that rounds to the last height adds nothing.
+        if (!_entries.empty() &&
+            entry.ascent + entry.descent <= _entries.back().ascent + _entries.back().descent)
+            continue;
+        _entries.push_back(entry);
+    }
+}
+
+QFont OruQtFont::MakeFont(int pixelSize) const {
+    QFont font(_family);
+    font.setPixelSize(pixelSize);
+    // No hinting and no sub-pixel colours: the same glyphs on every screen and in every image.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    font.setKerning(true);
+    return font;
+}
+
+int OruQtFont::GetEntryCount() const { return static_cast<int>(_entries.size()); }
+
+HRESULT OruQtFont::GetEntry(int index, float& ascent, float& descent) const {
+    if (index < 0 || index >= GetEntryCount()) {
+        ascent = descent = 0;
+        return E_INVALIDARG;
+    }
+    ascent = _entries[static_cast<size_t>(index)].ascent;
+    descent = _entries[static_cast<size_t>(index)].descent;
+    return S_OK;
+}
+
+HRESULT OruQtFont::GetStringSize(const OruUnicodeString& text, float& width, float& ascent,
+                                 float& descent, int index) const {
+    width = 0;
+    if (GetEntry(index, ascent, descent) != S_OK)
+        return E_INVALIDARG;
+    if (!text.IsEmpty()) {
+        QFontMetricsF metrics(_entries[static_cast<size_t>(index)].font);
+        width = static_cast<float>(metrics.horizontalAdvance(OruQtStrings::ToQString(text)));
+    }
+    return S_OK;
+}
+
+float OruQtFont::GetDefaultHeight() const {
+    for (const Entry& e : _entries)
+        if (e.pixelSize == DefaultPixelSize)
+            return e.ascent + e.descent;
+    return 12.0f;
+}
+
+int OruQtFont::GetPixelSize(int index) const {
+    return index >= 0 && index < GetEntryCount() ? _entries[static_cast<size_t>(index)].pixelSize
+                                                 : 0;
+}
+
+QFont OruQtFont::MakeQFont(float height, float& ascent) const {
+    const Entry& e = _entries[static_cast<size_t>(GetFontIndex(height))];
+    float entryHeight = e.ascent + e.descent;
+    if (!(height > 0) || std::fabs(entryHeight - height) < 0.5f) {
+        ascent = e.ascent;
+        return e.font;
+    }
+    // Between entries: the entry's font scaled to the height asked.
+    float scale = height / entryHeight;
+    int pixelSize = std::max(1, static_cast<int>(std::lround(e.pixelSize * scale)));
+    QFont font = MakeFont(pixelSize);
+    ascent = static_cast<float>(QFontMetricsF(font).ascent());
+    return font;
+}

@@ -1,0 +1,86 @@
+#include "OruQtPainterRender.h"
+#include "OruQtFont.h"
+#include "OruQtStrings.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+QPolygonF Points(const OruRenderPrimitive& p) {
+    QPolygonF polygon;
+    polygon.reserve(p.GetPointCount());
+    for (size_t i = 0; i + 1 < p.pixels.size(); i += 2)
+        polygon << QPointF(p.pixels[i], p.pixels[i + 1]);
+    return polygon;
+}
+} // namespace
+
+OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {}
+
+void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
+    _painter.save();
+    if (p.clipped)
+        _painter.setClipRect(
+            QRectF(p.clip[0], p.clip[1], p.clip[2] - p.clip[0], p.clip[3] - p.clip[1]));
+    _painter.setRenderHint(QPainter::Antialiasing, p.antiAliasing != 0);
+    QColor color(p.r, p.g, p.b, p.a);
+    switch (p.kind) {
+    case OruRenderPrimitive::Polyline: {
+        QPen pen(color);
+        pen.setWidthF(p.attributes.GetLineWidth());
+        pen.setStyle(p.attributes.IsDotted() ? Qt::DotLine : Qt::SolidLine);
+        // Square ends and mitred corners: a line covers the pixels of both its end points.
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        _painter.setPen(pen);
+        _painter.setBrush(Qt::NoBrush);
+        if (p.closed)
+            _painter.drawPolygon(Points(p));
+        else
+            _painter.drawPolyline(Points(p));
+        break;
+    }
+    case OruRenderPrimitive::Polygon:
+        _painter.setPen(Qt::NoPen);
+        _painter.setBrush(color);
+        _painter.drawPolygon(Points(p), Qt::WindingFill);
+        break;
+    case OruRenderPrimitive::Text:
+        _painter.setPen(color);
+        EmitText(p);
+        break;
+    case OruRenderPrimitive::Image:
+        EmitImage(p);
+        break;
+    }
+    _painter.restore();
+}
+
+void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
+    auto* font = dynamic_cast<OruQtFont*>(GetFont());
+    if (!font)
+        font = OruQtFont::GetShared();
+    if (!font)
+        return;
+    float ascent = 0;
+    _painter.setFont(font->MakeQFont(p.pixelHeight, ascent));
+    // Texts are smooth whatever the viewer's mode for lines.
+    _painter.setRenderHint(QPainter::TextAntialiasing, true);
+    _painter.drawText(QPointF(p.box[0], p.box[1] + ascent), OruQtStrings::ToQString(p.text));
+}
+
+void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
+    const OruPixelImage* image = p.image;
+    if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
+        return;
+    int bytes = image->GetBytesPerPixel();
+    QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
+                            : image->GetTransparency() ? QImage::Format_RGBA8888
+                                                       : QImage::Format_RGBX8888;
+    QImage view(image->GetPixels(), image->GetWidth(), image->GetHeight(),
+                image->GetWidth() * bytes, format);
+    if (format == QImage::Format_RGBX8888) // the alpha bytes are to be ignored, not trusted
+        view = view.convertToFormat(QImage::Format_RGB32);
+    _painter.drawImage(QPointF(p.box[0], p.box[1]), view);
+}

@@ -1,0 +1,60 @@
+#include "OruQtVidBackend.h"
+#include "OruQtVidWindow.h"
+#include "OruVidFraWindow.h"
+
+#include <map>
+#include <memory>
+
+struct OruQtVidBackend::Impl {
+    std::map<const OruVidWidget*, std::unique_ptr<OruQtVidWindow>> windows;
+
+    OruQtVidWindow* WindowOf(const OruVidWidget* widget) const {
+        for (auto& w : windows)
+            if (w.second->Find(widget))
+                return w.second.get();
+        return nullptr;
+    }
+};
+
+OruQtVidBackend::OruQtVidBackend() : _impl(new Impl) {}
+
+OruQtVidBackend::~OruQtVidBackend() {
+    Uninstall();
+    delete _impl;
+}
+
+void OruQtVidBackend::Install() { OruVidBackend::Install(this); }
+
+void OruQtVidBackend::Uninstall() {
+    if (OruVidBackend::Get() == this)
+        OruVidBackend::Install(nullptr);
+    for (auto& w : _impl->windows)
+        delete w.second->GetWindow(); // now: there may be no loop left to delete it later
+    _impl->windows.clear();
+}
+
+QWidget* OruQtVidBackend::GetWidget(const OruVidWidget* widget) const {
+    OruQtVidWindow* window = _impl->WindowOf(widget);
+    return window ? window->Find(widget) : nullptr;
+}
+
+void OruQtVidBackend::WidgetChanged(OruVidWidget* widget, Change change) {
+    if (auto* fra = dynamic_cast<OruVidFraWindow*>(widget); fra && change == Visibility) {
+        if (!fra->IsShown()) {
+            _impl->windows.erase(fra);
+        } else if (!_impl->windows.count(fra)) {
+            auto window = std::make_unique<OruQtVidWindow>(fra);
+            window->GetWindow()->show();
+            _impl->windows[fra] = std::move(window);
+        }
+        return;
+    }
+    if (OruQtVidWindow* window = _impl->WindowOf(widget))
+        window->Update(widget, change);
+}
+
+void OruQtVidBackend::WidgetDestroyed(OruVidWidget* widget) {
+    _impl->windows.erase(widget);
+    for (auto& w : _impl->windows)
+        w.second->Forget(widget);
+}

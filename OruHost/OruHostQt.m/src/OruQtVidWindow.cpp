@@ -1,0 +1,323 @@
+#include "OruQtVidWindow.h"
+#include "OruBaseUnknown_WR.h"
+#include "OruQtInput.h"
+#include "OruQtStrings.h"
+#include "OruVidButton.h"
+#include "OruVidCheckBox.h"
+#include "OruVidCtl.h"
+#include "OruVidFraWindow.h"
+#include "OruVidGrid.h"
+#include "OruVidLayScrollable.h"
+#include "OruVidSelectableRect.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+int UserModifiers() { return OruQtInput::Modifiers(QGuiApplication::keyboardModifiers()); }
+
+class ClickLabel : public QLabel {
+public:
+    explicit ClickLabel(std::function<void(int)> click) : _click(std::move(click)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            _click(OruQtInput::Modifiers(event->modifiers()));
+    }
+
+private:
+    std::function<void(int)> _click;
+};
+
+// The standard buttons by code; other codes get a plain label.
+const char* ButtonText(int code) {
+    switch (code) {
+    case 0x01:
+        return "OK";
+    case 0x02:
+        return "Cancel";
+    case 0x04:
+        return "Apply";
+    case 0x08:
+        return "Yes";
+    case 0x10:
+        return "No";
+    case OruVidFraWindow::CloseButton:
+        return "Close";
+    default:
+        return "Button";
+    }
+}
+
+float Density(const OruVidWidget* widget) { return widget->GetDensity(); }
+
+void ShowCommon(const OruVidWidget* widget, QWidget* qt) {
+    qt->setObjectName(QString::fromUtf8(widget->GetName().c_str()));
+    qt->setToolTip(OruQtStrings::ToQString(widget->GetTooltip()));
+    qt->setEnabled(widget->GetSensitivity() != 0);
+    float w = 0, h = 0;
+    widget->GetMinimumDimension(w, h);
+    float d = Density(widget);
+    qt->setMinimumSize(static_cast<int>(w * d), static_cast<int>(h * d));
+    qt->setVisible(widget->GetVisibility() != 0);
+}
+
+void ShowState(OruVidWidget* widget, QWidget* qt) {
+    qt->setEnabled(widget->GetSensitivity() != 0);
+    if (auto* box = dynamic_cast<OruVidCheckBox*>(widget)) {
+        QSignalBlocker block(qt);
+        static_cast<QCheckBox*>(qt)->setChecked(box->GetChecked() != 0);
+    } else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget)) {
+        float r = 0, g = 0, b = 0, a = 0;
+        rect->GetColor(r, g, b, a);
+        QColor color = QColor::fromRgbF(r, g, b, a);
+        QPalette palette = qt->palette();
+        palette.setColor(QPalette::Window,
+                         rect->GetSelected() ? qt->palette().highlight().color() : color);
+        qt->setPalette(palette);
+        qt->setAutoFillBackground(true);
+    } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
+        auto* area = static_cast<QScrollArea*>(qt);
+        float h = 0, v = 0;
+        scroll->GetScrollPercentage(h, v);
+        for (auto [bar, value] :
+             {std::pair{area->horizontalScrollBar(), h}, std::pair{area->verticalScrollBar(), v}}) {
+            QSignalBlocker block(bar);
+            bar->setValue(bar->minimum() +
+                          static_cast<int>((bar->maximum() - bar->minimum()) * value / 100.0f));
+        }
+    }
+}
+
+void ShowText(OruVidWidget* widget, QWidget* qt) {
+    qt->setToolTip(OruQtStrings::ToQString(widget->GetTooltip()));
+    if (auto* box = dynamic_cast<OruVidCheckBox*>(widget))
+        static_cast<QCheckBox*>(qt)->setText(OruQtStrings::ToQString(box->GetLabel()));
+    else if (auto* button = dynamic_cast<OruVidButton*>(widget)) {
+        auto* push = static_cast<QPushButton*>(qt);
+        push->setText(OruQtStrings::ToQString(button->GetLabel()));
+        QFont font = push->font();
+        font.setBold(button->GetBold() != 0);
+        push->setFont(font);
+    } else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget)) {
+        auto* label = static_cast<QLabel*>(qt);
+        label->setText(OruQtStrings::ToQString(rect->GetLabel()));
+        int a = rect->GetAlignment();
+        label->setAlignment((a == OruVidSelectableRect::Centered ? Qt::AlignHCenter
+                             : a == OruVidSelectableRect::Far    ? Qt::AlignRight
+                                                                 : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
+    }
+}
+} // namespace
+
+class OruQtVidWindow::Frame : public QWidget {
+public:
+    explicit Frame(OruVidFraWindow* window) : _window(window) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore(); // the program answers the close box
+        if (auto* w = _window.As<OruVidFraWindow>())
+            w->CloseBox();
+    }
+
+private:
+    OruBaseUnknown_WR _window;
+};
+
+OruQtVidWindow::OruQtVidWindow(OruVidFraWindow* window) : _fra(window) {
+    _window = new Frame(window);
+    _window->setObjectName(QString::fromUtf8(window->GetName().c_str()));
+    _window->setWindowTitle(OruQtStrings::ToQString(window->GetTitle()));
+    new QVBoxLayout(_window);
+    _widgets[window] = _window;
+    BuildContent();
+    float w = 0, h = 0;
+    window->GetDimension(w, h);
+    if (w > 0 && h > 0)
+        _window->resize(static_cast<int>(w * Density(window)),
+                        static_cast<int>(h * Density(window)));
+}
+
+OruQtVidWindow::~OruQtVidWindow() {
+    // Later: a button of the window may be what hid it.
+    if (_window) {
+        _window->hide();
+        _window->deleteLater();
+    }
+}
+
+QWidget* OruQtVidWindow::Find(const OruVidWidget* widget) const {
+    auto it = _widgets.find(widget);
+    return it == _widgets.end() ? nullptr : it->second.data();
+}
+
+void OruQtVidWindow::BuildContent() {
+    auto* layout = static_cast<QVBoxLayout*>(_window->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (auto it = _widgets.begin(); it != _widgets.end();)
+        it = it->first != _fra && !it->second ? _widgets.erase(it) : std::next(it);
+    if (OruVidWidget* content = _fra->GetContent())
+        layout->addWidget(Build(content, _window), 1);
+    int buttons = _fra->GetButtons();
+    if (buttons == 0)
+        return;
+    auto* box = new QDialogButtonBox(_window);
+    for (int code = 1; code <= buttons && code > 0; code <<= 1) {
+        if (!(buttons & code))
+            continue;
+        QPushButton* push = box->addButton(ButtonText(code), QDialogButtonBox::ActionRole);
+        push->setObjectName(QString("OruButton%1").arg(code));
+        push->setDefault(code == _fra->GetDefaultButton());
+        OruBaseUnknown_WR weak(_fra);
+        QObject::connect(push, &QPushButton::clicked, [weak, code] {
+            if (auto* w = weak.As<OruVidFraWindow>())
+                w->PressButton(code);
+        });
+    }
+    layout->addWidget(box);
+}
+
+QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
+    OruBaseUnknown_WR weak(widget);
+    QWidget* qt = nullptr;
+    if (dynamic_cast<OruVidCheckBox*>(widget)) {
+        auto* box = new QCheckBox(parent);
+        QObject::connect(box, &QCheckBox::clicked, [weak, box] {
+            if (auto* w = weak.As<OruVidCheckBox>()) {
+                w->Click(UserModifiers());
+                QSignalBlocker block(box);
+                box->setChecked(w->GetChecked() != 0); // the toolkit's state is the truth
+            }
+        });
+        qt = box;
+    } else if (dynamic_cast<OruVidButton*>(widget)) {
+        auto* push = new QPushButton(parent);
+        QObject::connect(push, &QPushButton::clicked, [weak] {
+            if (auto* w = weak.As<OruVidButton>())
+                w->Click(UserModifiers());
+        });
+        qt = push;
+    } else if (dynamic_cast<OruVidSelectableRect*>(widget)) {
+        qt = new ClickLabel([weak](int modifiers) {
+            if (auto* w = weak.As<OruVidSelectableRect>())
+                w->Click(modifiers);
+        });
+        qt->setParent(parent);
+    } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
+        auto* area = new QScrollArea(parent);
+        area->setWidgetResizable(true);
+        if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
+            area->setWidget(Build(scrolled, nullptr));
+        auto user = [weak, area] {
+            auto* w = weak.As<OruVidLayScrollable>();
+            QScrollBar* h = area->horizontalScrollBar();
+            QScrollBar* v = area->verticalScrollBar();
+            auto percent = [](QScrollBar* bar) {
+                int range = bar->maximum() - bar->minimum();
+                return range > 0 ? 100.0f * (bar->value() - bar->minimum()) / range : 0.0f;
+            };
+            if (w)
+                w->UserScroll(percent(h), percent(v));
+        };
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, user);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, user);
+        qt = area;
+    } else if (auto* grid = dynamic_cast<OruVidGrid*>(widget)) {
+        qt = new QWidget(parent);
+        auto* layout = new QGridLayout(qt);
+        layout->setSpacing(grid->GetCellSpacing());
+        for (int i = 0; i < grid->GetChildCount(); ++i) {
+            auto* child = dynamic_cast<OruVidWidget*>(grid->GetChildFromChildNumber(i));
+            if (!child)
+                continue;
+            int column = 0, row = 0, columns = 1, rows = 1;
+            child->GetGridPosition(column, row, columns, rows);
+            layout->addWidget(Build(child, qt), row, column, std::max(rows, 1),
+                              std::max(columns, 1));
+            layout->setColumnStretch(column, static_cast<int>(grid->GetColumnWeight(column)));
+            layout->setRowStretch(row, static_cast<int>(grid->GetRowWeight(row)));
+        }
+    } else if (auto* ctl = dynamic_cast<OruVidCtl*>(widget); ctl && ctl->GetEmbeddedWidget()) {
+        qt = new QWidget(parent);
+        auto* layout = new QVBoxLayout(qt);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(Build(ctl->GetEmbeddedWidget(), qt));
+    } else {
+        qt = new QWidget(parent);
+        BuildChildren(widget, qt);
+    }
+    _widgets[widget] = qt;
+    ShowCommon(widget, qt);
+    ShowText(widget, qt);
+    ShowState(widget, qt);
+    return qt;
+}
+
+void OruQtVidWindow::BuildChildren(OruVidWidget* widget, QWidget* container) {
+    for (int i = 0; i < widget->GetChildCount(); ++i)
+        if (auto* child = dynamic_cast<OruVidWidget*>(widget->GetChildFromChildNumber(i))) {
+            Build(child, container);
+            Place(child);
+        }
+}
+
+void OruQtVidWindow::Place(OruVidWidget* widget) {
+    QWidget* qt = Find(widget);
+    // Only children of plain containers sit at their positions; layouts place the others.
+    if (!qt || !qt->parentWidget() || qt->parentWidget()->layout())
+        return;
+    float x = 0, y = 0, w = 0, h = 0;
+    widget->GetTranslation(x, y);
+    widget->GetDimension(w, h);
+    float d = Density(widget);
+    qt->setGeometry(static_cast<int>(x * d), static_cast<int>(y * d), static_cast<int>(w * d),
+                    static_cast<int>(h * d));
+}
+
+void OruQtVidWindow::Update(OruVidWidget* widget, OruVidBackend::Change change) {
+    if (widget == _fra) {
+        if (change == OruVidBackend::Text)
+            _window->setWindowTitle(OruQtStrings::ToQString(_fra->GetTitle()));
+        else if (change == OruVidBackend::Content)
+            BuildContent();
+        return;
+    }
+    QWidget* qt = Find(widget);
+    if (!qt)
+        return;
+    switch (change) {
+    case OruVidBackend::Visibility:
+        qt->setVisible(widget->GetVisibility() != 0);
+        break;
+    case OruVidBackend::Geometry:
+        Place(widget);
+        break;
+    case OruVidBackend::Text:
+        ShowText(widget, qt);
+        break;
+    case OruVidBackend::State:
+        ShowState(widget, qt);
+        break;
+    case OruVidBackend::Content:
+        if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget))
+            if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
+                static_cast<QScrollArea*>(qt)->setWidget(Build(scrolled, nullptr));
+        break;
+    }
+}

@@ -1,0 +1,146 @@
+// Every registered gallery page survives a random event stream and leaves nothing alive once torn
+// down. The stream itself is checked on a small page of the test's own (never registered in the
+// gallery): it reaches the page's representation with every kind of gesture, answers its menus,
+// calls its model hook, and a page that keeps a view alive is caught.
+#include "Oru2DViewer.h"
+#include "Oru2DViewpoint.h"
+#include "OruDlgContextualMenu.h"
+#include "OruDlgPushItem.h"
+#include "OruMonkey.h"
+#include "OruTestBox.h"
+#include "OruVizViewer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "; ";
+    return text;
+}
+
+TEST(MonkeyTest, EveryGalleryPageSurvivesRandomEventsAndGoesAway) {
+    if (OruGalleryPages().empty())
+        std::printf("No gallery page is registered yet: nothing page-specific to drive.\n");
+    for (const OruGalleryPage& page : OruGalleryPages()) {
+        OruMonkey::Options options = OruMonkey::OptionsFor(page);
+        SCOPED_TRACE(std::string("page ") + page.name + ", ORU_MONKEY_SEED stream seed " +
+                     std::to_string(options.seed));
+        OruMonkey::Report report = OruMonkey::Run(page, options);
+        EXPECT_EQ(options.events, report.events);
+        EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+    }
+}
+
+// A page of one box: its manipulator's notifications are logged, a right click on it fills the
+// viewer's menu with one item, and its model hook counts calls. keepAlive leaks its command.
+struct BoxPage {
+    std::vector<std::string> seen;
+    int mutations = 0;
+    int chosen = 0;
+    bool keepAlive = false;
+    OruVar<OruCommand> leaked;
+
+    OruGalleryPage Page() {
+        return {"monkey-box", "Monkey box", 0, [this](OruVizViewer* viewer) {
+                    auto* view = new OruCommand(viewer, "BoxView");
+                    if (keepAlive)
+                        leaked = view;
+                    auto viewpoint = OruAdopt(new Oru2DViewpoint);
+                    int w = 0, h = 0;
+                    viewer->GetGraphicSize(w, h);
+                    viewpoint->SetFrame(0, static_cast<float>(h), 1, 1);
+                    viewer->AddViewpoint(viewpoint);
+                    auto box = std::make_shared<OruTestBox>(
+                        view, "Box", viewpoint, 0, 0, static_cast<float>(w), static_cast<float>(h));
+                    auto* menu =
+                        static_cast<Oru2DViewer*>(viewer->GetFather())->GetContextualMenu();
+                    box->GetManipulator()->AddAnalyseNotificationCB(
+                        nullptr, OruManipulator::GetOruContext(),
+                        [this, menu](OruCommand*, OruCommand*, OruNotification*, void*) {
+                            auto* item = new OruDlgPushItem(menu, "Choose");
+                            item->AddAnalyseNotificationCB(
+                                item, OruDlgPushItem::GetMenuActivateNotification(),
+                                [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                    ++chosen;
+                                    return 1;
+                                });
+                            return 0;
+                        });
+                    // Torn down with the hooks, after the views: keeps the box's log, then
+                    // takes the viewpoint back, as drawn views do when they go.
+                    struct Teardown {
+                        BoxPage* page;
+                        std::shared_ptr<OruTestBox> box;
+                        OruBaseUnknown_WR viewer;
+                        Oru2DViewpoint_var viewpoint;
+                        ~Teardown() {
+                            page->seen = box->GetLog().GetLines();
+                            if (auto* v = viewer.As<OruVizViewer>())
+                                v->RemoveViewpoint(viewpoint);
+                        }
+                    };
+                    std::shared_ptr<Teardown> teardown(
+                        new Teardown{this, box, OruBaseUnknown_WR(viewer), viewpoint});
+                    OruGalleryPageHooks hooks;
+                    hooks.mutateModels = [this, teardown](unsigned) { ++mutations; };
+                    return hooks;
+                }};
+    }
+};
+
+bool SawKind(const std::vector<std::string>& lines, const std::string& kind) {
+    for (const std::string& line : lines)
+        if (line.rfind(kind, 0) == 0)
+            return true;
+    return false;
+}
+
+TEST(MonkeyTest, StreamReachesThePageWithEveryGestureAndTearsItDown) {
+    BoxPage box;
+    OruGalleryPage page = box.Page();
+    OruMonkey::Options options;
+    options.seed = 7;
+    options.events = 3000;
+    OruMonkey::Report report = OruMonkey::Run(page, options);
+    EXPECT_EQ(3000, report.events);
+    EXPECT_GT(report.redraws, 0);
+    EXPECT_GT(report.picks, 0);
+    EXPECT_EQ(report.mutations, box.mutations);
+    EXPECT_GT(box.mutations, 0);
+    EXPECT_GT(report.menuChoices, 0);
+    EXPECT_EQ(report.menuChoices, box.chosen);
+    for (const char* kind : {"OruActivate", "OruEdit", "OruContext", "OruBeginManipulate",
+                             "OruManipulate", "OruEndManipulate", "OruMove", "OruEndPreactivate"})
+        EXPECT_TRUE(SawKind(box.seen, kind)) << kind;
+    EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+}
+
+TEST(MonkeyTest, SameSeedSameStream) {
+    BoxPage first, second;
+    OruMonkey::Options options;
+    options.seed = 11;
+    options.events = 500;
+    OruGalleryPage a = first.Page(), b = second.Page();
+    OruMonkey::Run(a, options);
+    OruMonkey::Run(b, options);
+    EXPECT_FALSE(first.seen.empty());
+    EXPECT_EQ(first.seen, second.seen);
+}
+
+TEST(MonkeyTest, CatchesAViewThatOutlivesTheTeardown) {
+    BoxPage box;
+    box.keepAlive = true;
+    OruMonkey::Options options;
+    options.events = 50;
+    OruGalleryPage page = box.Page();
+    OruMonkey::Report report = OruMonkey::Run(page, options);
+    ASSERT_FALSE(report.leftovers.empty());
+    EXPECT_EQ("command BoxView (OruCommand)", report.leftovers.front());
+    box.leaked = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "OruMonkey.h"
+#include "Oru2DViewer.h"
+#include "OruApplication.h"
+#include "OruDlgContextualMenu.h"
+#include "OruDlgPushItem.h"
+#include "OruDlgSubMenu.h"
+#include "OruGalleryStage.h"
+#include "OruHostCodes.h"
+#include "OruRecordingRender.h"
+#include "OruVizViewer.h"
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+namespace {
+
+class Stream {
+public:
+    Stream(unsigned seed, OruGalleryStage& stage, int width, int height)
+        : _random(seed), _stage(stage), _width(width), _height(height) {}
+
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+    bool Chance(int percent) { return Int(1, 100) <= percent; }
+    OruVizViewer* Viewer() const { return _stage.GetViewer(); }
+    // Mostly inside the viewer, sometimes just outside.
+    int X() { return Int(-4, _width + 3); }
+    int Y() { return Int(-4, _height + 3); }
+    int Modifiers() {
+        int m = 0;
+        if (Chance(15))
+            m |= OruModifier::Range;
+        if (Chance(15))
+            m |= OruModifier::Toggle;
+        return m;
+    }
+
+    void Click(int button) {
+        int x = X(), y = Y(), m = Modifiers();
+        Viewer()->InjectMousePress(x, y, button, m);
+        Viewer()->InjectMouseRelease(x, y, button, m);
+    }
+    void DoubleClick() {
+        int x = X(), y = Y(), m = Modifiers();
+        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, m);
+        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
+        Viewer()->InjectMouseDoubleClick(x, y, OruMouseButton::Left, m);
+        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
+    }
+    void Drag() {
+        int x = X(), y = Y(), m = Modifiers();
+        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, m);
+        for (int i = Int(1, 6); i > 0; --i) {
+            x += Int(-40, 40);
+            y += Int(-40, 40);
+            Viewer()->InjectMouseMove(x, y, m);
+            Tick();
+        }
+        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
+    }
+    void Key() {
+        static const unsigned specials[] = {OruKey::Up,    OruKey::Down, OruKey::Left,
+                                            OruKey::Right, OruKey::Tab,  OruKey::Enter};
+        unsigned code = Chance(50)
+                            ? specials[Int(0, 5)]
+                            : static_cast<unsigned>(Chance(80) ? Int('a', 'z') : Int(' ', '~'));
+        unsigned character = code < OruKey::FirstSpecial ? code : 0;
+        int m = Modifiers();
+        Viewer()->InjectKeyPress(code, character, m);
+        Viewer()->InjectKeyRelease(code, character, m);
+    }
+    // A menu that popped up: a choice among its sensitive push items, or a dismissal.
+    bool AnswerMenu() {
+        Oru2DViewer* dialog = _stage.GetDialog();
+        OruDlgContextualMenu* menu = dialog ? dialog->GetContextualMenu() : nullptr;
+        if (!menu || !menu->IsVisible())
+            return false;
+        std::vector<OruDlgPushItem*> items;
+        std::function<void(OruCommand*)> collect = [&](OruCommand* entries) {
+            for (int i = 0; i < entries->GetChildCount(); ++i) {
+                OruCommand* child = entries->GetChildFromChildNumber(i);
+                if (auto* item = dynamic_cast<OruDlgPushItem*>(child); item && item->IsSensitive())
+                    items.push_back(item);
+                else if (auto* sub = dynamic_cast<OruDlgSubMenu*>(child); sub && sub->IsSensitive())
+                    collect(sub);
+            }
+        };
+        collect(menu);
+        if (items.empty() || Chance(30)) {
+            menu->Close();
+            return false;
+        }
+        OruVar<OruDlgPushItem> item(items[static_cast<size_t>(Int(0, int(items.size()) - 1))]);
+        return item->Activate() == S_OK;
+    }
+    void Tick() { OruApplication::Get().AdvanceClock(Int(0, 120)); }
+
+private:
+    std::mt19937 _random;
+    OruGalleryStage& _stage;
+    int _width, _height;
+};
+
+unsigned EnvNumber(const char* name, unsigned fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+} // namespace
+
+OruMonkey::Options OruMonkey::OptionsFor(const OruGalleryPage& page) {
+    Options options;
+    unsigned seed = EnvNumber("ORU_MONKEY_SEED", 20260101u);
+    for (const char* c = page.name; *c; ++c)
+        seed = seed * 31u + static_cast<unsigned char>(*c);
+    options.seed = seed;
+    options.events = static_cast<int>(EnvNumber("ORU_MONKEY_EVENTS", 2000u));
+    return options;
+}
+
+OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& options) {
+    Report report;
+    OruGalleryStage stage(options.width, options.height);
+    stage.Open(page);
+    Stream s(options.seed, stage, options.width, options.height);
+    OruRecordingRender recording;
+    for (; report.events < options.events; ++report.events) {
+        OruVizViewer* viewer = stage.GetViewer();
+        int pick = s.Int(1, 100);
+        if (pick <= 28) {
+            viewer->InjectMouseMove(s.X(), s.Y(), s.Modifiers());
+        } else if (pick <= 42) {
+            s.Click(OruMouseButton::Left);
+        } else if (pick <= 48) {
+            s.DoubleClick();
+        } else if (pick <= 55) {
+            s.Click(OruMouseButton::Right);
+            report.menuChoices += s.AnswerMenu() ? 1 : 0;
+        } else if (pick <= 65) {
+            s.Drag();
+        } else if (pick <= 73) {
+            viewer->InjectWheel(s.X(), s.Y(), static_cast<float>(s.Int(-3, 3)), s.Modifiers());
+        } else if (pick <= 86) {
+            s.Key();
+        } else if (pick <= 89) {
+            viewer->InjectMouseLeave();
+        } else if (pick <= 94) {
+            recording.Clear();
+            viewer->Draw(recording);
+            ++report.redraws;
+        } else if (pick <= 97) {
+            viewer->Pick(s.X(), s.Y());
+            ++report.picks;
+        } else if (pick <= 99) {
+            if (stage.GetHooks().mutateModels) {
+                stage.GetHooks().mutateModels(static_cast<unsigned>(s.Int(0, 1 << 30)));
+                ++report.mutations;
+            }
+        } else {
+            viewer->SetGraphicSize(s.Int(80, options.width), s.Int(60, options.height));
+        }
+        s.Tick();
+    }
+    recording.Clear();
+    stage.GetViewer()->Draw(recording);
+    report.leftovers = stage.Close();
+    return report;
+}

@@ -1,0 +1,188 @@
+// The painter render puts the right pixels in the right place: lines on pixel centres with their
+// width, fills over their pixels, texts inside their box, images pixel for pixel, all inside the
+// clip and in the colours of the viewer's theme.
+#include "Oru2DViewport.h"
+#include "OruHostCodes.h"
+#include "OruPixelImage.h"
+#include "OruQtFont.h"
+#include "OruQtOffscreen.h"
+#include "OruRecordingRender.h"
+#include "OruTestPrimitive.h"
+#include "OruTestScene.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+OruGraphicAttributeSet Own(int r, int g, int b, uint32_t word = 0xFF040400u) {
+    OruGraphicAttributeSet gas(word, 0);
+    gas.SetColor(r, g, b);
+    return gas;
+}
+
+class QtPainterRenderTest : public ::testing::Test {
+protected:
+    QtPainterRenderTest() { scene.viewer->SetFont(OruQtFont::GetShared()); }
+
+    // Model (x, y) is pixel (x, 100 - y); see OruTestScene.
+    QImage Paint(OruTestPrimitive::DrawFunction draw) {
+        auto rep = OruAdopt(OruTestPrimitive::MakeRep(std::move(draw)));
+        scene.viewpoint->AddRep(rep);
+        scene.viewer->Draw(recording);
+        return OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    }
+    QRgb Background() const {
+        float r, g, b;
+        scene.viewer->GetBackgroundColor(r, g, b);
+        return QColor::fromRgbF(r, g, b).rgb();
+    }
+    int CountNot(const QImage& image, QRgb colour, QRect area) const {
+        int n = 0;
+        area &= image.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixel(x, y) != colour;
+        return n;
+    }
+
+    OruTestScene scene;
+    OruRecordingRender recording;
+};
+
+const QRgb kRed = qRgb(255, 0, 0);
+
+TEST_F(QtPainterRenderTest, PolylinesFallOnPixelCentresWithTheirWidth) {
+    QImage image = Paint([](OruRender& r) {
+        r.SetCurrentAttributes(Own(255, 0, 0));
+        const float thin[] = {10.5f, 80.5f, 60.5f, 80.5f}; // pixel row 19
+        r.DrawPolyline(thin, 2, 0);
+        r.SetCurrentAttributes(Own(255, 0, 0, 0xFF060400u)); // thickness 6: three pixels
+        const float thick[] = {10.5f, 50.5f, 60.5f, 50.5f};  // rows 48 to 50
+        r.DrawPolyline(thick, 2, 0);
+    });
+    for (int x : {10, 35, 60}) {
+        EXPECT_EQ(kRed, image.pixel(x, 19)) << x;
+        EXPECT_EQ(Background(), image.pixel(x, 18)) << x;
+        EXPECT_EQ(Background(), image.pixel(x, 20)) << x;
+        for (int y : {48, 49, 50})
+            EXPECT_EQ(kRed, image.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(Background(), image.pixel(x, 47)) << x;
+        EXPECT_EQ(Background(), image.pixel(x, 51)) << x;
+    }
+    EXPECT_EQ(Background(), image.pixel(9, 19));
+    EXPECT_EQ(Background(), image.pixel(62, 19));
+}
+
+TEST_F(QtPainterRenderTest, PolygonsFillTheirPixelsOnly) {
+    QImage image = Paint([](OruRender& r) {
+        r.SetCurrentAttributes(Own(255, 0, 0));
+        const float quad[] = {20, 20, 80, 20, 80, 60, 20, 60}; // pixels x 20..79, y 40..79
+        r.FillPolygon(quad, 4);
+        const float triangle[] = {120, 90, 180, 90, 120, 30};
+        r.FillPolygon(triangle, 3);
+    });
+    EXPECT_EQ(0, CountNot(image, kRed, QRect(QPoint(20, 40), QPoint(79, 79))));
+    EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(19, 40), QPoint(19, 79))));
+    EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(80, 40), QPoint(80, 79))));
+    EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(20, 39), QPoint(79, 39))));
+    EXPECT_EQ(0, CountNot(image, Background(), QRect(QPoint(20, 80), QPoint(79, 80))));
+    EXPECT_EQ(kRed, image.pixel(125, 15));         // inside the triangle near its right angle
+    EXPECT_EQ(Background(), image.pixel(175, 65)); // beyond its hypotenuse
+}
+
+TEST_F(QtPainterRenderTest, TextDrawsInsideItsBox) {
+    QImage image =
+        Paint([](OruRender& r) { r.DrawText(20, 80, "Hello gallery", OruAnchor::UpperLeft, 15); });
+    const OruRenderPrimitive* text = recording.FindText("Hello gallery");
+    ASSERT_NE(nullptr, text);
+    QRect box(QPoint(int(text->box[0]), int(text->box[1])),
+              QPoint(int(text->box[2]) - 1, int(text->box[3]) - 1));
+    EXPECT_GT(box.width(), 60);
+    EXPECT_GT(CountNot(image, Background(), box), 40);
+    // Nothing beyond a pixel around the box (antialiased glyph edges may touch it).
+    QRect around = box.adjusted(-2, -2, 2, 2);
+    EXPECT_EQ(CountNot(image, Background(), image.rect()), CountNot(image, Background(), around));
+}
+
+TEST_F(QtPainterRenderTest, ImagesAreCopiedPixelForPixelWithTheirAlphaWhenTransparent) {
+    // Three images of 2 × 2 pixels: RGB, RGBA drawn transparent, RGBA drawn opaque.
+    const uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
+    const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 10, 20, 30, 0};
+    auto plain = OruAdopt(new OruPixelImage(2, 2, OruPixelImage::RGB, rgb));
+    auto see = OruAdopt(new OruPixelImage(2, 2, OruPixelImage::RGBA, rgba));
+    see->SetTransparency(1);
+    auto opaque = OruAdopt(new OruPixelImage(2, 2, OruPixelImage::RGBA, rgba));
+    QImage image = Paint([&](OruRender& r) {
+        r.DrawImage(10, 90, plain, OruAnchor::UpperLeft);  // pixels (10, 10) to (11, 11)
+        r.DrawImage(20, 90, see, OruAnchor::UpperLeft);    // (20, 10) to (21, 11)
+        r.DrawImage(30, 88, opaque, OruAnchor::LowerLeft); // (30, 10) to (31, 11)
+    });
+    const QRgb expected[][4] = {
+        {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(10, 20, 30)},
+        {qRgb(255, 0, 0), Background(), qRgb(0, 0, 255), Background()},
+        {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(10, 20, 30)},
+    };
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(expected[i][k], image.pixel(10 * (i + 1) + k % 2, 10 + k / 2))
+                << "image " << i << " pixel " << k;
+    EXPECT_EQ(Background(), image.pixel(12, 10));
+}
+
+TEST_F(QtPainterRenderTest, DrawingStaysInsideTheClip) {
+    QImage image = Paint([](OruRender& r) {
+        auto clip = OruAdopt(new Oru2DViewport({30, 30}, {60, 70}, 1)); // pixels x 30..59, y 30..69
+        r.SetViewport(clip);
+        r.SetCurrentAttributes(Own(255, 0, 0));
+        const float all[] = {0, 0, 200, 0, 200, 100, 0, 100};
+        r.FillPolygon(all, 4);
+    });
+    EXPECT_EQ(0, CountNot(image, kRed, QRect(QPoint(30, 30), QPoint(59, 69))));
+    EXPECT_EQ(30 * 40, CountNot(image, Background(), image.rect()));
+}
+
+TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {
+    struct Case {
+        OruGraphicTheme::Kind theme;
+        uint8_t attribute;
+    };
+    for (Case c : {Case{OruGraphicTheme::Light, OruGraphicAttributeSet::Text},
+                   Case{OruGraphicTheme::Dark, OruGraphicAttributeSet::Text},
+                   Case{OruGraphicTheme::Dark, OruGraphicAttributeSet::Selection}}) {
+        scene.viewer->SetTheme(c.theme);
+        QImage image = Paint([&](OruRender& r) {
+            OruGraphicAttributeSet gas;
+            gas.SetAttributeByte(c.attribute);
+            r.SetCurrentAttributes(gas);
+            const float quad[] = {0, 0, 10, 0, 10, 10, 0, 10};
+            r.FillPolygon(quad, 4);
+        });
+        OruGraphicTheme::Rgb colour{};
+        ASSERT_TRUE(OruGraphicTheme::Get(c.theme).GetAttributeColor(c.attribute, colour));
+        EXPECT_EQ(qRgb(colour.r, colour.g, colour.b), image.pixel(5, 95)) << c.theme;
+        EXPECT_EQ(Background(), image.pixel(50, 50)) << c.theme;
+    }
+}
+
+TEST_F(QtPainterRenderTest, AntiAliasingFollowsTheViewer) {
+    auto colours = [this](int mode) {
+        scene.viewer->SetAntiAliasingMode(mode);
+        QImage image = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    Paint([](OruRender& r) {
+        r.SetCurrentAttributes(Own(255, 0, 0));
+        const float diagonal[] = {10, 10, 190, 70};
+        r.DrawPolyline(diagonal, 2, 0);
+    });
+    EXPECT_EQ(2u, colours(0)); // red and the background only
+    EXPECT_GT(colours(1), 4u); // blended edges
+}
+
+} // namespace
