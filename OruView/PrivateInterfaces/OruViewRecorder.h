@@ -30,7 +30,8 @@ public:
         return _recordLevel;
     }
     // The object's own record id when the level allows it, else defaultId.
-    OruUnicodeString GetObjectRecordId(OruBaseUnknown* object, const OruUnicodeString& defaultId) const;
+    OruUnicodeString GetObjectRecordId(OruBaseUnknown* object,
+                                       const OruUnicodeString& defaultId) const;
 
     // id with every substituted environment value replaced by its token, and back.
     OruUnicodeString ToTokens(const OruUnicodeString& id) const;

@@ -1,5 +1,6 @@
 #include "OruViewRecorder.h"
 #include "OruIViewRecordID.h"
+#include "OruDrawView.h"
 #include "OruViewBase.h"
 
 #include "OruApplication.h"
@@ -9,6 +10,7 @@
 #include "OruEnvironment.h"
 #include "OruMarshal.h"
 #include "OruRecord.h"
+#include "OruVizViewer.h"
 
 #include <cstdio>
 #include <string>
@@ -22,6 +24,15 @@ constexpr const char* kLevelName = "OruViewRecordLevel";
 constexpr int kPathMax = 64 * 1024;
 constexpr int kEventMax = 1024;
 constexpr int kIdMax = 64 * 1024;
+// A replay on another viewer than the recorded one cannot be faithful: the run stops with this.
+constexpr int kViewerMismatchStatus = 117;
+
+// The command path of a drawn view's viewer; empty for other views and without a viewer.
+OruString ViewerPath(const OruRecord& record, OruViewBase* view) {
+    auto* drawn = dynamic_cast<OruDrawView*>(view);
+    OruVizViewer* viewer = drawn ? drawn->GetViewer() : nullptr;
+    return viewer ? record.GetPathFromCmd(viewer) : OruString();
+}
 } // namespace
 
 OruViewRecorder* OruViewRecorder::Get() {
@@ -89,7 +100,7 @@ void OruViewRecorder::Record(OruViewBase* view, const char* event, const OruUnic
     if (!view || !record)
         return;
     FollowRecordSession();
-    _lastViewerPath = OruString();
+    _lastViewerPath = _recordLevel > 3 ? ViewerPath(*record, view) : OruString();
     OruString path = record->GetPathFromCmd(view);
     if (path.IsEmpty()) {
         // Writing the previous entry's path would replay this event on another view.
@@ -163,6 +174,15 @@ int OruViewRecorder::RestoreState(OruNotification* notification, OruMarshal& mar
         if (!view) {
             std::printf("## OruView Record ERROR : Command [%s] not found\n", path.c_str());
             continue;
+        }
+        if (_recordLevel > 3 && dynamic_cast<OruDrawView*>(view) && !viewerPath.empty()) {
+            OruString current = ViewerPath(*record, view);
+            if (current != viewerPath.c_str()) {
+                std::printf("\n ## OruView Record ERROR : Viewer is different at record :\n [%s] \n "
+                            "and replay : [%s] \n\n",
+                            viewerPath.c_str(), current.c_str());
+                OruApplication::Get().Exit(kViewerMismatchStatus);
+            }
         }
         OruUnicodeString decoded = FromTokens(OruUnicodeString::BuildFromUTF8(id.c_str(), static_cast<int>(id.size())));
         view->ReplayEvent(OruString(event), decoded);

@@ -1,0 +1,3 @@
+#include "OruPrimitivesTile.h"
+
+ORU_IMPLEMENT_CLASS(OruPrimitivesTile, OruBaseUnknown, "OruGallery");
