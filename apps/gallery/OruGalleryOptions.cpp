@@ -20,13 +20,16 @@ bool ParseSize(const char* text, int& width, int& height) {
 
 const char* OruGalleryOptions::Usage() {
     return "usage: oruview-gallery [--page NAME] [--size WxH] [--screenshot DIR]\n"
-           "                       [--record FILE | --replay FILE] [--list-pages] [--watch]\n"
+           "                       [--record FILE | --replay FILE] [--headless] [--input FILE]\n"
+           "                       [--list-pages] [--watch]\n"
            "  --list-pages      print the page names and exit\n"
            "  --page NAME       open this page (with --screenshot: only this page)\n"
            "  --size WxH        size of the viewer (default 1024x640)\n"
            "  --screenshot DIR  headless: write DIR/<page>.png for every page and exit\n"
            "  --record FILE     record the session into FILE\n"
            "  --replay FILE     replay the session recorded in FILE\n"
+           "  --headless        with --page: no window; play --input, replay --replay, exit\n"
+           "  --input FILE      with --headless: user input to play (see OruGalleryInput.h)\n"
            "  --watch           print the view watcher's JSON\n"
            "  --print-geometry  print the viewer's screen rectangle once shown\n";
 }
@@ -47,6 +50,8 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
             options.listPages = true;
         } else if (!std::strcmp(arg, "--watch")) {
             options.watch = true;
+        } else if (!std::strcmp(arg, "--headless")) {
+            options.headless = true;
         } else if (!std::strcmp(arg, "--print-geometry")) {
             options.printGeometry = true;
         } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
@@ -55,6 +60,7 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
                                        : !std::strcmp(arg, "--screenshot") ? &options.screenshotDir
                                        : !std::strcmp(arg, "--record")     ? &options.recordFile
                                        : !std::strcmp(arg, "--replay")     ? &options.replayFile
+                                       : !std::strcmp(arg, "--input")      ? &options.inputFile
                                                                            : nullptr) {
             if (!value(*text))
                 return false;
@@ -70,6 +76,14 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
             error = std::string("unknown option \"") + arg + "\"";
             return false;
         }
+    }
+    if (options.headless && (options.page.empty() || !options.screenshotDir.empty())) {
+        error = "--headless wants one --page and no --screenshot";
+        return false;
+    }
+    if (!options.inputFile.empty() && !options.headless) {
+        error = "--input goes with --headless";
+        return false;
     }
     if (!options.recordFile.empty() && !options.replayFile.empty()) {
         error = "--record and --replay cannot be used together";

@@ -8,10 +8,12 @@ struct OruGalleryOptions {
     bool watch = false;
     bool printGeometry = false; // prints the viewer's screen rectangle once shown (tests use it)
     bool help = false;
+    bool headless = false; // plays --input and --replay on one page without a window, then exits
     std::string page;
     std::string screenshotDir;
     std::string recordFile;
     std::string replayFile;
+    std::string inputFile;
     int width = 1024;
     int height = 640;
 

@@ -1,4 +1,6 @@
 // oruview-gallery: every page of the gallery in a window, or headless screenshots of them.
+#include "OruApplication.h"
+#include "OruGalleryInput.h"
 #include "OruGalleryOptions.h"
 #include "OruGalleryPage.h"
 #include "OruGalleryStage.h"
@@ -64,6 +66,37 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
     return status;
 }
 
+// Headless play of one page: the input script, then the replay, on the deterministic loop.
+int Headless(const OruGalleryOptions& options, const OruGalleryPage& page) {
+    std::vector<OruGalleryInput::Step> steps;
+    std::string error;
+    if (!options.inputFile.empty() && !OruGalleryInput::Read(options.inputFile.c_str(), steps, error))
+        return Fail("--input: " + error, 2);
+    OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
+    stage.Open(page);
+    OruGalleryInput::Play(steps, stage.GetViewer());
+    while (OruRecord::GetMain()->ReplayNext()) {
+        OruApplication::Get().AdvanceClock(40);
+        OruGalleryInput::Redraw(stage.GetViewer());
+    }
+    int status = 0;
+    for (const std::string& left : stage.Close())
+        status = Fail("page " + std::string(page.name) + " left " + left + " alive");
+    return status;
+}
+
+// In a window, a replay plays one entry at a time from the Qt loop, so the user sees it happen.
+void ReplayInWindow() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (!OruRecord::GetMain()->ReplayNext()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(60);
+}
+
 int Window(QApplication& app, const OruGalleryOptions& options,
            const std::vector<const OruGalleryPage*>& pages) {
     OruQtHost host(OruQtHost::QtLoop);
@@ -74,6 +107,8 @@ int Window(QApplication& app, const OruGalleryOptions& options,
         window.show();
         if (!pages.empty())
             window.ShowPage(pages.front()->name);
+        if (OruRecord::GetMain()->IsReplay())
+            ReplayInWindow();
         if (options.printGeometry)
             QTimer::singleShot(0, [&window] {
                 QWidget* viewer = window.GetViewerWindow();
@@ -120,14 +155,16 @@ int main(int argc, char** argv) {
         record->StartReplayFromFile(options.replayFile.c_str()) != S_OK)
         return Fail("cannot replay " + options.replayFile + ": not a readable record");
 
-    // Screenshots need no display.
-    if (!options.screenshotDir.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Screenshots and headless runs need no display.
+    if ((!options.screenshotDir.empty() || options.headless) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int status = 0;
     {
         QApplication app(argc, argv);
-        status = options.screenshotDir.empty() ? Window(app, options, pages)
-                                               : Screenshots(options, pages);
+        status = options.headless                 ? Headless(options, *pages.front())
+                 : options.screenshotDir.empty() ? Window(app, options, pages)
+                                                 : Screenshots(options, pages);
     }
     record->Stop();
     return status;

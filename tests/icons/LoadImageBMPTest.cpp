@@ -66,7 +66,7 @@ TEST(LoadImageBMP, DecodesTheIconMakersCopies) {
     const std::string dir = std::string(ORU_TEST_SOURCE_DIR) + "/data/bmp/";
     for (const char* name : {"I_TreePlus", "I_Folder", "I_Part"})
         for (const char* bits : {"24", "8", "4"}) {
-            std::string file = dir + name + "_" + bits + ".bmp";
+            std::string file = dir + name + "." + bits + "bit.bmp";
             std::vector<uint8_t> bytes = OruTestReadFile(file);
             ASSERT_GE(bytes.size(), 30u) << file;
             ASSERT_EQ(bytes[28], std::atoi(bits));

@@ -1,0 +1,142 @@
+#include "OruGalleryInput.h"
+
+#include "OruApplication.h"
+#include "OruHostCodes.h"
+#include "OruRecordingRender.h"
+#include "OruVizViewer.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+// Clock time between two steps: longer than the viewer's double-click and repeat thresholds need.
+constexpr int kStepMilliseconds = 40;
+
+const std::map<std::string, size_t>& Arity() {
+    static const std::map<std::string, size_t> arity = {
+        {"move", 2},  {"click", 2}, {"dclick", 2}, {"rclick", 2}, {"drag", 4},
+        {"wheel", 3}, {"key", 0},   {"leave", 0},  {"wait", 1}};
+    return arity;
+}
+
+bool ParseKey(const std::string& word, OruGalleryInput::Step& step) {
+    static const std::map<std::string, unsigned> names = {
+        {"down", OruKey::Down}, {"up", OruKey::Up},   {"left", OruKey::Left},
+        {"right", OruKey::Right}, {"tab", OruKey::Tab}, {"enter", OruKey::Enter}};
+    auto it = names.find(word);
+    if (it != names.end()) {
+        step.key = it->second;
+        return true;
+    }
+    if (word.size() == 1 && word[0] > ' ' && word[0] < 0x7F) {
+        step.key = step.character = static_cast<unsigned char>(word[0]);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, std::string& error) {
+    std::vector<Step> parsed;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        Step step;
+        if (!(words >> step.verb) || step.verb[0] == '#')
+            continue;
+        auto arity = Arity().find(step.verb);
+        if (arity == Arity().end()) {
+            error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
+            return false;
+        }
+        if (step.verb == "key") {
+            std::string key;
+            if (!(words >> key) || !ParseKey(key, step)) {
+                error = "line " + std::to_string(number) + ": key wants a key name or one character";
+                return false;
+            }
+        }
+        for (size_t i = 0; i < arity->second; ++i) {
+            std::string word;
+            char* end = nullptr;
+            long value = 0;
+            if (words >> word)
+                value = std::strtol(word.c_str(), &end, 10);
+            if (word.empty() || *end != '\0' || value < -100000 || value > 100000) {
+                error = "line " + std::to_string(number) + ": " + step.verb + " wants " +
+                        std::to_string(arity->second) + " whole numbers";
+                return false;
+            }
+            step.numbers.push_back(static_cast<int>(value));
+        }
+        std::string extra;
+        if (words >> extra) {
+            error = "line " + std::to_string(number) + ": extra text \"" + extra + "\"";
+            return false;
+        }
+        parsed.push_back(std::move(step));
+    }
+    steps = std::move(parsed);
+    return true;
+}
+
+bool OruGalleryInput::Read(const char* path, std::vector<Step>& steps, std::string& error) {
+    std::ifstream in(path ? path : "");
+    if (!in) {
+        error = std::string("cannot read ") + (path ? path : "(null)");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), steps, error);
+}
+
+void OruGalleryInput::Redraw(OruVizViewer* viewer) {
+    OruRecordingRender render;
+    viewer->Draw(render);
+}
+
+void OruGalleryInput::Play(const std::vector<Step>& steps, OruVizViewer* viewer) {
+    OruApplication& app = OruApplication::Get();
+    const int left = OruMouseButton::Left, right = OruMouseButton::Right;
+    Redraw(viewer);
+    for (const Step& s : steps) {
+        const std::vector<int>& n = s.numbers;
+        if (s.verb == "move") {
+            viewer->InjectMouseMove(n[0], n[1], 0);
+        } else if (s.verb == "click" || s.verb == "rclick") {
+            int button = s.verb == "click" ? left : right;
+            viewer->InjectMouseMove(n[0], n[1], 0);
+            viewer->InjectMousePress(n[0], n[1], button, 0);
+            viewer->InjectMouseRelease(n[0], n[1], button, 0);
+        } else if (s.verb == "dclick") {
+            viewer->InjectMouseMove(n[0], n[1], 0);
+            viewer->InjectMousePress(n[0], n[1], left, 0);
+            viewer->InjectMouseRelease(n[0], n[1], left, 0);
+            viewer->InjectMouseDoubleClick(n[0], n[1], left, 0);
+            viewer->InjectMouseRelease(n[0], n[1], left, 0);
+        } else if (s.verb == "drag") {
+            viewer->InjectMouseMove(n[0], n[1], 0);
+            viewer->InjectMousePress(n[0], n[1], left, 0);
+            for (int i = 1; i <= 5; ++i) {
+                viewer->InjectMouseMove(n[0] + (n[2] - n[0]) * i / 5, n[1] + (n[3] - n[1]) * i / 5, 0);
+                app.AdvanceClock(kStepMilliseconds);
+            }
+            viewer->InjectMouseRelease(n[2], n[3], left, 0);
+        } else if (s.verb == "wheel") {
+            viewer->InjectWheel(n[0], n[1], static_cast<float>(n[2]), 0);
+        } else if (s.verb == "key") {
+            viewer->InjectKeyPress(s.key, s.character, 0);
+            viewer->InjectKeyRelease(s.key, s.character, 0);
+        } else if (s.verb == "leave") {
+            viewer->InjectMouseLeave();
+        } else if (s.verb == "wait") {
+            app.AdvanceClock(n[0] > 0 ? n[0] : 0);
+        }
+        app.AdvanceClock(kStepMilliseconds);
+        Redraw(viewer);
+    }
+}

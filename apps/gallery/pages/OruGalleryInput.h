@@ -1,0 +1,32 @@
+// A script of user input for a gallery page, played through the viewer's raw input as a user's
+// pointer and keyboard would, with a redraw pass after each step (views lay themselves out when
+// drawn) and the loop's clock moved on. One step per line, positions in viewer pixels:
+//
+//   move X Y           dclick X Y        drag X1 Y1 X2 Y2    key down|up|left|right|tab|enter|C
+//   click X Y          rclick X Y        wheel X Y NOTCHES   leave      wait MILLISECONDS
+//
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class OruVizViewer;
+
+class OruGalleryInput {
+public:
+    struct Step {
+        std::string verb;
+        std::vector<int> numbers;
+        unsigned key = 0;
+        unsigned character = 0;
+    };
+
+    // False with the line number and the fault in error; nothing is kept of a bad script.
+    static bool Parse(const std::string& text, std::vector<Step>& steps, std::string& error);
+    static bool Read(const char* path, std::vector<Step>& steps, std::string& error);
+    // Plays the steps on viewer through its raw input, on the deterministic loop.
+    static void Play(const std::vector<Step>& steps, OruVizViewer* viewer);
+    // Draws viewer through a recording render: views update their state as in a real redraw.
+    static void Redraw(OruVizViewer* viewer);
+};
