@@ -68,6 +68,10 @@ public:
 
 protected:
     ~OruCommand() override;
+    // Called once when the command is destroyed (DestroyNow: it leaves the tree for good), after
+    // its children and before its creation reference goes. The place to drop references that
+    // would otherwise keep objects alive in a cycle; nothing here.
+    virtual void OnDestroy() {}
 
 private:
     struct Impl;

@@ -252,7 +252,8 @@ private:
 };
 
 TEST_F(DrawViewLifecycle, DirectManipulationNeedsAViewerAndAnEditor) {
-    EXPECT_EQ(MakeView()->SetDirectManipulationMode(1), E_FAIL); // no such component here
+    // The scrolling views' editor component serves any drawn view with a viewer.
+    EXPECT_EQ(MakeView()->SetDirectManipulationMode(1), S_OK);
     Lines log;
     auto* view = new EditedView(root, &log);
     EXPECT_EQ(view->SetDirectManipulationMode(1), E_FAIL); // no viewer

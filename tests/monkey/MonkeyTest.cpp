@@ -35,6 +35,22 @@ TEST(MonkeyTest, EveryGalleryPageSurvivesRandomEventsAndGoesAway) {
     }
 }
 
+// In a small viewer the pointer lands on small targets (bar arrows, a splitter's handle) often,
+// and layouts meet their lower bounds.
+TEST(MonkeyTest, EveryGalleryPageSurvivesASmallViewer) {
+    for (const OruGalleryPage& page : OruGalleryPages()) {
+        OruMonkey::Options options = OruMonkey::OptionsFor(page);
+        options.seed += 1;
+        options.width = 160;
+        options.height = 120;
+        SCOPED_TRACE(std::string("page ") + page.name + ", small viewer, stream seed " +
+                     std::to_string(options.seed));
+        OruMonkey::Report report = OruMonkey::Run(page, options);
+        EXPECT_EQ(options.events, report.events);
+        EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+    }
+}
+
 // A page of one box: its manipulator's notifications are logged, a right click on it fills the
 // viewer's menu with one item, and its model hook counts calls. keepAlive leaks its command.
 struct BoxPage {

@@ -26,7 +26,8 @@ struct OruCommand::Impl {
     int lastId = 0;
 };
 
-OruCommand::OruCommand(OruCommand* father, const char* name) : _name(name ? name : ""), _impl(new Impl) {
+OruCommand::OruCommand(OruCommand* father, const char* name)
+    : _name(name ? name : ""), _impl(new Impl) {
     SetFather(father);
 }
 
@@ -133,8 +134,9 @@ int OruCommand::AddAnalyseNotificationCB(OruCommand* fromCommand, const char* no
                                          OruAnalyseMethod method, void* data) {
     if (!notificationName || !method)
         return 0;
-    Impl::AnalyseCB cb{++_impl->lastId, OruBaseUnknown_WR(fromCommand), fromCommand == nullptr,
-                       notificationName, std::move(method), data};
+    Impl::AnalyseCB cb{++_impl->lastId,        OruBaseUnknown_WR(fromCommand),
+                       fromCommand == nullptr, notificationName,
+                       std::move(method),      data};
     _impl->analyse.push_back(std::move(cb));
     return _impl->lastId;
 }
@@ -148,8 +150,9 @@ int OruCommand::AddAnalyseNotificationCB(OruCommand* fromCommand, OruNotificatio
 
 void OruCommand::RemoveAnalyseNotificationCB(int id) {
     auto& v = _impl->analyse;
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Impl::AnalyseCB& cb) { return cb.id == id; }),
-            v.end());
+    v.erase(
+        std::remove_if(v.begin(), v.end(), [&](const Impl::AnalyseCB& cb) { return cb.id == id; }),
+        v.end());
 }
 
 void OruCommand::RequestDelayedDestruction() {
@@ -166,6 +169,7 @@ void OruCommand::DestroyNow() {
     _destroyed = true;
     OruBaseUnknown_var keep(this);
     DestroyChildren();
+    OnDestroy();
     SetFather(nullptr);
     _impl->analyse.clear();
     Release(); // the creation reference, held by the tree

@@ -1,0 +1,335 @@
+#include "OruScrollableView.h"
+#include "OruScrollableLayout.h"
+
+#include "OruIVidViewAdaptor.h"
+#include "OruMathPoint2Df.h"
+#include "OruRecord.h"
+#include "OruVidLayScrollable.h"
+#include "OruVizViewer.h"
+#include "OruWheelEvent.h"
+
+#include <algorithm>
+
+ORU_IMPLEMENT_CLASS(OruScrollableView, OruDrawView, ORUVIEW_FRAMEWORK);
+
+namespace {
+constexpr int kHighPriority = OruDrawView::StyleHighPriority;
+constexpr float kWheelLines = 3.0f;
+
+// The software record level that adds the adaptor's margin at densities above 1; read once.
+bool DensityLevelOn() {
+    static const bool on = [] {
+        int level = 1;
+        if (OruRecord::GetMain()->GetSoftwareRecordLevel("OruScrollableView_Density", level) !=
+            S_OK)
+            level = 1;
+        return level != 0;
+    }();
+    return on;
+}
+
+// The widget toolkit's scrollable layout that shows an adaptor.
+// FIXME: the adaptor of the embedding brings the layout; until then the nearest one above it.
+OruVidLayScrollable* FindAdaptorScrollable(OruCommand* view) {
+    OruCommand* adaptor = view->GetFather();
+    while (adaptor && !adaptor->IsAKindOf("OruVidViewAdaptor"))
+        adaptor = adaptor->GetFather();
+    for (OruCommand* c = adaptor; c; c = c->GetFather())
+        if (auto* scrollable = dynamic_cast<OruVidLayScrollable*>(c))
+            return scrollable;
+    return nullptr;
+}
+} // namespace
+
+OruScrollableView::OruScrollableView(OruCommand* father, const char* name, int style)
+    : OruDrawView(father, name, style) {
+    if (OruVidLayScrollable* scrollable = FindAdaptorScrollable(this)) {
+        _hosted = true;
+        _vidScrollableRef = scrollable;
+        // The layout sends its notification to itself, up the widget tree: heard there.
+        _scrollActionCallback = scrollable->AddAnalyseNotificationCB(
+            scrollable, OruVidLayScrollable::GetScrollActionNotification(),
+            [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                OnScroll();
+                return 0;
+            });
+        if (VerticalBarAtRight())
+            scrollable->SetVerticalScrollbarSide(1);
+        return;
+    }
+    const int high = (style & kHighPriority) ? kHighPriority : 0;
+    _horizontalBarRef = _horizontalBar =
+        new OruScrollbarView(this, "Horizontal", OruScrollbarView::StyleHorizontal | high);
+    _verticalBarRef = _verticalBar =
+        new OruScrollbarView(this, "Vertical", OruScrollbarView::StyleVertical | high);
+    ListenToBar(_horizontalBar);
+    ListenToBar(_verticalBar);
+    Layout();
+}
+
+OruScrollableView::~OruScrollableView() {
+    if (OruVidLayScrollable* scrollable = GetVidScrollable())
+        scrollable->RemoveAnalyseNotificationCB(_scrollActionCallback);
+}
+
+void OruScrollableView::ListenToBar(OruScrollbarView* bar) {
+    AddAnalyseNotificationCB(bar, OruScrollbarView::GetPositionChangedNotification(),
+                             [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                 BarScrolled();
+                                 return 1;
+                             });
+    AddAnalyseNotificationCB(bar, OruScrollbarView::GetStartScrollNotification(),
+                             [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                 OnScrollStart();
+                                 return 1;
+                             });
+    AddAnalyseNotificationCB(bar, OruScrollbarView::GetStopScrollNotification(),
+                             [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                 OnScrollStop();
+                                 return 1;
+                             });
+}
+
+void OruScrollableView::BarScrolled() {
+    _scrollX = _horizontalBar->GetPosition();
+    _scrollY = _verticalBar->GetPosition();
+    OnScroll();
+}
+
+void OruScrollableView::OnScroll() { Invalidate(); }
+void OruScrollableView::OnScrollStart() {}
+void OruScrollableView::OnScrollStop() {}
+
+bool OruScrollableView::IsTreeView() const { return IsAKindOf("OruTreeView") != 0; }
+
+OruVidLayScrollable* OruScrollableView::GetVidScrollable() const {
+    return _vidScrollableRef.As<OruVidLayScrollable>();
+}
+
+float OruScrollableView::GetDensity() const {
+    OruVidLayScrollable* scrollable = GetVidScrollable();
+    return scrollable ? scrollable->GetDensity() : 1.0f;
+}
+
+float OruScrollableView::HostedHeight() const {
+    float width = 0, height = 0;
+    if (OruVidLayScrollable* scrollable = GetVidScrollable())
+        scrollable->GetDimension(width, height);
+    return height;
+}
+
+int OruScrollableView::GetHeight() {
+    if (IsHosted())
+        return static_cast<int>(GetDensity() * HostedHeight());
+    return OruDrawView::GetHeight();
+}
+
+int OruScrollableView::GetBarThickness() const {
+    return static_cast<int>(BarThickness * GetViewerDensity());
+}
+
+// Layout -----------------------------------------------------------------------------------------
+
+void OruScrollableView::OnAfterResized() {
+    Invalidate();
+    Update();
+    Layout();
+}
+
+void OruScrollableView::Layout() {
+    int x = 0, y = 0, w = 0, h = 0;
+    GetPosition(x, y, w, h);
+    if (IsHosted()) {
+        // The toolkit's layout keeps its bars outside the view: all of it is content.
+        _contentX = _contentY = 0;
+        _contentWidth = static_cast<float>(w);
+        _contentHeight = static_cast<float>(GetHeight());
+        return;
+    }
+    const int b = GetBarThickness();
+    const OruScrollableLayout l = OruScrollableLayout::Compute(
+        x, y, w, h, _virtualWidth, _virtualHeight, b, VerticalBarAtRight());
+    _horizontalBar->SetRange(_virtualWidth, l.horizontalPage, _scrollStepX);
+    _verticalBar->SetRange(_virtualHeight, l.verticalPage, _scrollStepY);
+    _contentX = l.contentX;
+    _contentY = l.contentY;
+    _contentWidth = l.contentWidth;
+    _contentHeight = l.contentHeight;
+    _horizontalBar->SetPosition(l.horizontalBar.x, l.horizontalBar.y, l.horizontalBar.width,
+                                l.horizontalBar.height);
+    _verticalBar->SetPosition(l.verticalBar.x, l.verticalBar.y, l.verticalBar.width,
+                              l.verticalBar.height);
+    if (_contentClipPushed)
+        UnsetClipping();
+    SetClipping(l.clipXMin, l.clipYMin, l.clipXMax, l.clipYMax);
+    _contentClipPushed = true;
+}
+
+void OruScrollableView::GetContentArea(float& x, float& y, float& width, float& height) const {
+    x = _contentX;
+    y = _contentY;
+    width = _contentWidth;
+    height = _contentHeight;
+}
+
+// Virtual size -----------------------------------------------------------------------------------
+
+void OruScrollableView::GiveContentSize(float extra) {
+    OruIVidViewAdaptor_var adaptor = GetVidViewAdaptor();
+    const float density = GetDensity();
+    if (!adaptor || density <= 0)
+        return;
+    adaptor->SetMinimumDimension(
+        OruMathPoint2Df(_virtualWidth / density + extra, (_virtualHeight + 1) / density + extra));
+}
+
+void OruScrollableView::SetVirtualHeight(float height) {
+    if (height == _virtualHeight) {
+        Layout();
+        return;
+    }
+    const float old = GetScrollY();
+    _virtualHeight = height;
+    if (IsHosted()) {
+        GiveContentSize(0);
+        // The content moved under the layout: back to the line it showed.
+        if (GetScrollY() != old && _scrollStepY != 0)
+            SetScrollY(static_cast<int>(old / _scrollStepY) * _scrollStepY, 0);
+    } else {
+        _verticalBar->SetRange(_virtualHeight, static_cast<float>(GetHeight()), _scrollStepY);
+    }
+    Layout();
+}
+
+void OruScrollableView::SetVirtualWidth(float width) {
+    if (width == _virtualWidth) {
+        Layout();
+        return;
+    }
+    const float old = GetScrollX();
+    _virtualWidth = width;
+    if (IsHosted()) {
+        GiveContentSize(DensityLevelOn() && GetDensity() > 1 ? 16.0f : 0.0f);
+        if (GetScrollX() != old && _scrollStepX != 0)
+            SetScrollX(static_cast<int>(old / _scrollStepX) * _scrollStepX, 0);
+    } else {
+        _horizontalBar->SetRange(_virtualWidth, static_cast<float>(GetWidth()), _scrollStepX);
+    }
+    Layout();
+}
+
+// Scroll positions -------------------------------------------------------------------------------
+
+float OruScrollableView::GetScrollX() {
+    float x = _scrollX;
+    if (!IsHosted() && !VerticalBarAtRight()) {
+        float total = 0, page = 0, step = 0;
+        _verticalBar->GetRange(total, page, step);
+        if (page < total)
+            x -= _verticalBar->GetWidth();
+    }
+    return x;
+}
+
+float OruScrollableView::GetScrollY() {
+    if (OruVidLayScrollable* scrollable = GetVidScrollable()) {
+        const float density = GetDensity();
+        if (!IsTreeView()) {
+            int firstX = 0, firstY = 0;
+            scrollable->GetFirstStep(firstX, firstY);
+            _scrollY = firstY * _scrollStepY * density;
+        } else {
+            const float h = density * HostedHeight();
+            float px = 0, py = 0;
+            scrollable->GetScrollPercentage(px, py);
+            _scrollY = _virtualHeight > h ? (_virtualHeight - h) * (100 - py) / 100 : 0;
+        }
+    }
+    return std::max(0.0f, _scrollY);
+}
+
+void OruScrollableView::SetScrollX(float x, int allowBeyond) {
+    if (x == _scrollX)
+        return;
+    if (!IsHosted()) {
+        _horizontalBar->SetPosition(x, allowBeyond);
+        _scrollX = _horizontalBar->GetPosition();
+        return;
+    }
+    OruVidLayScrollable* scrollable = GetVidScrollable();
+    const int virtualWidth = static_cast<int>(_virtualWidth);
+    if (scrollable && IsTreeView() && virtualWidth != 0) {
+        float px = 0, py = 0;
+        scrollable->GetScrollPercentage(px, py);
+        scrollable->SetScrollPercentage(x * 100 / virtualWidth, py);
+        Invalidate();
+    } else if (scrollable && !IsTreeView() && _scrollStepX != 0) {
+        int firstX = 0, firstY = 0;
+        scrollable->GetFirstStep(firstX, firstY);
+        scrollable->SetFirstStep(static_cast<int>(x / _scrollStepX), firstY);
+    } else {
+        _scrollX = x;
+    }
+}
+
+void OruScrollableView::SetScrollY(float y, int allowBeyond) {
+    if (IsHosted()) {
+        OruVidLayScrollable* scrollable = GetVidScrollable();
+        const float height = static_cast<float>(GetHeight());
+        if (scrollable && !IsTreeView() && _scrollStepY != 0) {
+            int firstX = 0, firstY = 0;
+            scrollable->GetFirstStep(firstX, firstY);
+            const int first =
+                _virtualHeight <= height ? 0 : static_cast<int>(y / (GetDensity() * _scrollStepY));
+            scrollable->SetFirstStep(firstX, first);
+        } else if (scrollable && IsTreeView()) {
+            float px = 0, py = 0;
+            scrollable->GetScrollPercentage(px, py);
+            const float range = _virtualHeight - height;
+            const float percentage =
+                range > 0 ? 100 - std::max(0.0f, std::min(y * 100 / range, 100.0f)) : 0;
+            scrollable->SetScrollPercentage(px, percentage);
+        }
+        _scrollY = y;
+        Invalidate();
+        return;
+    }
+    if (y == _scrollY)
+        return;
+    _verticalBar->SetPosition(y, allowBeyond);
+    _scrollY = _verticalBar->GetPosition();
+}
+
+void OruScrollableView::SetScrollStepX(float step) { _scrollStepX = step; }
+
+void OruScrollableView::SetScrollStepY(float step) {
+    _scrollStepY = step;
+    // FIXME: a hosted list also quantizes the layout's vertical scrolling to the step; the
+    // toolkit's scrollable layout has no quantization yet.
+}
+
+// Events -----------------------------------------------------------------------------------------
+
+void OruScrollableView::OnVisibility() {
+    if (_horizontalBar)
+        _horizontalBar->SetVisibility(GetVisibility());
+    if (_verticalBar)
+        _verticalBar->SetVisibility(GetVisibility());
+}
+
+HRESULT OruScrollableView::OnDeviceAction(OruNotification* notification, unsigned& handled) {
+    auto* wheel = dynamic_cast<OruWheelEvent*>(notification);
+    if (!wheel)
+        return E_NOTIMPL;
+    OruVizViewer* viewer = GetViewer();
+    int px = 0, py = 0;
+    if (!viewer || viewer->GetMousePosition(px, py) != S_OK)
+        return S_OK;
+    int x = 0, y = 0, w = 0, h = 0;
+    GetPosition(x, y, w, h);
+    if (px < x || px >= x + w || py < y || py >= y + h)
+        return S_OK;
+    SetScrollY(GetScrollY() - GetDensity() * _scrollStepY * wheel->GetDelta() * kWheelLines, 0);
+    handled = 0;
+    return S_OK;
+}

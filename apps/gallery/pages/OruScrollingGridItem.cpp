@@ -1,0 +1,3 @@
+#include "OruScrollingGridItem.h"
+
+ORU_IMPLEMENT_CLASS(OruScrollingGridItem, OruBaseUnknown, "OruGallery");
