@@ -5,7 +5,9 @@
 #pragma once
 
 #include "OruGraphicAttributeSet.h"
+#include "OruIColorViewModel.h"
 #include "OruITreeViewModel.h"
+#include "OruIViewController.h"
 #include "OruPixelImage.h"
 #include "OruVar.h"
 #include "OruViewExport.h"
@@ -47,6 +49,16 @@ public:
     static constexpr int kMaxOverlays = 64;
 
 private:
+    // What a pass asks for every line, looked up once per pass.
+    struct Pass {
+        bool active = false;
+        OruIViewController_var controller;
+        OruIColorViewModel_var colours;
+        OruITreeViewModel_var model;
+    };
+    class PassScope;
+    // The pass's lookups, or fresh ones outside a pass.
+    Pass Lookups() const;
     int VisibleCount() const;
     OruPixelImage* NodeIcon(const OruUnicodeString& name) const;
     OruPixelImage* BuildImage(const char* name);
@@ -57,6 +69,7 @@ private:
     OruGraphicAttributeSet _nodeFill, _nodeText, _arc, _expanderFrame, _nodeSelection, _iconVeil,
         _buttonLight;
     OruVar<OruPixelImage> _minus, _plus, _partial;
+    Pass _pass;
     uint32_t _iconColour = 0;
     float _iconTextHeight = 0;
 };

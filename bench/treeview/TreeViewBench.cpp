@@ -203,14 +203,24 @@ void QtScrollPage(benchmark::State& state, const ShapeInfo* info) {
     }
 }
 
+// Keeps each benchmark's time beside the usual output: the median of its repetitions when it has
+// some (the machine may be busy with other work), else its one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    times[name] = run.GetAdjustedRealTime(), medians[name] = true;
+            } else if (!medians[name]) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::map<std::string, bool> medians;
 };
 
 } // namespace
@@ -229,18 +239,18 @@ int main(int argc, char** argv) {
             ->Iterations(3);
         benchmark::RegisterBenchmark(("OursScrollPage/" + s).c_str(), OursScrollPage, &info)
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.5);
+            ->MinTime(0.3)
+            ->Repetitions(5);
         benchmark::RegisterBenchmark(("QtScrollPage/" + s).c_str(), QtScrollPage, &info)
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.5);
+            ->MinTime(0.3)
+            ->Repetitions(5);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string& prefix) {
-        for (const auto& [name, time] : reporter.times)
-            if (name.rfind(prefix, 0) == 0)
-                return time;
-        return -1.0;
+    auto find = [&](const std::string& name) {
+        auto it = reporter.times.find(name);
+        return it == reporter.times.end() ? -1.0 : it->second;
     };
     for (const ShapeInfo& info : kShapes) {
         const std::string s = info.name;

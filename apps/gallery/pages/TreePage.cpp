@@ -31,7 +31,7 @@ OruGalleryPageHooks BuildAssemblyPage(OruVizViewer* viewer) {
     auto model = OruAdopt(new OruAssemblyTreeModel);
     OruBasicViewController* controller = nullptr;
     OruTreeView* tree = MakeTree(viewer, model.Get(), model->Find("Car").Get(), &controller);
-    for (const char* open : {"Car", "Engine", "Chassis", "Electrics"})
+    for (const char* open : {"Car", "Engine", "Chassis", "Body", "Electrics"})
         tree->Expand(model->Find(open));
     tree->Expand(model->Find("Axle"));
     controller->AddToSelection(model->Find("Piston", 2), 0);

@@ -2,7 +2,6 @@
 
 #include "OruDialog.h"
 #include "OruGetStaticIcon.h"
-#include "OruIColorViewModel.h"
 #include "OruTreeExpanderClass.h"
 #include "OruTreeHiddenAncestors.h"
 #include "OruTreeView.h"
@@ -26,7 +25,34 @@ void Line(OruTreeView& view, float x0, float y0, float x1, float y1) {
 }
 } // namespace
 
+// Sets the pass's lookups for its duration.
+class OruTreeViewPainter::PassScope {
+public:
+    explicit PassScope(OruTreeViewPainter& painter) : _painter(painter) {
+        _painter._pass = Pass();
+        _painter._pass = _painter.Lookups();
+        _painter._pass.active = true;
+    }
+    ~PassScope() { _painter._pass = Pass(); }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    OruTreeViewPainter& _painter;
+};
+
 OruTreeViewPainter::OruTreeViewPainter(OruTreeView& view) : _view(view) {}
+
+OruTreeViewPainter::Pass OruTreeViewPainter::Lookups() const {
+    if (_pass.active)
+        return _pass;
+    Pass fresh;
+    OruIViewModel_var model = _view.GetModel();
+    fresh.controller = _view.GetController();
+    fresh.colours = OruIColorViewModel_var(model.Get());
+    fresh.model = OruITreeViewModel_var(model.Get());
+    return fresh;
+}
 
 OruTreeViewPainter::~OruTreeViewPainter() = default;
 
@@ -179,12 +205,13 @@ int OruTreeViewPainter::VisibleCount() const {
 
 void OruTreeViewPainter::Paint() {
     _view.UpdateColors();
-    OruITreeViewModel_var model(_view.GetModel().Get());
+    PassScope scope(*this);
+    OruITreeViewModel* model = _pass.model.Get();
     const int count = VisibleCount();
     const bool expandersHere = (_view.GetStyle() & OruTreeView::StyleExpandersOnly) != 0;
     for (int i = 0; i < count; ++i) {
         _view.DrawNodeText(i, 0);
-        DrawIcon(i, model.Get());
+        DrawIcon(i, model);
         if (expandersHere && _view.GetLine(i)->expander != 0)
             DrawExpander(i);
     }
@@ -192,6 +219,7 @@ void OruTreeViewPainter::Paint() {
 }
 
 void OruTreeViewPainter::PaintForHighlight() {
+    PassScope scope(*this);
     const int count = VisibleCount();
     for (int i = 0; i < count; ++i)
         if (_view.IsDrawHighlight(_view.GetLine(i)->node))
@@ -286,18 +314,17 @@ void OruTreeViewPainter::DrawNodeText(int i, int highlight) {
     if (!l)
         return;
     const OruTreeViewLine& line = *l;
+    const Pass lookups = Lookups();
     bool preselected = false, selected = false, active = (line.style & OruTreeView::NodeActive);
-    if (OruIViewController_var controller = _view.GetController()) {
+    if (const OruIViewController_var& controller = lookups.controller) {
         preselected = controller->IsPreSelected(line.node) != 0;
         selected = controller->IsSelected(line.node) != 0;
         active = active || controller->IsActive(line.node) != 0;
     }
     OruGraphicAttributeSet fill = _nodeFill, text = _nodeText;
     bool swatch = false;
-    OruIViewModel_var viewModel = _view.GetModel();
-    OruIColorViewModel_var colours(viewModel.Get());
     int r = 0, g = 0, b = 0;
-    if (colours && colours->GetObjectColor(line.node, r, g, b) == S_OK) {
+    if (lookups.colours && lookups.colours->GetObjectColor(line.node, r, g, b) == S_OK) {
         // Components out of 0 .. 255 count as 0.
         auto channel = [](int c) { return c >= 0 && c < 256 ? c : 0; };
         r = channel(r);
