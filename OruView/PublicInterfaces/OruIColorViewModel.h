@@ -9,16 +9,21 @@
 class ORUVIEW_API OruIColorViewModel : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIColorViewModel)
 public:
-    virtual HRESULT GetObjectColor(const OruBaseUnknown_var &obj, int &r, int &g, int &b) = 0;
+    virtual HRESULT GetObjectColor(const OruBaseUnknown_var& obj, int& r, int& g, int& b) = 0;
 };
 
 using OruIColorViewModel_var = OruVar<OruIColorViewModel>;
 
-// Answers OruIColorViewModel for an object of class T by calling T's operations of the same names.
-template <class T> class OruIColorViewModelDelegate : public OruDelegate<OruIColorViewModel, T> {
+// Forwards the operations OruIColorViewModel adds to T's operations of the same names; Iface is
+// OruIColorViewModel or an interface derived from it.
+template <class Iface, class T> class OruIColorViewModelForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIColorViewModelDelegate(T *impl) : OruDelegate<OruIColorViewModel, T>(impl) {}
-    HRESULT GetObjectColor(const OruBaseUnknown_var &obj, int &r, int &g, int &b) override {
+    explicit OruIColorViewModelForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    HRESULT GetObjectColor(const OruBaseUnknown_var& obj, int& r, int& g, int& b) override {
         return this->_impl->GetObjectColor(obj, r, g, b);
     }
 };
+
+// Answers OruIColorViewModel for an object of class T by calling T's operations of the same names.
+template <class T>
+using OruIColorViewModelDelegate = OruIColorViewModelForward<OruIColorViewModel, T>;

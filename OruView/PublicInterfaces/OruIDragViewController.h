@@ -14,12 +14,15 @@ public:
 
 using OruIDragViewController_var = OruVar<OruIDragViewController>;
 
+// Forwards the operations OruIDragViewController adds to T's operations of the same names; Iface is
+// OruIDragViewController or an interface derived from it.
+template <class Iface, class T> class OruIDragViewControllerForward : public OruDelegate<Iface, T> {
+public:
+    explicit OruIDragViewControllerForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    HRESULT OnDrag(int phase) override { return this->_impl->OnDrag(phase); }
+};
+
 // Answers OruIDragViewController for an object of class T by calling T's operations of the same
 // names.
 template <class T>
-class OruIDragViewControllerDelegate : public OruDelegate<OruIDragViewController, T> {
-public:
-    explicit OruIDragViewControllerDelegate(T *impl)
-        : OruDelegate<OruIDragViewController, T>(impl) {}
-    HRESULT OnDrag(int phase) override { return this->_impl->OnDrag(phase); }
-};
+using OruIDragViewControllerDelegate = OruIDragViewControllerForward<OruIDragViewController, T>;

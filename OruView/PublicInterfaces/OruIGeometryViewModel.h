@@ -9,20 +9,24 @@
 class ORUVIEW_API OruIGeometryViewModel : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIGeometryViewModel)
 public:
-    virtual HRESULT GetObjectGeometry(const OruBaseUnknown_var &obj,
-                                      OruBaseUnknown_var &geometry) = 0;
+    virtual HRESULT GetObjectGeometry(const OruBaseUnknown_var& obj,
+                                      OruBaseUnknown_var& geometry) = 0;
 };
 
 using OruIGeometryViewModel_var = OruVar<OruIGeometryViewModel>;
 
-// Answers OruIGeometryViewModel for an object of class T by calling T's operations of the same
-// names.
-template <class T>
-class OruIGeometryViewModelDelegate : public OruDelegate<OruIGeometryViewModel, T> {
+// Forwards the operations OruIGeometryViewModel adds to T's operations of the same names; Iface is
+// OruIGeometryViewModel or an interface derived from it.
+template <class Iface, class T> class OruIGeometryViewModelForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIGeometryViewModelDelegate(T *impl) : OruDelegate<OruIGeometryViewModel, T>(impl) {}
-    HRESULT GetObjectGeometry(const OruBaseUnknown_var &obj,
-                              OruBaseUnknown_var &geometry) override {
+    explicit OruIGeometryViewModelForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    HRESULT GetObjectGeometry(const OruBaseUnknown_var& obj,
+                              OruBaseUnknown_var& geometry) override {
         return this->_impl->GetObjectGeometry(obj, geometry);
     }
 };
+
+// Answers OruIGeometryViewModel for an object of class T by calling T's operations of the same
+// names.
+template <class T>
+using OruIGeometryViewModelDelegate = OruIGeometryViewModelForward<OruIGeometryViewModel, T>;

@@ -10,55 +10,42 @@
 class ORUVIEW_API OruIListColorModel : public OruIListViewModel {
     ORU_DECLARE_INTERFACE(OruIListColorModel)
 public:
-    virtual HRESULT GetColorModelVersion(int &version) = 0;
-    virtual HRESULT GetCellTextColor(const OruBaseUnknown_var &obj, const OruString &column, int &r,
-                                     int &g, int &b, int &a) = 0;
-    virtual HRESULT GetStyleTextColor(int style, int &r, int &g, int &b, int &a) = 0;
-    virtual HRESULT GetCellBackgroundColor(const OruBaseUnknown_var &obj, const OruString &column,
-                                           int &r, int &g, int &b, int &a) = 0;
-    virtual HRESULT GetStyleBackgroundColor(int style, int &r, int &g, int &b, int &a) = 0;
+    virtual HRESULT GetColorModelVersion(int& version) = 0;
+    virtual HRESULT GetCellTextColor(const OruBaseUnknown_var& obj, const OruString& column, int& r,
+                                     int& g, int& b, int& a) = 0;
+    virtual HRESULT GetStyleTextColor(int style, int& r, int& g, int& b, int& a) = 0;
+    virtual HRESULT GetCellBackgroundColor(const OruBaseUnknown_var& obj, const OruString& column,
+                                           int& r, int& g, int& b, int& a) = 0;
+    virtual HRESULT GetStyleBackgroundColor(int style, int& r, int& g, int& b, int& a) = 0;
 };
 
 using OruIListColorModel_var = OruVar<OruIListColorModel>;
 
-// Answers OruIListColorModel for an object of class T by calling T's operations of the same names.
-template <class T> class OruIListColorModelDelegate : public OruDelegate<OruIListColorModel, T> {
+// Forwards the operations OruIListColorModel adds to T's operations of the same names; Iface is
+// OruIListColorModel or an interface derived from it.
+template <class Iface, class T>
+class OruIListColorModelForward : public OruIListViewModelForward<Iface, T> {
 public:
-    explicit OruIListColorModelDelegate(T *impl) : OruDelegate<OruIListColorModel, T>(impl) {}
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &obj, const OruString &column) override {
-        return this->_impl->GetLabel(obj, column);
-    }
-    OruUnicodeString GetIcon(const OruBaseUnknown_var &obj, const OruString &column) override {
-        return this->_impl->GetIcon(obj, column);
-    }
-    int GetStyle(const OruBaseUnknown_var &obj, const OruString &column) override {
-        return this->_impl->GetStyle(obj, column);
-    }
-    int GetItemCount(const OruBaseUnknown_var &parent) override {
-        return this->_impl->GetItemCount(parent);
-    }
-    HRESULT GetItems(const OruBaseUnknown_var &parent, int first, int count,
-                     OruListValOruBaseUnknown_var &items) override {
-        return this->_impl->GetItems(parent, first, count, items);
-    }
-    HRESULT Sort(const OruString &column, int direction) override {
-        return this->_impl->Sort(column, direction);
-    }
-    HRESULT GetColorModelVersion(int &version) override {
+    explicit OruIListColorModelForward(T* impl) : OruIListViewModelForward<Iface, T>(impl) {}
+    HRESULT GetColorModelVersion(int& version) override {
         return this->_impl->GetColorModelVersion(version);
     }
-    HRESULT GetCellTextColor(const OruBaseUnknown_var &obj, const OruString &column, int &r, int &g,
-                             int &b, int &a) override {
+    HRESULT GetCellTextColor(const OruBaseUnknown_var& obj, const OruString& column, int& r, int& g,
+                             int& b, int& a) override {
         return this->_impl->GetCellTextColor(obj, column, r, g, b, a);
     }
-    HRESULT GetStyleTextColor(int style, int &r, int &g, int &b, int &a) override {
+    HRESULT GetStyleTextColor(int style, int& r, int& g, int& b, int& a) override {
         return this->_impl->GetStyleTextColor(style, r, g, b, a);
     }
-    HRESULT GetCellBackgroundColor(const OruBaseUnknown_var &obj, const OruString &column, int &r,
-                                   int &g, int &b, int &a) override {
+    HRESULT GetCellBackgroundColor(const OruBaseUnknown_var& obj, const OruString& column, int& r,
+                                   int& g, int& b, int& a) override {
         return this->_impl->GetCellBackgroundColor(obj, column, r, g, b, a);
     }
-    HRESULT GetStyleBackgroundColor(int style, int &r, int &g, int &b, int &a) override {
+    HRESULT GetStyleBackgroundColor(int style, int& r, int& g, int& b, int& a) override {
         return this->_impl->GetStyleBackgroundColor(style, r, g, b, a);
     }
 };
+
+// Answers OruIListColorModel for an object of class T by calling T's operations of the same names.
+template <class T>
+using OruIListColorModelDelegate = OruIListColorModelForward<OruIListColorModel, T>;

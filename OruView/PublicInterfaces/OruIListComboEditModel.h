@@ -11,21 +11,24 @@
 class ORUVIEW_API OruIListComboEditModel : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIListComboEditModel)
 public:
-    virtual HRESULT GetComboValues(const OruBaseUnknown_var &obj, const OruString &column,
-                                   OruListValOruUnicodeString &values, int &editable) = 0;
+    virtual HRESULT GetComboValues(const OruBaseUnknown_var& obj, const OruString& column,
+                                   OruListValOruUnicodeString& values, int& editable) = 0;
 };
 
 using OruIListComboEditModel_var = OruVar<OruIListComboEditModel>;
 
-// Answers OruIListComboEditModel for an object of class T by calling T's operations of the same
-// names.
-template <class T>
-class OruIListComboEditModelDelegate : public OruDelegate<OruIListComboEditModel, T> {
+// Forwards the operations OruIListComboEditModel adds to T's operations of the same names; Iface is
+// OruIListComboEditModel or an interface derived from it.
+template <class Iface, class T> class OruIListComboEditModelForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIListComboEditModelDelegate(T *impl)
-        : OruDelegate<OruIListComboEditModel, T>(impl) {}
-    HRESULT GetComboValues(const OruBaseUnknown_var &obj, const OruString &column,
-                           OruListValOruUnicodeString &values, int &editable) override {
+    explicit OruIListComboEditModelForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    HRESULT GetComboValues(const OruBaseUnknown_var& obj, const OruString& column,
+                           OruListValOruUnicodeString& values, int& editable) override {
         return this->_impl->GetComboValues(obj, column, values, editable);
     }
 };
+
+// Answers OruIListComboEditModel for an object of class T by calling T's operations of the same
+// names.
+template <class T>
+using OruIListComboEditModelDelegate = OruIListComboEditModelForward<OruIListComboEditModel, T>;

@@ -10,27 +10,32 @@
 class ORUVIEW_API OruIListViewContextController : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIListViewContextController)
 public:
-    virtual HRESULT OnColHeaderContext(const OruString &column) = 0;
-    virtual HRESULT OnCellContext(const OruBaseUnknown_var &obj, const OruString &column) = 0;
-    virtual HRESULT OnRowHeaderContext(const OruBaseUnknown_var &obj) = 0;
+    virtual HRESULT OnColHeaderContext(const OruString& column) = 0;
+    virtual HRESULT OnCellContext(const OruBaseUnknown_var& obj, const OruString& column) = 0;
+    virtual HRESULT OnRowHeaderContext(const OruBaseUnknown_var& obj) = 0;
 };
 
 using OruIListViewContextController_var = OruVar<OruIListViewContextController>;
 
-// Answers OruIListViewContextController for an object of class T by calling T's operations of the
-// same names.
-template <class T>
-class OruIListViewContextControllerDelegate : public OruDelegate<OruIListViewContextController, T> {
+// Forwards the operations OruIListViewContextController adds to T's operations of the same names;
+// Iface is OruIListViewContextController or an interface derived from it.
+template <class Iface, class T>
+class OruIListViewContextControllerForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIListViewContextControllerDelegate(T *impl)
-        : OruDelegate<OruIListViewContextController, T>(impl) {}
-    HRESULT OnColHeaderContext(const OruString &column) override {
+    explicit OruIListViewContextControllerForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    HRESULT OnColHeaderContext(const OruString& column) override {
         return this->_impl->OnColHeaderContext(column);
     }
-    HRESULT OnCellContext(const OruBaseUnknown_var &obj, const OruString &column) override {
+    HRESULT OnCellContext(const OruBaseUnknown_var& obj, const OruString& column) override {
         return this->_impl->OnCellContext(obj, column);
     }
-    HRESULT OnRowHeaderContext(const OruBaseUnknown_var &obj) override {
+    HRESULT OnRowHeaderContext(const OruBaseUnknown_var& obj) override {
         return this->_impl->OnRowHeaderContext(obj);
     }
 };
+
+// Answers OruIListViewContextController for an object of class T by calling T's operations of the
+// same names.
+template <class T>
+using OruIListViewContextControllerDelegate =
+    OruIListViewContextControllerForward<OruIListViewContextController, T>;

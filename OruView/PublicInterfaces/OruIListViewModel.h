@@ -11,35 +11,31 @@
 class ORUVIEW_API OruIListViewModel : public OruIObjectViewModel {
     ORU_DECLARE_INTERFACE(OruIListViewModel)
 public:
-    virtual int GetItemCount(const OruBaseUnknown_var &parent) = 0;
-    virtual HRESULT GetItems(const OruBaseUnknown_var &parent, int first, int count,
-                             OruListValOruBaseUnknown_var &items) = 0;
-    virtual HRESULT Sort(const OruString &column, int direction) = 0;
+    virtual int GetItemCount(const OruBaseUnknown_var& parent) = 0;
+    virtual HRESULT GetItems(const OruBaseUnknown_var& parent, int first, int count,
+                             OruListValOruBaseUnknown_var& items) = 0;
+    virtual HRESULT Sort(const OruString& column, int direction) = 0;
 };
 
 using OruIListViewModel_var = OruVar<OruIListViewModel>;
 
-// Answers OruIListViewModel for an object of class T by calling T's operations of the same names.
-template <class T> class OruIListViewModelDelegate : public OruDelegate<OruIListViewModel, T> {
+// Forwards the operations OruIListViewModel adds to T's operations of the same names; Iface is
+// OruIListViewModel or an interface derived from it.
+template <class Iface, class T>
+class OruIListViewModelForward : public OruIObjectViewModelForward<Iface, T> {
 public:
-    explicit OruIListViewModelDelegate(T *impl) : OruDelegate<OruIListViewModel, T>(impl) {}
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &obj, const OruString &column) override {
-        return this->_impl->GetLabel(obj, column);
-    }
-    OruUnicodeString GetIcon(const OruBaseUnknown_var &obj, const OruString &column) override {
-        return this->_impl->GetIcon(obj, column);
-    }
-    int GetStyle(const OruBaseUnknown_var &obj, const OruString &column) override {
-        return this->_impl->GetStyle(obj, column);
-    }
-    int GetItemCount(const OruBaseUnknown_var &parent) override {
+    explicit OruIListViewModelForward(T* impl) : OruIObjectViewModelForward<Iface, T>(impl) {}
+    int GetItemCount(const OruBaseUnknown_var& parent) override {
         return this->_impl->GetItemCount(parent);
     }
-    HRESULT GetItems(const OruBaseUnknown_var &parent, int first, int count,
-                     OruListValOruBaseUnknown_var &items) override {
+    HRESULT GetItems(const OruBaseUnknown_var& parent, int first, int count,
+                     OruListValOruBaseUnknown_var& items) override {
         return this->_impl->GetItems(parent, first, count, items);
     }
-    HRESULT Sort(const OruString &column, int direction) override {
+    HRESULT Sort(const OruString& column, int direction) override {
         return this->_impl->Sort(column, direction);
     }
 };
+
+// Answers OruIListViewModel for an object of class T by calling T's operations of the same names.
+template <class T> using OruIListViewModelDelegate = OruIListViewModelForward<OruIListViewModel, T>;

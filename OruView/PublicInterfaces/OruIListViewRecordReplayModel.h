@@ -11,26 +11,31 @@
 class ORUVIEW_API OruIListViewRecordReplayModel : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIListViewRecordReplayModel)
 public:
-    virtual OruUnicodeString GetRecordId(const OruBaseUnknown_var &obj,
-                                         const OruString &column) = 0;
-    virtual HRESULT GetReplayObject(const OruUnicodeString &id, OruBaseUnknown_var &obj,
-                                    OruString &column) = 0;
+    virtual OruUnicodeString GetRecordId(const OruBaseUnknown_var& obj,
+                                         const OruString& column) = 0;
+    virtual HRESULT GetReplayObject(const OruUnicodeString& id, OruBaseUnknown_var& obj,
+                                    OruString& column) = 0;
 };
 
 using OruIListViewRecordReplayModel_var = OruVar<OruIListViewRecordReplayModel>;
 
-// Answers OruIListViewRecordReplayModel for an object of class T by calling T's operations of the
-// same names.
-template <class T>
-class OruIListViewRecordReplayModelDelegate : public OruDelegate<OruIListViewRecordReplayModel, T> {
+// Forwards the operations OruIListViewRecordReplayModel adds to T's operations of the same names;
+// Iface is OruIListViewRecordReplayModel or an interface derived from it.
+template <class Iface, class T>
+class OruIListViewRecordReplayModelForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIListViewRecordReplayModelDelegate(T *impl)
-        : OruDelegate<OruIListViewRecordReplayModel, T>(impl) {}
-    OruUnicodeString GetRecordId(const OruBaseUnknown_var &obj, const OruString &column) override {
+    explicit OruIListViewRecordReplayModelForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    OruUnicodeString GetRecordId(const OruBaseUnknown_var& obj, const OruString& column) override {
         return this->_impl->GetRecordId(obj, column);
     }
-    HRESULT GetReplayObject(const OruUnicodeString &id, OruBaseUnknown_var &obj,
-                            OruString &column) override {
+    HRESULT GetReplayObject(const OruUnicodeString& id, OruBaseUnknown_var& obj,
+                            OruString& column) override {
         return this->_impl->GetReplayObject(id, obj, column);
     }
 };
+
+// Answers OruIListViewRecordReplayModel for an object of class T by calling T's operations of the
+// same names.
+template <class T>
+using OruIListViewRecordReplayModelDelegate =
+    OruIListViewRecordReplayModelForward<OruIListViewRecordReplayModel, T>;

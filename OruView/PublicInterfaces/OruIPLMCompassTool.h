@@ -18,12 +18,17 @@ public:
 
 using OruIPLMCompassTool_var = OruVar<OruIPLMCompassTool>;
 
-// Answers OruIPLMCompassTool for an object of class T by calling T's operations of the same names.
-template <class T> class OruIPLMCompassToolDelegate : public OruDelegate<OruIPLMCompassTool, T> {
+// Forwards the operations OruIPLMCompassTool adds to T's operations of the same names; Iface is
+// OruIPLMCompassTool or an interface derived from it.
+template <class Iface, class T> class OruIPLMCompassToolForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIPLMCompassToolDelegate(T *impl) : OruDelegate<OruIPLMCompassTool, T>(impl) {}
+    explicit OruIPLMCompassToolForward(T* impl) : OruDelegate<Iface, T>(impl) {}
     OruString GetToolName() override { return this->_impl->GetToolName(); }
     OruString GetToolIconName() override { return this->_impl->GetToolIconName(); }
     HRESULT ActivateTool() override { return this->_impl->ActivateTool(); }
     int IsToolActive() override { return this->_impl->IsToolActive(); }
 };
+
+// Answers OruIPLMCompassTool for an object of class T by calling T's operations of the same names.
+template <class T>
+using OruIPLMCompassToolDelegate = OruIPLMCompassToolForward<OruIPLMCompassTool, T>;

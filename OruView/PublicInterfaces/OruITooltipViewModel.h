@@ -10,20 +10,24 @@
 class ORUVIEW_API OruITooltipViewModel : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruITooltipViewModel)
 public:
-    virtual OruUnicodeString GetTooltip(const OruBaseUnknown_var &obj,
-                                        const OruBaseUnknown_var &context) = 0;
+    virtual OruUnicodeString GetTooltip(const OruBaseUnknown_var& obj,
+                                        const OruBaseUnknown_var& context) = 0;
 };
 
 using OruITooltipViewModel_var = OruVar<OruITooltipViewModel>;
 
-// Answers OruITooltipViewModel for an object of class T by calling T's operations of the same
-// names.
-template <class T>
-class OruITooltipViewModelDelegate : public OruDelegate<OruITooltipViewModel, T> {
+// Forwards the operations OruITooltipViewModel adds to T's operations of the same names; Iface is
+// OruITooltipViewModel or an interface derived from it.
+template <class Iface, class T> class OruITooltipViewModelForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruITooltipViewModelDelegate(T *impl) : OruDelegate<OruITooltipViewModel, T>(impl) {}
-    OruUnicodeString GetTooltip(const OruBaseUnknown_var &obj,
-                                const OruBaseUnknown_var &context) override {
+    explicit OruITooltipViewModelForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    OruUnicodeString GetTooltip(const OruBaseUnknown_var& obj,
+                                const OruBaseUnknown_var& context) override {
         return this->_impl->GetTooltip(obj, context);
     }
 };
+
+// Answers OruITooltipViewModel for an object of class T by calling T's operations of the same
+// names.
+template <class T>
+using OruITooltipViewModelDelegate = OruITooltipViewModelForward<OruITooltipViewModel, T>;

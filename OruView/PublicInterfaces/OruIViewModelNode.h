@@ -10,28 +10,32 @@
 class ORUVIEW_API OruIViewModelNode : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIViewModelNode)
 public:
-    virtual OruBaseUnknown_var GetParentNode(const OruBaseUnknown_var &obj) = 0;
-    virtual int GetChildNodeCount(const OruBaseUnknown_var &obj) = 0;
-    virtual OruBaseUnknown_var GetChildNode(const OruBaseUnknown_var &obj, int index) = 0;
-    virtual OruUnicodeString GetNodeName(const OruBaseUnknown_var &obj) = 0;
+    virtual OruBaseUnknown_var GetParentNode(const OruBaseUnknown_var& obj) = 0;
+    virtual int GetChildNodeCount(const OruBaseUnknown_var& obj) = 0;
+    virtual OruBaseUnknown_var GetChildNode(const OruBaseUnknown_var& obj, int index) = 0;
+    virtual OruUnicodeString GetNodeName(const OruBaseUnknown_var& obj) = 0;
 };
 
 using OruIViewModelNode_var = OruVar<OruIViewModelNode>;
 
-// Answers OruIViewModelNode for an object of class T by calling T's operations of the same names.
-template <class T> class OruIViewModelNodeDelegate : public OruDelegate<OruIViewModelNode, T> {
+// Forwards the operations OruIViewModelNode adds to T's operations of the same names; Iface is
+// OruIViewModelNode or an interface derived from it.
+template <class Iface, class T> class OruIViewModelNodeForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIViewModelNodeDelegate(T *impl) : OruDelegate<OruIViewModelNode, T>(impl) {}
-    OruBaseUnknown_var GetParentNode(const OruBaseUnknown_var &obj) override {
+    explicit OruIViewModelNodeForward(T* impl) : OruDelegate<Iface, T>(impl) {}
+    OruBaseUnknown_var GetParentNode(const OruBaseUnknown_var& obj) override {
         return this->_impl->GetParentNode(obj);
     }
-    int GetChildNodeCount(const OruBaseUnknown_var &obj) override {
+    int GetChildNodeCount(const OruBaseUnknown_var& obj) override {
         return this->_impl->GetChildNodeCount(obj);
     }
-    OruBaseUnknown_var GetChildNode(const OruBaseUnknown_var &obj, int index) override {
+    OruBaseUnknown_var GetChildNode(const OruBaseUnknown_var& obj, int index) override {
         return this->_impl->GetChildNode(obj, index);
     }
-    OruUnicodeString GetNodeName(const OruBaseUnknown_var &obj) override {
+    OruUnicodeString GetNodeName(const OruBaseUnknown_var& obj) override {
         return this->_impl->GetNodeName(obj);
     }
 };
+
+// Answers OruIViewModelNode for an object of class T by calling T's operations of the same names.
+template <class T> using OruIViewModelNodeDelegate = OruIViewModelNodeForward<OruIViewModelNode, T>;

@@ -15,9 +15,13 @@ public:
 
 using OruIViewRecordID_var = OruVar<OruIViewRecordID>;
 
-// Answers OruIViewRecordID for an object of class T by calling T's operations of the same names.
-template <class T> class OruIViewRecordIDDelegate : public OruDelegate<OruIViewRecordID, T> {
+// Forwards the operations OruIViewRecordID adds to T's operations of the same names; Iface is
+// OruIViewRecordID or an interface derived from it.
+template <class Iface, class T> class OruIViewRecordIDForward : public OruDelegate<Iface, T> {
 public:
-    explicit OruIViewRecordIDDelegate(T *impl) : OruDelegate<OruIViewRecordID, T>(impl) {}
+    explicit OruIViewRecordIDForward(T* impl) : OruDelegate<Iface, T>(impl) {}
     OruUnicodeString GetRecordID() override { return this->_impl->GetRecordID(); }
 };
+
+// Answers OruIViewRecordID for an object of class T by calling T's operations of the same names.
+template <class T> using OruIViewRecordIDDelegate = OruIViewRecordIDForward<OruIViewRecordID, T>;

@@ -3,6 +3,7 @@
 #include "OruRecordFile.h"
 
 #include "OruTestObjects.h"
+#include "OruTestSavingCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -110,20 +111,10 @@ TEST(RecordFile, NoRecordAtAllIsRefusedAndATruncatedOneKeepsItsWholeEntries) {
 
 class RecordFileCapture : public OruCommandTest {};
 
-class SavingCommand : public OruCommand {
-public:
-    using OruCommand::OruCommand;
-    int value = 0;
-    int SaveState(OruNotification*, OruMarshal& m) override {
-        m.PutInt(value);
-        return 1;
-    }
-    int RestoreState(OruNotification*, OruMarshal& m) override { return m.GetInt(value) == S_OK ? 3 : 4; }
-};
 
 TEST_F(RecordFileCapture, ACaptureToAFileReplaysFromIt) {
     std::string path = ::testing::TempDir() + "capture.orurecord";
-    auto* command = new SavingCommand(root, "Saver");
+    auto* command = new OruTestSavingCommand(root, "Saver");
     OruRecord* record = OruRecord::GetMain();
     ASSERT_EQ(record->StartCaptureToFile(path.c_str()), S_OK);
     record->SetSoftwareRecordLevel("Level", 3);

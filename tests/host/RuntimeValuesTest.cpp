@@ -4,6 +4,7 @@
 #include "OruPathElement.h"
 #include "OruRecord.h"
 #include "OruTestObjects.h"
+#include "OruTestSavingCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -67,25 +68,10 @@ protected:
     }
 };
 
-// A command that saves one int and restores it.
-class CounterCommand : public OruCommand {
-public:
-    using OruCommand::OruCommand;
-    int value = 0;
-    int SaveState(OruNotification*, OruMarshal& m) override {
-        m.PutInt(value);
-        return 1;
-    }
-    int RestoreState(OruNotification* n, OruMarshal& m) override {
-        restoredFrom = n->GetName();
-        return m.GetInt(value) == S_OK ? 3 : 4;
-    }
-    std::string restoredFrom;
-};
 
 TEST_F(RuntimeRecord, CommandPathsResolveBothWaysAndEntriesReplayInOrder) {
-    auto* a = new CounterCommand(root, "A");
-    auto* b = new CounterCommand(root, "B");
+    auto* a = new OruTestSavingCommand(root, "A");
+    auto* b = new OruTestSavingCommand(root, "B");
     OruRecord* record = OruRecord::GetMain();
     EXPECT_EQ(record->GetPathFromCmd(a), "OruApplication/TestRoot/A");
     EXPECT_EQ(record->GetCmdFromPath("OruApplication/TestRoot/B"), b);

@@ -1,4 +1,5 @@
 #include "OruString.h"
+#include "OruReplaceAll.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -20,19 +21,7 @@ OruString OruString::SubString(int start, int length) const {
 }
 
 int OruString::ReplaceAll(const OruString& what, const OruString& by) {
-    if (what._s.empty())
-        return 0;
-    int count = 0;
-    std::string out;
-    size_t pos = 0;
-    for (size_t hit; (hit = _s.find(what._s, pos)) != std::string::npos; pos = hit + what._s.size()) {
-        out.append(_s, pos, hit - pos);
-        out += by._s;
-        ++count;
-    }
-    out.append(_s, pos, std::string::npos);
-    _s.swap(out);
-    return count;
+    return OruReplaceAllIn(_s, what._s, by._s);
 }
 
 OruString OruString::Format(const char* format, ...) {

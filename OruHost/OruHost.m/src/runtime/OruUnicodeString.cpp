@@ -1,4 +1,5 @@
 #include "OruUnicodeString.h"
+#include "OruReplaceAll.h"
 
 #include <algorithm>
 #include <cstring>
@@ -119,19 +120,7 @@ OruUnicodeString OruUnicodeString::Right(int count) const {
 }
 
 int OruUnicodeString::ReplaceAll(const OruUnicodeString& what, const OruUnicodeString& by) {
-    if (what._s.empty())
-        return 0;
-    int count = 0;
-    std::u32string out;
-    size_t pos = 0;
-    for (size_t hit; (hit = _s.find(what._s, pos)) != std::u32string::npos; pos = hit + what._s.size()) {
-        out.append(_s, pos, hit - pos);
-        out += by._s;
-        ++count;
-    }
-    out.append(_s, pos, std::u32string::npos);
-    _s.swap(out);
-    return count;
+    return OruReplaceAllIn(_s, what._s, by._s);
 }
 
 OruUnicodeString OruUnicodeString::ToUpper() const {
