@@ -268,6 +268,35 @@ TEST_F(TreeViewInteraction, ARangeClickSelectsTheSiblingsBetween) {
     EXPECT_EQ(selectedRows, (std::set<float>{2, 3, 4}));
 }
 
+// The highlight pass repaints what changed: a selected node with its fill and text, a hovered
+// one with its frame in the selection colour only.
+TEST_F(TreeViewInteraction, TheHighlightPassRepaintsSelectionAndPreselection) {
+    auto m = Assembly();
+    MakeTree(m.Get());
+    Expand(m->Find("Assembly"));
+    Redraw();
+    new OruBasicViewController(tree);
+    ClickLabel(2);                                  // selects the first Bolt
+    viewer->InjectMouseMove(LabelX(4), RowY(4), 0); // pre-selects Nut
+    OruApplication::Get().RunPending();
+    Redraw();
+    auto texts = [&](const char* label) {
+        int n = 0;
+        for (const OruRenderPrimitive* p : Drawn(OruRenderPrimitive::Text))
+            n += p->text.ToUTF8() == label;
+        return n;
+    };
+    EXPECT_EQ(texts("Nut"), 1) << "a hovered label is not repainted";
+    EXPECT_EQ(texts("Part"), 1);
+    EXPECT_EQ(texts("Bolt"), 4) << "three Bolts, the selected one twice";
+    int nutFrames = 0;
+    for (const OruRenderPrimitive* p : Drawn(OruRenderPrimitive::Polyline))
+        if (p->closed && p->attributes.GetAttributeByte() == OruGraphicAttributeSet::Selection &&
+            std::floor(p->pixels[1] / tree->GetRowHeight()) == 4)
+            ++nutFrames;
+    EXPECT_EQ(nutFrames, 2) << "in the paint pass and in the highlight pass";
+}
+
 // Record ids
 // ---------------------------------------------------------------------------------------
 
