@@ -258,3 +258,33 @@ TEST_F(TreeViewLayout, TheWheelFollowsTheViewToItsNewViewer) {
 }
 
 } // namespace
+
+namespace {
+
+// When an update shortens the tree below the scroll position, the bar cuts the position back and
+// the same frame shows the lines, and the connectors from above, of the position kept.
+TEST_F(TreeViewLayout, AShorterTreeIsDrawnAtThePositionTheBarKeeps) {
+    std::string text = "Top(";
+    for (int i = 0; i < 60; ++i)
+        text += (i ? ",N" : "N") + std::to_string(i);
+    auto m = OruNamedTreeModel::FromDescription((text + ")").c_str());
+    MakeTree(m.Get());
+    tree->SetScrollY(1e6f);
+    Redraw();
+    for (int i = 0; i < 30; ++i)
+        m->RemoveChild(0, 1);
+    m->Update();
+    Redraw();
+    const int first = static_cast<int>(tree->GetScrollY() / tree->GetRowHeight());
+    ASSERT_NE(tree->GetLine(0), nullptr);
+    EXPECT_EQ(tree->GetLine(0)->label.ToUTF8(), "N" + std::to_string(29 + first));
+    float x = 0, y = 0;
+    tree->GetPosition(0, 1, x, y, OruTreeView::ExpanderCenter);
+    int fromTop = 0;
+    for (const OruRenderPrimitive* p : Drawn(OruRenderPrimitive::Polyline))
+        if (!p->closed && p->pixels[0] == x && p->pixels[2] == x && p->pixels[1] == 0.5f)
+            ++fromTop;
+    EXPECT_EQ(fromTop, 1) << "the root's connector comes down from above";
+}
+
+} // namespace

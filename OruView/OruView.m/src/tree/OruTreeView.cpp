@@ -186,11 +186,12 @@ int OruTreeView::RootLineOffset() const { return (GetStyle() & StyleRootHidden) 
 
 void OruTreeView::UpdateState() {
     // A scroll position cut by the new range is walked again at once, so the lines drawn are
-    // those of the position the bars show.
+    // those of the position the bars show (the cut also dropped the state, through OnScroll).
     for (int pass = 0; pass < 2; ++pass) {
         CleanupState();
         UpdateDimensions();
-        const int firstLine = static_cast<int>(GetScrollY() / _rowHeight);
+        const float scrollY = GetScrollY();
+        const int firstLine = static_cast<int>(scrollY / _rowHeight);
         int line = -firstLine - RootLineOffset();
         float width = 0;
         OruITreeViewModel_var model = TreeModel();
@@ -208,7 +209,7 @@ void OruTreeView::UpdateState() {
         SetScrollStepY(_rowHeight);
         SetScrollStepX(_rowHeight);
         SetVirtualWidth(width);
-        if (static_cast<int>(GetScrollY() / _rowHeight) == firstLine)
+        if (GetScrollY() == scrollY)
             break;
     }
 }
