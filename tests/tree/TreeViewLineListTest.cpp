@@ -13,14 +13,14 @@ namespace {
 
 using Node = OruVar<OruTestObject>;
 
-OruTreeViewLine Line(OruBaseUnknown *node, const char *label) {
+OruTreeViewLine Line(OruBaseUnknown* node, const char* label) {
     OruTreeViewLine line;
     line.node = node;
     line.label = label;
     return line;
 }
 
-std::string Labels(const OruListValOruTreeViewLine &list) {
+std::string Labels(const OruListValOruTreeViewLine& list) {
     std::string out;
     for (int i = 1; i <= list.Size(); ++i)
         out += (i > 1 ? "," : "") + list[i].label.ToUTF8();
@@ -99,7 +99,7 @@ TEST_F(TreeViewLineList, CopiesAreDeepAndIndependent) {
 }
 
 TEST_F(TreeViewLineList, AssigningAListToItselfChangesNothing) {
-    const OruListValOruTreeViewLine &same = list;
+    const OruListValOruTreeViewLine& same = list;
     list = same;
     EXPECT_EQ(Labels(list), "A,B");
     ExpectCounts(2, 2);
@@ -127,15 +127,15 @@ TEST_F(TreeViewLineList, MovesHandTheLinesOverWithoutCounting) {
 struct InsertCase {
     int position;
     HRESULT result;
-    const char *labels;
+    const char* labels;
 };
-void PrintTo(const InsertCase &c, std::ostream *os) { *os << c.position; }
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.position; }
 
 class TreeViewLineListInsert : public TreeViewLineList,
                                public ::testing::WithParamInterface<InsertCase> {};
 
 TEST_P(TreeViewLineListInsert, InsertsAtPositionsOneToSizePlusOneOnly) {
-    const InsertCase &c = GetParam();
+    const InsertCase& c = GetParam();
     EXPECT_EQ(list.InsertAt(c.position, Line(a.Get(), "N")), c.result);
     EXPECT_EQ(Labels(list), c.labels);
     ExpectCounts(c.result == S_OK ? 3 : 2, 2);
@@ -149,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The second list starts as a copy of "A,B" and is changed per case.
 struct ListCompareCase {
-    const char *name;
-    void (*change)(OruListValOruTreeViewLine &list, OruBaseUnknown *node);
+    const char* name;
+    void (*change)(OruListValOruTreeViewLine& list, OruBaseUnknown* node);
     bool equal;
 };
-void PrintTo(const ListCompareCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ListCompareCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeViewLineListCompare : public TreeViewLineList,
                                 public ::testing::WithParamInterface<ListCompareCase> {};
@@ -169,32 +169,32 @@ TEST_P(TreeViewLineListCompare, ComparesSizeAndLinesPositionByPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TreeViewLineListCompare,
     ::testing::Values(
-        ListCompareCase{"Copy", [](OruListValOruTreeViewLine &, OruBaseUnknown *) {}, true},
+        ListCompareCase{"Copy", [](OruListValOruTreeViewLine&, OruBaseUnknown*) {}, true},
         ListCompareCase{"OnlyExpanderAndWidthsDiffer",
-                        [](OruListValOruTreeViewLine &l, OruBaseUnknown *) {
+                        [](OruListValOruTreeViewLine& l, OruBaseUnknown*) {
                             l[1].expander = 2;
                             l[2].labelWidth = 30;
                         },
                         true},
         ListCompareCase{"ALabelDiffers",
-                        [](OruListValOruTreeViewLine &l, OruBaseUnknown *) { l[2].label = "C"; },
+                        [](OruListValOruTreeViewLine& l, OruBaseUnknown*) { l[2].label = "C"; },
                         false},
         ListCompareCase{"ANodeDiffers",
-                        [](OruListValOruTreeViewLine &l, OruBaseUnknown *n) { l[2].node = n; },
+                        [](OruListValOruTreeViewLine& l, OruBaseUnknown* n) { l[2].node = n; },
                         false},
         ListCompareCase{
             "OneLineMore",
-            [](OruListValOruTreeViewLine &l, OruBaseUnknown *n) { l.Append(Line(n, "A")); }, false},
+            [](OruListValOruTreeViewLine& l, OruBaseUnknown* n) { l.Append(Line(n, "A")); }, false},
         ListCompareCase{
-            "Empty", [](OruListValOruTreeViewLine &l, OruBaseUnknown *) { l.RemoveAll(); }, false},
+            "Empty", [](OruListValOruTreeViewLine& l, OruBaseUnknown*) { l.RemoveAll(); }, false},
         ListCompareCase{"SameLinesSwapped",
-                        [](OruListValOruTreeViewLine &l, OruBaseUnknown *) {
+                        [](OruListValOruTreeViewLine& l, OruBaseUnknown*) {
                             OruTreeViewLine first = l[1];
                             l[1] = l[2];
                             l[2] = first;
                         },
                         false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TreeViewLineList, AListEqualsItselfAndEmptyListsAreEqual) {
     EXPECT_TRUE(list == list);

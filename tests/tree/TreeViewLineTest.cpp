@@ -12,9 +12,9 @@ namespace {
 
 using Node = OruVar<OruTestObject>;
 
-Node MakeNode(const char *name) { return OruAdopt(new OruTestObject(name)); }
+Node MakeNode(const char* name) { return OruAdopt(new OruTestObject(name)); }
 
-OruTreeViewLine MakeLine(OruBaseUnknown *node) {
+OruTreeViewLine MakeLine(OruBaseUnknown* node) {
     OruTreeViewLine line;
     line.node = node;
     line.iconName = "I_Part";
@@ -29,7 +29,7 @@ OruTreeViewLine MakeLine(OruBaseUnknown *node) {
 }
 
 // Every field, the compared ones and the others.
-void ExpectSameFields(const OruTreeViewLine &actual, const OruTreeViewLine &expected) {
+void ExpectSameFields(const OruTreeViewLine& actual, const OruTreeViewLine& expected) {
     EXPECT_EQ(actual.node.Get(), expected.node.Get());
     EXPECT_EQ(actual.iconName, expected.iconName);
     EXPECT_EQ(actual.label, expected.label);
@@ -52,16 +52,16 @@ TEST(TreeViewLine, ADefaultLineHoldsNothing) {
 
 // Copy and move, by construction and by assignment over a line that holds another node.
 struct TransferCase {
-    const char *name;
+    const char* name;
     bool move;
     bool assign;
 };
-void PrintTo(const TransferCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeViewLineTransfer : public ::testing::TestWithParam<TransferCase> {};
 
 TEST_P(TreeViewLineTransfer, TakesEveryFieldAndCountsTheNodeOnce) {
-    const TransferCase &c = GetParam();
+    const TransferCase& c = GetParam();
     Node node = MakeNode("Bolt");
     Node old = MakeNode("Old");
     {
@@ -104,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Transfers, TreeViewLineTransfer,
                                            TransferCase{"CopyAssign", false, true},
                                            TransferCase{"MoveConstruct", true, false},
                                            TransferCase{"MoveAssign", true, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TreeViewLine, AssigningALineToItselfKeepsItsNodeAndFields) {
     Node node = MakeNode("Bolt");
     OruTreeViewLine line = MakeLine(node.Get());
     const OruTreeViewLine expected = line;
-    OruTreeViewLine &same = line;
+    OruTreeViewLine& same = line;
     line = same;
     ExpectSameFields(line, expected);
     EXPECT_EQ(node->GetRefCount(), 3u);
@@ -118,11 +118,11 @@ TEST(TreeViewLine, AssigningALineToItselfKeepsItsNodeAndFields) {
 
 // Which fields take part in the comparison: one field of the second line changed per case.
 struct CompareCase {
-    const char *name;
-    std::function<void(OruTreeViewLine &, OruBaseUnknown *other)> change;
+    const char* name;
+    std::function<void(OruTreeViewLine&, OruBaseUnknown* other)> change;
     bool equal;
 };
-void PrintTo(const CompareCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeViewLineCompare : public ::testing::TestWithParam<CompareCase> {};
 
@@ -140,23 +140,22 @@ TEST_P(TreeViewLineCompare, ComparesOnlyTheShownFields) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, TreeViewLineCompare,
     ::testing::Values(
-        CompareCase{"Identical", [](OruTreeViewLine &, OruBaseUnknown *) {}, true},
-        CompareCase{"OtherNode", [](OruTreeViewLine &l, OruBaseUnknown *o) { l.node = o; }, false},
-        CompareCase{"NoNode", [](OruTreeViewLine &l, OruBaseUnknown *) { l.node = nullptr; },
+        CompareCase{"Identical", [](OruTreeViewLine&, OruBaseUnknown*) {}, true},
+        CompareCase{"OtherNode", [](OruTreeViewLine& l, OruBaseUnknown* o) { l.node = o; }, false},
+        CompareCase{"NoNode", [](OruTreeViewLine& l, OruBaseUnknown*) { l.node = nullptr; }, false},
+        CompareCase{"IconName", [](OruTreeViewLine& l, OruBaseUnknown*) { l.iconName = "I_Nut"; },
                     false},
-        CompareCase{"IconName", [](OruTreeViewLine &l, OruBaseUnknown *) { l.iconName = "I_Nut"; },
+        CompareCase{"Label", [](OruTreeViewLine& l, OruBaseUnknown*) { l.label = "Bol..."; },
                     false},
-        CompareCase{"Label", [](OruTreeViewLine &l, OruBaseUnknown *) { l.label = "Bol..."; },
-                    false},
-        CompareCase{"Style", [](OruTreeViewLine &l, OruBaseUnknown *) { l.style = 0x08; }, false},
-        CompareCase{"Depth", [](OruTreeViewLine &l, OruBaseUnknown *) { l.depth = 3; }, false},
+        CompareCase{"Style", [](OruTreeViewLine& l, OruBaseUnknown*) { l.style = 0x08; }, false},
+        CompareCase{"Depth", [](OruTreeViewLine& l, OruBaseUnknown*) { l.depth = 3; }, false},
         CompareCase{"LastChildOffset",
-                    [](OruTreeViewLine &l, OruBaseUnknown *) { l.lastChildOffset = 0; }, false},
-        CompareCase{"Expander", [](OruTreeViewLine &l, OruBaseUnknown *) { l.expander = 2; }, true},
-        CompareCase{"IconWidth", [](OruTreeViewLine &l, OruBaseUnknown *) { l.iconWidth = 0; },
+                    [](OruTreeViewLine& l, OruBaseUnknown*) { l.lastChildOffset = 0; }, false},
+        CompareCase{"Expander", [](OruTreeViewLine& l, OruBaseUnknown*) { l.expander = 2; }, true},
+        CompareCase{"IconWidth", [](OruTreeViewLine& l, OruBaseUnknown*) { l.iconWidth = 0; },
                     true},
-        CompareCase{"LabelWidth", [](OruTreeViewLine &l, OruBaseUnknown *) { l.labelWidth = 99; },
+        CompareCase{"LabelWidth", [](OruTreeViewLine& l, OruBaseUnknown*) { l.labelWidth = 99; },
                     true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,27 +18,27 @@ using Node = OruVar<OruTestObject>;
 // it lists, as a model that decorates folders would; with throwOnce the next GetChildren throws.
 class FixedModel : public OruTreeViewModel {
 public:
-    HRESULT GetChildren(const OruBaseUnknown_var &node,
-                        OruListValOruBaseUnknown_var &children) override {
+    HRESULT GetChildren(const OruBaseUnknown_var& node,
+                        OruListValOruBaseUnknown_var& children) override {
         ++getChildrenCalls;
         if (throwOnce) {
             throwOnce = false;
             throw std::runtime_error("model failure");
         }
-        for (const OruBaseUnknown_var &child : childrenOf[node.Get()]) {
+        for (const OruBaseUnknown_var& child : childrenOf[node.Get()]) {
             children.Append(child);
             if (askLeaves)
                 leafAnswers.push_back(IsLeaf(child));
         }
         return S_OK;
     }
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &node) override {
+    OruUnicodeString GetLabel(const OruBaseUnknown_var& node) override {
         return OruUnicodeString(OruTestName(node.Get()).c_str());
     }
-    OruUnicodeString GetIcon(const OruBaseUnknown_var &) override { return "I_Folder"; }
-    void ChangeHierarchy(const OruBaseUnknown_var &node) { Update(node); }
+    OruUnicodeString GetIcon(const OruBaseUnknown_var&) override { return "I_Folder"; }
+    void ChangeHierarchy(const OruBaseUnknown_var& node) { Update(node); }
 
-    std::map<OruBaseUnknown *, std::vector<OruBaseUnknown_var>> childrenOf;
+    std::map<OruBaseUnknown*, std::vector<OruBaseUnknown_var>> childrenOf;
     int getChildrenCalls = 0;
     bool askLeaves = false;
     bool throwOnce = false;
@@ -87,7 +87,7 @@ TEST_F(TreeViewModel, AnswersTheHostInterfaceThroughItsOwnOperations) {
 }
 
 TEST_F(TreeViewModel, TheClassIsKnownByNameUnderTheLibrary) {
-    const OruMetaClass *meta = OruMetaClass::FindByName("OruTreeViewModel");
+    const OruMetaClass* meta = OruMetaClass::FindByName("OruTreeViewModel");
     ASSERT_NE(meta, nullptr);
     EXPECT_STREQ(meta->GetFramework(), "OruView");
     EXPECT_STREQ(meta->GetBase()->GetName(), "OruViewModel");
@@ -137,7 +137,7 @@ TEST_F(TreeViewModel, BothUpdatesTellEveryRegisteredView) {
     auto view = OruAdopt(new OruEventSubscriber);
     int told = 0;
     model->RegisterUpdateEvent(
-        view.Get(), [&](const OruCallbackInfo &) { ++told; }, nullptr);
+        view.Get(), [&](const OruCallbackInfo&) { ++told; }, nullptr);
     EXPECT_EQ(model->Update(), S_OK);
     model->ChangeHierarchy(OruBaseUnknown_var(top.Get()));
     model->ChangeHierarchy(OruBaseUnknown_var());
@@ -148,7 +148,7 @@ TEST_F(TreeViewModel, BothUpdatesTellEveryRegisteredView) {
 TEST_F(TreeViewModel, ACopyIsANewModelAndAssignmentKeepsReferencesAndViews) {
     auto view = OruAdopt(new OruEventSubscriber);
     model->RegisterUpdateEvent(
-        view.Get(), [](const OruCallbackInfo &) {}, nullptr);
+        view.Get(), [](const OruCallbackInfo&) {}, nullptr);
     OruITreeViewModel_var tree(model.Get()); // a delegate beside the original
     ASSERT_EQ(model->GetRefCount(), 2u);
 

@@ -32,33 +32,32 @@ public:
         if (_inUse)
             *_inUse = false;
     }
-    LeafScratch(const LeafScratch &) = delete;
-    LeafScratch &operator=(const LeafScratch &) = delete;
-    OruListValOruBaseUnknown_var &List() { return *_list; }
+    LeafScratch(const LeafScratch&) = delete;
+    LeafScratch& operator=(const LeafScratch&) = delete;
+    OruListValOruBaseUnknown_var& List() { return *_list; }
 
 private:
     OruListValOruBaseUnknown_var _own;
-    OruListValOruBaseUnknown_var *_list = nullptr;
-    bool *_inUse = nullptr;
+    OruListValOruBaseUnknown_var* _list = nullptr;
+    bool* _inUse = nullptr;
 };
 } // namespace
 
 OruTreeViewModel::OruTreeViewModel() = default;
 
-OruTreeViewModel::OruTreeViewModel(const OruTreeViewModel &) : OruViewModel() {}
+OruTreeViewModel::OruTreeViewModel(const OruTreeViewModel&) : OruViewModel() {}
 
-OruTreeViewModel &OruTreeViewModel::operator=(const OruTreeViewModel &) { return *this; }
+OruTreeViewModel& OruTreeViewModel::operator=(const OruTreeViewModel&) { return *this; }
 
 OruTreeViewModel::~OruTreeViewModel() = default;
 
-int OruTreeViewModel::GetIconMask(const OruBaseUnknown_var &, int, OruUnicodeString &, int &,
-                                  int &) {
+int OruTreeViewModel::GetIconMask(const OruBaseUnknown_var&, int, OruUnicodeString&, int&, int&) {
     return 0;
 }
 
-int OruTreeViewModel::GetStyle(const OruBaseUnknown_var &) { return 0; }
+int OruTreeViewModel::GetStyle(const OruBaseUnknown_var&) { return 0; }
 
-int OruTreeViewModel::IsLeaf(const OruBaseUnknown_var &node) {
+int OruTreeViewModel::IsLeaf(const OruBaseUnknown_var& node) {
     if (!node)
         return 1;
     try {
