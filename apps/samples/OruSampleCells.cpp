@@ -18,6 +18,9 @@ const ColumnInfo kColumns[OruSampleCells::ColumnCount] = {
     {"Owner", "Owner", 80},        {"Revision", "Revision", 70}};
 
 const char *const kTypes[] = {"Part", "Assembly", "Drawing", "Document", "Specification"};
+// The icon of each type, in the same order.
+const char *const kTypeIcons[] = {"I_SamplePart", "I_SampleAssembly", "I_SampleDrawing",
+                                  "I_SampleDocument", "I_SampleChecklist"};
 const char *const kStatuses[] = {"In Work", "Released", "Frozen", "Review", "Obsolete"};
 // Colour bits of the statuses: yellow, green, blue, strong (dark yellow), red.
 const int kStatusColours[] = {0x08, 0x02, 0x10, 0x20, 0x04};
@@ -131,7 +134,7 @@ OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
 OruUnicodeString OruSampleCells::Icon(int column, int id) {
     if (column != Type)
         return OruUnicodeString();
-    return OruUnicodeString(OruString("I_Sample") + kTypes[TypeOf(id)]);
+    return OruUnicodeString(kTypeIcons[TypeOf(id)]);
 }
 
 int OruSampleCells::Style(int column, int id) {

@@ -125,7 +125,7 @@ void SampleDrawing(IconCanvas& c) {
     c.Stroke(view, w, {40, 110, 200, 255});
 }
 
-void SampleSpecification(IconCanvas& c) {
+void SampleChecklist(IconCanvas& c) {
     Page(c);
     Unit u{double(c.Width())};
     double w = std::max(1.5, c.Width() / 10.0);
@@ -170,7 +170,7 @@ const std::vector<IconDrawing>& IconDrawings() {
         {"I_SampleAssembly", 32, 16, false, Assembly},
         {"I_SampleDrawing", 32, 16, false, SampleDrawing},
         {"I_SampleDocument", 32, 16, false, Document},
-        {"I_SampleSpecification", 32, 16, false, SampleSpecification},
+        {"I_SampleChecklist", 32, 16, false, SampleChecklist},
     };
     return all;
 }
