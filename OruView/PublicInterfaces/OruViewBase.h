@@ -127,6 +127,8 @@ protected:
 
 private:
     void AdaptLeafSize(LeafSizeTarget& target, int newWidth);
+    void ActOnObjectAt(float x, float y, const char* event,
+                       HRESULT (OruIViewController::*operation)(const OruBaseUnknown_var&));
 
     OruBaseUnknown_var _replayObject;
     int _modelCallbackId = 0;

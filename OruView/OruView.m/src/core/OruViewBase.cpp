@@ -160,7 +160,9 @@ HRESULT OruViewBase::SetModel(const OruIViewModel_var& model) {
     return S_OK;
 }
 
-void OruViewBase::SetController(const OruIViewController_var& controller) { _controller = controller.Get(); }
+void OruViewBase::SetController(const OruIViewController_var& controller) {
+    _controller = controller.Get();
+}
 
 HRESULT OruViewBase::SetFocus(OruPathElement* path) {
     if (path == _focus)
@@ -199,37 +201,31 @@ OruIViewController_var OruViewBase::GetController() const {
 
 // Default pointer handling -----------------------------------------------------------------------
 
-void OruViewBase::OnClick(float x, float y) {
+// A click of some kind on the object under the pointer: recorded as event, then handed to the
+// controller's operation; nothing over an empty place or without a controller.
+void OruViewBase::ActOnObjectAt(
+    float x, float y, const char* event,
+    HRESULT (OruIViewController::*operation)(const OruBaseUnknown_var&)) {
     OruIViewController_var controller = GetController();
     if (!controller)
         return;
     OruBaseUnknown_var object;
     if (AnalysePosition(x, y, object) == S_OK && object) {
-        Record("OnClick", object);
-        controller->OnSelect(object);
+        Record(event, object);
+        (controller.Get()->*operation)(object);
     }
+}
+
+void OruViewBase::OnClick(float x, float y) {
+    ActOnObjectAt(x, y, "OnClick", &OruIViewController::OnSelect);
 }
 
 void OruViewBase::OnDoubleClick(float x, float y) {
-    OruIViewController_var controller = GetController();
-    if (!controller)
-        return;
-    OruBaseUnknown_var object;
-    if (AnalysePosition(x, y, object) == S_OK && object) {
-        Record("OnDoubleClick", object);
-        controller->OnActivate(object);
-    }
+    ActOnObjectAt(x, y, "OnDoubleClick", &OruIViewController::OnActivate);
 }
 
 void OruViewBase::OnRightClick(float x, float y) {
-    OruIViewController_var controller = GetController();
-    if (!controller)
-        return;
-    OruBaseUnknown_var object;
-    if (AnalysePosition(x, y, object) == S_OK && object) {
-        Record("OnRightClick", object);
-        controller->OnContext(object);
-    }
+    ActOnObjectAt(x, y, "OnRightClick", &OruIViewController::OnContext);
 }
 
 void OruViewBase::OnMoveOver(float x, float y) {
@@ -310,7 +306,9 @@ OruPathElement* OruViewBase::CreateObjectPath() {
 
 // Record and replay ------------------------------------------------------------------------------
 
-bool OruViewBase::IsCapture() const { return !StandardRecordRequested() && OruCommand::IsCapture(); }
+bool OruViewBase::IsCapture() const {
+    return !StandardRecordRequested() && OruCommand::IsCapture();
+}
 bool OruViewBase::IsReplay() const { return !StandardRecordRequested() && OruCommand::IsReplay(); }
 
 HRESULT OruViewBase::Record(const char* event, const OruBaseUnknown_var& object) {
@@ -326,8 +324,8 @@ void OruViewBase::ReplayEvent(const OruString& event, const OruUnicodeString& id
     _replayObject = GetReplayObject(id);
     std::string idText = id.ToUTF8();
     if (!id.IsEmpty() && !_replayObject) {
-        std::printf("## OruView Record WARNING : Object [%s] not found in event [%s]\n", idText.c_str(),
-                    event.c_str());
+        std::printf("## OruView Record WARNING : Object [%s] not found in event [%s]\n",
+                    idText.c_str(), event.c_str());
         return;
     }
     if (Replay(event.c_str(), _replayObject) != S_OK)
@@ -357,7 +355,9 @@ HRESULT OruViewBase::Replay(const char* event, const OruBaseUnknown_var& object)
 }
 
 OruUnicodeString OruViewBase::GetRecordId(const OruBaseUnknown_var&) { return OruUnicodeString(); }
-OruBaseUnknown_var OruViewBase::GetReplayObject(const OruUnicodeString&) { return OruBaseUnknown_var(); }
+OruBaseUnknown_var OruViewBase::GetReplayObject(const OruUnicodeString&) {
+    return OruBaseUnknown_var();
+}
 
 // The old format: an int count, then (event, id) pairs of counted strings. An entry longer than the
 // format's buffers (255 and 1063 bytes) is skipped with a warning; the rest still replays.
@@ -378,15 +378,17 @@ int OruViewBase::RestoreState(OruNotification* notification, OruMarshal& marshal
         if (eventRead != S_OK || idRead != S_OK) {
             if (marshal.AtEnd() || marshal.GetPosition() == before)
                 break; // truncated, or not an entry at all
-            std::printf("## OruView Record WARNING : entry %d of an old record is too long, skipped\n",
-                        i + 1);
+            std::printf(
+                "## OruView Record WARNING : entry %d of an old record is too long, skipped\n",
+                i + 1);
             continue;
         }
         if (!event.empty() && event.back() == '\0')
             event.pop_back();
         if (!id.empty() && id.back() == '\0')
             id.pop_back();
-        ReplayEvent(OruString(event), OruUnicodeString::BuildFromUTF8(id.c_str(), static_cast<int>(id.size())));
+        ReplayEvent(OruString(event),
+                    OruUnicodeString::BuildFromUTF8(id.c_str(), static_cast<int>(id.size())));
     }
     return 3;
 }
@@ -404,4 +406,6 @@ OruBaseUnknown* OruViewBase::GetStablePointer(OruBaseUnknown* object) {
 OruNotification* OruViewBase::GetVisibilityNotification() {
     return OruOruViewBaseVisibilityNotification::Shared();
 }
-OruNotification* OruViewBase::GetRecordNotification() { return OruOruViewBaseRecordNotification::Shared(); }
+OruNotification* OruViewBase::GetRecordNotification() {
+    return OruOruViewBaseRecordNotification::Shared();
+}
