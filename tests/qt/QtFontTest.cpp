@@ -63,8 +63,14 @@ TEST_F(QtFontTest, WidthsFollowTheFontsAdvances) {
     EXPECT_GT(Width("WWWW", index), Width("iiii", index));
     EXPECT_NEAR(2 * Width("abc", index), Width("abcabc", index), 0.5);
     EXPECT_GT(Width("Hello", index + 1), Width("Hello", index));
-    // Measured twice, the same.
+    // Measured twice, the same; widths are kept per entry and per text, never mixed up.
     EXPECT_EQ(Width("Stable text", index), Width("Stable text", index));
+    const float small = Width("Stable text", index), large = Width("Stable text", index + 1);
+    EXPECT_GT(large, small);
+    EXPECT_EQ(small, Width("Stable text", index));
+    EXPECT_GT(Width("Stable text!", index), small);
+    // Past the basic plane: one character, one glyph's advance.
+    EXPECT_GT(Width("\xF0\x9D\x84\x9E", index), 0);
     float width = 1, ascent = 0, descent = 0;
     EXPECT_EQ(E_INVALIDARG, font->GetStringSize("x", width, ascent, descent, -1));
     EXPECT_EQ(0, width);

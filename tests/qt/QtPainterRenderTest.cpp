@@ -11,6 +11,7 @@
 #include "OruTestScene.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -141,6 +142,43 @@ TEST_F(QtPainterRenderTest, DrawingStaysInsideTheClip) {
     });
     EXPECT_EQ(0, CountNot(image, kRed, QRect(QPoint(30, 30), QPoint(59, 69))));
     EXPECT_EQ(30 * 40, CountNot(image, Background(), image.rect()));
+}
+
+// The painter keeps its state from one primitive to the next: a clip must end with the primitives
+// that have it, and the caller's own clip and painter state must come back whole.
+TEST_F(QtPainterRenderTest, AClipHoldsForItsOwnPrimitivesOnly) {
+    const QRgb blue = qRgb(0, 0, 255);
+    auto draw = [](OruRender& r) {
+        auto clip = OruAdopt(new Oru2DViewport({30, 30}, {60, 70}, 1));
+        r.SetViewport(clip);
+        r.SetCurrentAttributes(Own(255, 0, 0));
+        const float all[] = {0, 0, 200, 0, 200, 100, 0, 100};
+        r.FillPolygon(all, 4);
+        r.SetViewport(nullptr);
+        r.SetCurrentAttributes(Own(0, 0, 255));
+        const float strip[] = {0, 0, 200, 0, 200, 10, 0, 10}; // pixel rows 90..99
+        r.FillPolygon(strip, 4);
+    };
+    QImage image = Paint(draw);
+    EXPECT_EQ(0, CountNot(image, kRed, QRect(QPoint(30, 30), QPoint(59, 69))));
+    EXPECT_EQ(0, CountNot(image, blue, QRect(QPoint(0, 90), QPoint(199, 99))));
+
+    // Over a painter clipped by its caller to the left half, with a pen of its own.
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage own(width, height, QImage::Format_RGB32);
+    own.fill(Qt::white);
+    QPainter painter(&own);
+    painter.setClipRect(0, 0, width / 2, height);
+    painter.setPen(QColor(0, 255, 0));
+    OruQtOffscreen::Paint(painter, scene.viewer, width, height);
+    EXPECT_TRUE(painter.hasClipping());
+    EXPECT_EQ(QRect(0, 0, width / 2, height), painter.clipBoundingRect().toRect());
+    EXPECT_EQ(QColor(0, 255, 0), painter.pen().color());
+    painter.end();
+    EXPECT_EQ(0, CountNot(own, blue, QRect(QPoint(0, 90), QPoint(width / 2 - 1, 99))));
+    EXPECT_EQ(0, CountNot(own, qRgb(255, 255, 255),
+                          QRect(QPoint(width / 2, 0), QPoint(width - 1, height - 1))));
 }
 
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {

@@ -7,6 +7,8 @@
 #include "OruHostQtExport.h"
 
 #include <QFont>
+#include <array>
+#include <string>
 #include <vector>
 
 class ORUHOSTQT_API OruQtFont : public OruCharacterFont {
@@ -42,8 +44,18 @@ private:
         float ascent, descent;
         QFont font;
     };
+    // The widths measured last, one slot per hash of (entry, text): a view measures a text to lay
+    // it out and again to draw it, and shaping is the dearest part of both.
+    struct MeasuredText {
+        int index = -1;
+        std::u32string text;
+        float width = 0;
+    };
+    static constexpr size_t kMeasuredSlots = 1024;
     QFont MakeFont(int pixelSize) const;
+    float MeasureWidth(const OruUnicodeString& text, int index) const;
 
     QString _family;
     std::vector<Entry> _entries;
+    mutable std::array<MeasuredText, kMeasuredSlots> _measured;
 };

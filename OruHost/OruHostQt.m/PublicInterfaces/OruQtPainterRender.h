@@ -2,23 +2,43 @@
 // inside its clip, with or without anti-aliasing as the viewer says. Polylines take the
 // attributes' line width and dotted type; texts use the viewer's font (DejaVu Sans when it is an
 // OruQtFont); images are drawn one pixel per pixel, with their alpha when transparent.
+// The painter's state is saved once for the whole render and given back as it was when the render
+// goes; between primitives only what changes is set again (clip, anti-aliasing, font).
 #pragma once
 
 #include "OruDrawRender.h"
 #include "OruHostQtExport.h"
 
+#include <QRegion>
+#include <array>
+
+class OruQtFont;
 class QPainter;
 
 class ORUHOSTQT_API OruQtPainterRender : public OruDrawRender {
 public:
     explicit OruQtPainterRender(QPainter& painter);
+    ~OruQtPainterRender() override;
+    OruQtPainterRender(const OruQtPainterRender&) = delete;
+    OruQtPainterRender& operator=(const OruQtPainterRender&) = delete;
 
 protected:
     void Emit(const OruRenderPrimitive& primitive) override;
 
 private:
+    void ApplyClip(const OruRenderPrimitive& primitive);
+    void ApplyAntiAliasing(bool on);
     void EmitText(const OruRenderPrimitive& primitive);
     void EmitImage(const OruRenderPrimitive& primitive);
 
     QPainter& _painter;
+    // The caller's clip, given back to primitives without a clip of their own.
+    bool _callerClipping = false;
+    QRegion _callerClip;
+    bool _clipped = false;
+    std::array<float, 4> _clip{};
+    int _antiAliasing = -1; // unknown until the first primitive
+    const OruQtFont* _font = nullptr;
+    float _fontHeight = -1;
+    float _fontAscent = 0;
 };

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 ORU_IMPLEMENT_CLASS(OruQtFont, OruCharacterFont, "OruHostQt");
 
@@ -76,11 +77,22 @@ HRESULT OruQtFont::GetStringSize(const OruUnicodeString& text, float& width, flo
     width = 0;
     if (GetEntry(index, ascent, descent) != S_OK)
         return E_INVALIDARG;
-    if (!text.IsEmpty()) {
-        QFontMetricsF metrics(_entries[static_cast<size_t>(index)].font);
-        width = static_cast<float>(metrics.horizontalAdvance(OruQtStrings::ToQString(text)));
-    }
+    if (!text.IsEmpty())
+        width = MeasureWidth(text, index);
     return S_OK;
+}
+
+float OruQtFont::MeasureWidth(const OruUnicodeString& text, int index) const {
+    const std::u32string& s = text.Std();
+    const size_t hash = std::hash<std::u32string>()(s) ^ (static_cast<size_t>(index) * 0x9E3779B9u);
+    MeasuredText& slot = _measured[hash % kMeasuredSlots];
+    if (slot.index == index && slot.text == s)
+        return slot.width;
+    QFontMetricsF metrics(_entries[static_cast<size_t>(index)].font);
+    slot.width = static_cast<float>(metrics.horizontalAdvance(OruQtStrings::ToQString(text)));
+    slot.index = index;
+    slot.text = s;
+    return slot.width;
 }
 
 float OruQtFont::GetDefaultHeight() const {

@@ -16,14 +16,47 @@ QPolygonF Points(const OruRenderPrimitive& p) {
 }
 } // namespace
 
-OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {}
+OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {
+    _painter.save();
+    _callerClipping = _painter.hasClipping();
+    if (_callerClipping)
+        _callerClip = _painter.clipRegion();
+    // Texts are smooth whatever the viewer's mode for lines.
+    _painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
+
+void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {
+    if (!p.clipped) {
+        if (_clipped) {
+            if (_callerClipping)
+                _painter.setClipRegion(_callerClip);
+            else
+                _painter.setClipping(false);
+            _clipped = false;
+        }
+        return;
+    }
+    const std::array<float, 4> clip{p.clip[0], p.clip[1], p.clip[2], p.clip[3]};
+    if (_clipped && clip == _clip)
+        return;
+    // Like a clip set on a saved painter: the primitive's clip stands in for the caller's.
+    _painter.setClipRect(QRectF(clip[0], clip[1], clip[2] - clip[0], clip[3] - clip[1]));
+    _clipped = true;
+    _clip = clip;
+}
+
+void OruQtPainterRender::ApplyAntiAliasing(bool on) {
+    if (_antiAliasing == static_cast<int>(on))
+        return;
+    _painter.setRenderHint(QPainter::Antialiasing, on);
+    _antiAliasing = on;
+}
 
 void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
-    _painter.save();
-    if (p.clipped)
-        _painter.setClipRect(
-            QRectF(p.clip[0], p.clip[1], p.clip[2] - p.clip[0], p.clip[3] - p.clip[1]));
-    _painter.setRenderHint(QPainter::Antialiasing, p.antiAliasing != 0);
+    ApplyClip(p);
+    ApplyAntiAliasing(p.antiAliasing != 0);
     QColor color(p.r, p.g, p.b, p.a);
     switch (p.kind) {
     case OruRenderPrimitive::Polyline: {
@@ -54,7 +87,6 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         EmitImage(p);
         break;
     }
-    _painter.restore();
 }
 
 void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
@@ -63,11 +95,12 @@ void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
         font = OruQtFont::GetShared();
     if (!font)
         return;
-    float ascent = 0;
-    _painter.setFont(font->MakeQFont(p.pixelHeight, ascent));
-    // Texts are smooth whatever the viewer's mode for lines.
-    _painter.setRenderHint(QPainter::TextAntialiasing, true);
-    _painter.drawText(QPointF(p.box[0], p.box[1] + ascent), OruQtStrings::ToQString(p.text));
+    if (font != _font || p.pixelHeight != _fontHeight) {
+        _painter.setFont(font->MakeQFont(p.pixelHeight, _fontAscent));
+        _font = font;
+        _fontHeight = p.pixelHeight;
+    }
+    _painter.drawText(QPointF(p.box[0], p.box[1] + _fontAscent), OruQtStrings::ToQString(p.text));
 }
 
 void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
