@@ -13,6 +13,7 @@
 #include "OruViewExport.h"
 
 #include <cstdint>
+#include <vector>
 
 class OruTreeView;
 class OruTreeViewLine;
@@ -61,6 +62,8 @@ private:
     Pass Lookups() const;
     int VisibleCount() const;
     OruPixelImage* NodeIcon(const OruUnicodeString& name) const;
+    // A node icon at the icon scale: resized once per icon and scale, not once per paint.
+    OruPixelImage* ScaledIcon(OruPixelImage* icon);
     OruPixelImage* BuildImage(const char* name);
     void DrawIcon(int line, OruITreeViewModel* model);
     void SetNodeTextColor();
@@ -70,6 +73,14 @@ private:
         _buttonLight;
     OruVar<OruPixelImage> _minus, _plus, _partial;
     Pass _pass;
+    struct ScaledEntry {
+        OruVar<OruPixelImage> source; // held, so that no other icon takes its address
+        float scale;
+        OruVar<OruPixelImage> scaled;
+    };
+    // Few icons per tree in practice; emptied when full.
+    static constexpr size_t kMaxScaledIcons = 64;
+    std::vector<ScaledEntry> _scaled;
     uint32_t _iconColour = 0;
     float _iconTextHeight = 0;
 };

@@ -163,6 +163,22 @@ float OruTreeViewPainter::IconWidth(const OruTreeViewLine& line, OruITreeViewMod
     return width;
 }
 
+OruPixelImage* OruTreeViewPainter::ScaledIcon(OruPixelImage* icon) {
+    const float scale = _view._iconScale;
+    for (const ScaledEntry& e : _scaled)
+        if (e.source.Get() == icon && e.scale == scale)
+            return e.scaled.Get();
+    if (_scaled.size() >= kMaxScaledIcons)
+        _scaled.clear();
+    OruVar<OruPixelImage> scaled =
+        OruAdopt(icon->CreateResized(static_cast<int>(icon->GetWidth() * scale),
+                                     static_cast<int>(icon->GetHeight() * scale), 3));
+    if (!scaled)
+        return nullptr;
+    _scaled.push_back({OruVar<OruPixelImage>(icon), scale, scaled});
+    return scaled.Get();
+}
+
 void OruTreeViewPainter::DrawIcon(int i, OruITreeViewModel* model) {
     const OruTreeViewLine& line = *_view.GetLine(i);
     float x = 0, y = 0;
@@ -170,12 +186,9 @@ void OruTreeViewPainter::DrawIcon(int i, OruITreeViewModel* model) {
     x = std::floor(x);
     y = std::floor(y);
     if (OruPixelImage* icon = NodeIcon(line.iconName)) {
-        OruVar<OruPixelImage> scaled;
-        if (_view._iconScale != 1)
-            scaled = OruAdopt(
-                icon->CreateResized(static_cast<int>(icon->GetWidth() * _view._iconScale),
-                                    static_cast<int>(icon->GetHeight() * _view._iconScale), 3));
-        OruPixelImage* drawn = scaled ? scaled.Get() : icon;
+        OruPixelImage* drawn = _view._iconScale == 1 ? icon : ScaledIcon(icon);
+        if (!drawn)
+            drawn = icon;
         const float w = static_cast<float>(drawn->GetWidth());
         const float h = static_cast<float>(drawn->GetHeight());
         const float top = y + (_view._rowHeight - h) / 2;
