@@ -181,6 +181,24 @@ TEST_F(QtPainterRenderTest, AClipHoldsForItsOwnPrimitivesOnly) {
                           QRect(QPoint(width / 2, 0), QPoint(width - 1, height - 1))));
 }
 
+// A tall translucent fill is blended once on each of its pixels, whatever way QPainter is fed it.
+TEST_F(QtPainterRenderTest, TallTranslucentFillsBlendEachPixelOnce) {
+    QImage image = Paint([](OruRender& r) {
+        OruGraphicAttributeSet half = Own(255, 0, 0);
+        half.SetColor(255, 0, 0, 128);
+        half.SetTransparencyFlag(1);
+        r.SetCurrentAttributes(half);
+        const float bar[] = {20, 2, 30, 2, 30, 97.5f, 20, 97.5f}; // pixel rows 2..97, x 20..29
+        r.FillPolygon(bar, 4);
+    });
+    const QRect bar(QPoint(20, 3), QPoint(29, 97));
+    const QRgb blended = image.pixel(bar.topLeft());
+    EXPECT_NE(Background(), blended);
+    EXPECT_NE(kRed, blended);
+    EXPECT_EQ(0, CountNot(image, blended, bar));
+    EXPECT_EQ(bar.width() * bar.height(), CountNot(image, Background(), image.rect()));
+}
+
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {
     struct Case {
         OruGraphicTheme::Kind theme;

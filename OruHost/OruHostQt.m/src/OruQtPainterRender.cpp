@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QPolygonF Points(const OruRenderPrimitive& p) {
     QPolygonF polygon;
@@ -13,6 +16,36 @@ QPolygonF Points(const OruRenderPrimitive& p) {
     for (size_t i = 0; i + 1 < p.pixels.size(); i += 2)
         polygon << QPointF(p.pixels[i], p.pixels[i + 1]);
     return polygon;
+}
+
+// QPainter hands a blended fill of about 96 rows or more to its thread pool; for the narrow, tall
+// translucent rectangles of scroll bars the hand-off costs more than the fill. Such a rectangle is
+// filled in bands of whole pixel rows, which touch exactly the pixels of the whole.
+constexpr float kBlendBandRows = 64;
+
+bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
+    if (p.a == 255 || p.pixels.size() != 8)
+        return false;
+    const float* v = p.pixels.data();
+    const bool horizontalFirst = v[1] == v[3] && v[2] == v[4] && v[5] == v[7] && v[6] == v[0];
+    const bool verticalFirst = v[0] == v[2] && v[3] == v[5] && v[4] == v[6] && v[7] == v[1];
+    if (!horizontalFirst && !verticalFirst)
+        return false;
+    rect = QRectF(QPointF(std::min(v[0], v[4]), std::min(v[1], v[5])),
+                  QPointF(std::max(v[0], v[4]), std::max(v[1], v[5])));
+    return rect.height() > kBlendBandRows;
+}
+
+void FillInBands(QPainter& painter, const QRectF& rect) {
+    for (float top = rect.top(); top < rect.bottom();) {
+        const float bottom = std::min<float>(std::floor(top) + kBlendBandRows, rect.bottom());
+        const QPointF band[] = {{rect.left(), top},
+                                {rect.right(), top},
+                                {rect.right(), bottom},
+                                {rect.left(), bottom}};
+        painter.drawPolygon(band, 4, Qt::WindingFill);
+        top = bottom;
+    }
 }
 } // namespace
 
@@ -77,7 +110,10 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     case OruRenderPrimitive::Polygon:
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
-        _painter.drawPolygon(Points(p), Qt::WindingFill);
+        if (QRectF rect; IsTallTranslucentRectangle(p, rect))
+            FillInBands(_painter, rect);
+        else
+            _painter.drawPolygon(Points(p), Qt::WindingFill);
         break;
     case OruRenderPrimitive::Text:
         _painter.setPen(color);
