@@ -41,6 +41,9 @@ public:
     static constexpr const char* VIEWER_CONTEXT_DONE = "OruVizViewerContextDoneEvt";
     // A left press becomes a drag once the pointer moved more than this many pixels in x or y.
     static constexpr int DragThreshold = 3;
+    // A left press held still this many milliseconds is a click that goes on as a drag, so that a
+    // held button repeats (the drawn views' repeat timer runs during drags).
+    static constexpr int HoldDelay = 400;
 
     OruVizViewer(OruCommand* father, const char* name, int width = 640, int height = 480);
 

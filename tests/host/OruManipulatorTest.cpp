@@ -1,5 +1,6 @@
 // Raw input becomes manipulator notifications of the representation under the pointer: clicks,
 // double clicks, context clicks, drags with their displacements, moves and leaves.
+#include "OruApplication.h"
 #include "OruDeviceEvent.h"
 #include "OruHostCodes.h"
 #include "OruRender.h"
@@ -15,8 +16,8 @@
 namespace {
 
 // Steps: "P x y b" press, "R x y b" release, "D x y b" double click (b: L or R),
-// "M x y" move, "L" leave the window; a drag from outside: "E x y" enters, "O x y" moves over,
-// "X" leaves, "F x y" drops.
+// "M x y" move, "L" leave the window, "W ms" wait (the virtual clock moves on); a drag from
+// outside: "E x y" enters, "O x y" moves over, "X" leaves, "F x y" drops.
 void Play(OruVizViewer* viewer, const std::string& steps) {
     std::istringstream in(steps);
     std::string op;
@@ -27,7 +28,12 @@ void Play(OruVizViewer* viewer, const std::string& steps) {
             op == "L" ? viewer->InjectMouseLeave() : viewer->InjectDragLeave(nullptr);
             continue;
         }
-        in >> x >> y;
+        in >> x;
+        if (op == "W") {
+            OruApplication::Get().AdvanceClock(x);
+            continue;
+        }
+        in >> y;
         if (op == "M" || op == "E" || op == "O" || op == "F") {
             if (op == "M")
                 viewer->InjectMouseMove(x, y, 0);
@@ -82,6 +88,16 @@ const GestureCase kGestures[] = {
     // Model y is up: 10 pixels down is -10 model units.
     {"drag", "P 20 50 L M 30 50 M 30 60 R 35 60 L",
      "OruBeginManipulate, OruManipulate 10 0, OruManipulate 10 -10, OruEndManipulate 15 -10", ""},
+    // A press held still is a click, then a drag from the press point: held buttons repeat.
+    {"press held still", "P 20 50 L W 400 R 20 50 L",
+     "OruActivate, OruBeginManipulate, OruEndManipulate", ""},
+    {"press released just before the hold", "P 20 50 L W 399 R 20 50 L", "OruActivate", ""},
+    {"press held, then moved", "P 20 50 L W 400 M 30 50 R 30 50 L",
+     "OruActivate, OruBeginManipulate, OruManipulate 10 0, OruEndManipulate 10 0", ""},
+    {"drag held still", "P 20 50 L M 30 50 W 400 R 30 50 L",
+     "OruBeginManipulate, OruManipulate 10 0, OruEndManipulate 10 0", ""},
+    {"double click held", "P 20 50 L R 20 50 L D 20 50 L W 400 R 20 50 L", "OruActivate, OruEdit",
+     ""},
     {"drag over another representation stays with the pressed one", "P 20 50 L M 120 50 R 120 50 L",
      "OruBeginManipulate, OruManipulate 100 0, OruEndManipulate 100 0", ""},
     {"move", "M 20 50 M 25 55", "OruMove, OruMove", ""},

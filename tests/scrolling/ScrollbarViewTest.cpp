@@ -191,6 +191,28 @@ TEST_F(ScrollbarViewTest, HeldArrowRepeatsUntilTheStart) {
               (std::vector<std::string>{"StartScroll", "at 2", "at 1", "at 0", "StopScroll"}));
 }
 
+// Held still, the arrow steps once when the press becomes a hold, then repeats from the second tick.
+TEST_F(ScrollbarViewTest, ArrowHeldStillStepsThenRepeats) {
+    OruScrollbarView* bar = MakeBar();
+    bar->SetRange(100, 20, 1);
+    bar->SetPosition(5, 0);
+    notes.clear();
+    Press(5, 9);
+    OruApplication::Get().AdvanceClock(OruVizViewer::HoldDelay - 1);
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 5);
+    OruApplication::Get().AdvanceClock(1);
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 4);
+    OruApplication::Get().AdvanceClock(100); // the first tick is skipped
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 4);
+    OruApplication::Get().AdvanceClock(200);
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 2);
+    Release(5, 9);
+    OruApplication::Get().AdvanceClock(500);
+    EXPECT_FLOAT_EQ(bar->GetPosition(), 2);
+    EXPECT_EQ(notes, (std::vector<std::string>{"at 4", "StartScroll", "at 3", "at 2",
+                                               "StopScroll"}));
+}
+
 // The thumb follows the pointer over the bar's length less two arrows of its thickness, and stays
 // where it is let go.
 TEST_F(ScrollbarViewTest, ThumbDragFollowsThePointer) {

@@ -1,4 +1,5 @@
 #include "OruVizInputRouter.h"
+#include "OruApplication.h"
 #include "OruGraphicWindow.h"
 #include "OruHostCodes.h"
 #include "OruKeybdEvent.h"
@@ -23,6 +24,8 @@ int KeyboardModifier(int pointerBits) {
     return m;
 }
 } // namespace
+
+OruVizInputRouter::~OruVizInputRouter() { CancelHold(); }
 
 void OruVizInputRouter::Announce(OruDeviceEvent* event) {
     _viewer->SetCurrentEvent(event);
@@ -99,7 +102,56 @@ void OruVizInputRouter::ButtonDown(bool doubleClick, int x, int y, int button, i
         _pressViewpoint = viewpoint;
         if (doubleClick)
             Send(rep, OruManipulator::GetOruEdit(), event);
+        else
+            StartHold(modifiers);
     }
+}
+
+void OruVizInputRouter::StartHold(int modifiers) {
+    CancelHold();
+    _holdTimeOut = OruApplication::Get().AddTimeOut(
+        OruVizViewer::HoldDelay, _viewer, nullptr,
+        [this, modifiers](OruCommand*, void*) { Hold(modifiers); });
+}
+
+void OruVizInputRouter::CancelHold() {
+    if (_holdTimeOut)
+        OruApplication::Get().RemoveTimeOut(_holdTimeOut);
+    _holdTimeOut = 0;
+}
+
+void OruVizInputRouter::Hold(int modifiers) {
+    _holdTimeOut = 0;
+    if (_gesture != Gesture::Pressed)
+        return;
+    // The click a release would have given, now; then the drag that repeats while held.
+    auto event = OruAdopt(new OruMouseEvent(OruMouseEvent::ButtonPress, _pressX, _pressY,
+                                            OruMouseButton::Left, modifiers));
+    _viewer->PointerAt(_pressX, _pressY);
+    Announce(event);
+    OruRep_var rep(_pressRep.As<OruRep>());
+    Send(rep, OruManipulator::GetOruActivate(), event);
+    if (_gesture == Gesture::Pressed) // the click may have ended the press (a modal step, say)
+        BeginDrag(_pressX, _pressY, modifiers, event);
+}
+
+void OruVizInputRouter::BeginDrag(int x, int y, int modifiers, OruDeviceEvent* event) {
+    CancelHold();
+    _gesture = Gesture::Dragging;
+    OruRep_var rep(_pressRep.As<OruRep>());
+    // The drag begins where the button went down: position and event say so.
+    _viewer->PointerAt(_pressX, _pressY);
+    auto begin = OruAdopt(new OruMouseEvent(OruMouseEvent::Motion, _pressX, _pressY,
+                                            OruMouseButton::Left, modifiers));
+    _viewer->SetCurrentEvent(begin);
+    UpdateDisplacement(_pressX, _pressY);
+    Send(rep, OruManipulator::GetOruBeginManipulate(), begin);
+    if (x == _pressX && y == _pressY)
+        return;
+    _viewer->PointerAt(x, y);
+    _viewer->SetCurrentEvent(event);
+    UpdateDisplacement(x, y);
+    Send(rep, OruManipulator::GetOruManipulate(), event);
 }
 
 void OruVizInputRouter::Release(int x, int y, int button, int modifiers) {
@@ -112,6 +164,7 @@ void OruVizInputRouter::Release(int x, int y, int button, int modifiers) {
     }
     if (button != OruMouseButton::Left || _gesture == Gesture::Idle)
         return;
+    CancelHold();
     Gesture gesture = _gesture;
     _gesture = Gesture::Idle;
     OruRep_var rep(_pressRep.As<OruRep>());
@@ -141,19 +194,7 @@ void OruVizInputRouter::Move(int x, int y, int modifiers) {
         if (std::abs(x - _pressX) <= OruVizViewer::DragThreshold &&
             std::abs(y - _pressY) <= OruVizViewer::DragThreshold)
             return;
-        _gesture = Gesture::Dragging;
-        OruRep_var rep(_pressRep.As<OruRep>());
-        // The drag begins where the button went down: position and event say so.
-        _viewer->PointerAt(_pressX, _pressY);
-        auto begin =
-            OruAdopt(new OruMouseEvent(OruMouseEvent::Motion, _pressX, _pressY, button, modifiers));
-        _viewer->SetCurrentEvent(begin);
-        UpdateDisplacement(_pressX, _pressY);
-        Send(rep, OruManipulator::GetOruBeginManipulate(), begin);
-        _viewer->PointerAt(x, y);
-        _viewer->SetCurrentEvent(event);
-        UpdateDisplacement(x, y);
-        Send(rep, OruManipulator::GetOruManipulate(), event);
+        BeginDrag(x, y, modifiers, event);
         return;
     }
     case Gesture::Dragging: {

@@ -1,7 +1,8 @@
 // The viewer's input routing: raw pointer input becomes a pick, then notifications of the
 // manipulator of the topmost representation; wheel and keys go to the event listeners. The press
 // in progress is explicit state: Idle, Pressed (left button down, not moved beyond the
-// threshold), Dragging, DoubleClicked (until the release that ends a double click).
+// threshold), Dragging, DoubleClicked (until the release that ends a double click). A press held
+// still for the hold delay activates, then drags from where it went down without moving.
 #pragma once
 
 #include "OruBaseUnknown_WR.h"
@@ -15,6 +16,9 @@ class OruVizViewer;
 class OruVizInputRouter {
 public:
     explicit OruVizInputRouter(OruVizViewer* viewer) : _viewer(viewer) {}
+    ~OruVizInputRouter();
+    OruVizInputRouter(const OruVizInputRouter&) = delete;
+    OruVizInputRouter& operator=(const OruVizInputRouter&) = delete;
 
     // A press, or the second press of a double click.
     void ButtonDown(bool doubleClick, int x, int y, int button, int modifiers);
@@ -38,9 +42,15 @@ private:
     void StartContext(OruRep* rep, OruDeviceEvent* event);
     void FinishContext(OruDeviceEvent* event);
     void UpdateDisplacement(int x, int y);
+    // The press turns into a drag: begin at the press position, then a move to (x, y) if elsewhere.
+    void BeginDrag(int x, int y, int modifiers, OruDeviceEvent* event);
+    void StartHold(int modifiers);
+    void CancelHold();
+    void Hold(int modifiers);
 
     OruVizViewer* _viewer;
     Gesture _gesture = Gesture::Idle;
     int _pressX = 0, _pressY = 0;
+    int _holdTimeOut = 0;
     OruBaseUnknown_WR _pressRep, _pressViewpoint, _hoverRep, _contextRep, _dropRep;
 };
