@@ -27,24 +27,47 @@ build_and_test() {
 build_and_test default || status=1
 build_and_test asan || status=1
 
-step "fuzz targets (short runs)"
+step "fuzz targets (short runs, $jobs at a time)"
+# One target: its corpus copied to a scratch folder, its log and verdict in build-fuzz/.
+fuzz_one() {
+    local target=$1 name work
+    name=$(basename "$target")
+    name=${name#fuzz-}
+    work=$(mktemp -d)
+    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
+    if "$target" -max_total_time="${ORU_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$work" \
+        >"build-fuzz/fuzz-$name.log" 2>&1; then
+        echo "fuzz-$name: no failure ($(grep -c '' "build-fuzz/fuzz-$name.log") log lines)" \
+            >"build-fuzz/fuzz-$name.verdict"
+    else
+        { echo "fuzz-$name: FAILED, see build-fuzz/fuzz-$name.log"
+          tail -n 30 "build-fuzz/fuzz-$name.log"; } >"build-fuzz/fuzz-$name.verdict"
+    fi
+    rm -rf "$work"
+}
 if cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs"; then
+    rm -f build-fuzz/fuzz-*.verdict
+    running=0 targets=0
     for target in build-fuzz/bin/fuzz-*; do
         [ -x "$target" ] || continue
-        name=$(basename "$target")
-        name=${name#fuzz-}
-        work=$(mktemp -d)
-        [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
-        if "$target" -max_total_time="${ORU_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$work" \
-            >"build-fuzz/fuzz-$name.log" 2>&1; then
-            echo "fuzz-$name: no failure ($(grep -c '' "build-fuzz/fuzz-$name.log") log lines)"
-        else
-            echo "fuzz-$name: FAILED, see build-fuzz/fuzz-$name.log"
-            tail -n 30 "build-fuzz/fuzz-$name.log"
-            status=1
+        fuzz_one "$target" &
+        targets=$((targets + 1)) running=$((running + 1))
+        if [ "$running" -ge "$jobs" ]; then
+            wait -n
+            running=$((running - 1))
         fi
-        rm -rf "$work"
     done
+    wait
+    for verdict in build-fuzz/fuzz-*.verdict; do
+        [ -f "$verdict" ] || continue
+        cat "$verdict"
+        grep -q "FAILED" "$verdict" && status=1
+    done
+    verdicts=$(find build-fuzz -maxdepth 1 -name 'fuzz-*.verdict' | wc -l)
+    if [ "$verdicts" -ne "$targets" ]; then
+        echo "fuzz: $targets targets ran but $verdicts gave a verdict"
+        status=1
+    fi
 else
     echo "fuzz build failed"
     status=1
