@@ -2,8 +2,8 @@
 // 1920 × 1080, drawn by the list view through the Qt painter render and, side by side in the
 // same process, by Qt's QTableView on an equivalent model (the same font, Fusion style, fixed row
 // height, explicit column widths) rendered into an image of the same format. Each steady frame
-// shows other rows (both scroll to the same row first); the first, cold frame of each is timed
-// apart. Then the heap the list view holds with 1,000 and with 10,000,000 rows, the model's own
+// shows other rows (both scroll to the same row first); the first, cold frame of a new view is
+// timed apart (the median over several new views of each). Then the heap the list view holds with 1,000 and with 10,000,000 rows, the model's own
 // allocations (its row objects) set apart.
 #include "OruBenchAllocations.h"
 #include "OruBenchTableModel.h"
@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,18 +192,22 @@ int main(int argc, char** argv) {
 
     // QTableView.
     OruBenchTableModel tableModel(kRows);
+    auto makeTable = [&](QTableView& table) {
+        table.setFont(qfont);
+        table.setModel(&tableModel);
+        table.verticalHeader()->hide();
+        table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        for (int c = 0; c < OruSampleCells::ColumnCount; ++c)
+            table.setColumnWidth(c, OruSampleCells::ColumnWidth(c));
+        table.resize(kWidth, kHeight);
+        table.setAttribute(Qt::WA_DontShowOnScreen);
+        table.show();
+        QApplication::processEvents();
+        table.verticalHeader()->setDefaultSectionSize(static_cast<int>(list->GetRowHeight()));
+    };
     QTableView table;
-    table.setFont(qfont);
-    table.setModel(&tableModel);
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int c = 0; c < OruSampleCells::ColumnCount; ++c)
-        table.setColumnWidth(c, OruSampleCells::ColumnWidth(c));
-    table.resize(kWidth, kHeight);
-    table.setAttribute(Qt::WA_DontShowOnScreen);
-    table.show();
-    QApplication::processEvents();
+    makeTable(table);
 
     QImage ours(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QImage theirs(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -214,14 +219,32 @@ int main(int argc, char** argv) {
         painter.drawText(2, 30, "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz");
     }
 
-    // Cold frames.
-    auto start = Clock::now();
-    DrawOurs(viewer, ours);
-    const double coldOurs = Milliseconds(start);
-    table.verticalHeader()->setDefaultSectionSize(static_cast<int>(list->GetRowHeight()));
-    start = Clock::now();
-    DrawTable(table, theirs);
-    const double coldTheirs = Milliseconds(start);
+    // Cold frames: the first frame of the main views, then of new views beside them.
+    constexpr int kColdViews = 7;
+    std::vector<double> coldOursTimes, coldTheirsTimes;
+    for (int v = 0; v < kColdViews; ++v) {
+        OruListView* fresh = v == 0 ? list : MakeList(viewer, model);
+        if (fresh != list)
+            list->SetVisibility(0);
+        auto start = Clock::now();
+        DrawOurs(viewer, ours);
+        coldOursTimes.push_back(Milliseconds(start));
+        if (fresh != list) {
+            Destroy(fresh);
+            list->SetVisibility(1);
+        }
+        std::unique_ptr<QTableView> other;
+        QTableView* freshTable = &table;
+        if (v > 0) {
+            other = std::make_unique<QTableView>();
+            makeTable(*other);
+            freshTable = other.get();
+        }
+        start = Clock::now();
+        DrawTable(*freshTable, theirs);
+        coldTheirsTimes.push_back(Milliseconds(start));
+    }
+    const double coldOurs = Median(coldOursTimes), coldTheirs = Median(coldTheirsTimes);
 
     // Steady frames, interleaved by rounds; each frame scrolls both to the same row first.
     constexpr int kRounds = 15, kFramesPerRound = 8;
@@ -230,7 +253,7 @@ int main(int argc, char** argv) {
     int frame = 0;
     for (int round = 0; round < kRounds + 1; ++round) {
         const long long callsBefore = model->calls, theirBefore = tableModel.calls;
-        start = Clock::now();
+        auto start = Clock::now();
         for (int i = 0; i < kFramesPerRound; ++i) {
             list->SetExactScrollY(FirstRowOfFrame(frame + i) *
                                   static_cast<double>(list->GetRowHeight()));
@@ -265,7 +288,8 @@ int main(int argc, char** argv) {
     std::printf("frame ours: %.3f ms, QTableView: %.3f ms (median per frame)\n", steadyOurs,
                 steadyTheirs);
     std::printf("ratio frame ours/QTableView: %.3f\n", steadyOurs / steadyTheirs);
-    std::printf("cold-frame ours: %.3f ms, QTableView: %.3f ms\n", coldOurs, coldTheirs);
+    std::printf("cold-frame ours: %.3f ms, QTableView: %.3f ms (median of %d new views)\n",
+                coldOurs, coldTheirs, kColdViews);
     std::printf("ratio cold-frame ours/QTableView: %.3f\n", coldOurs / coldTheirs);
     std::printf("model calls per frame ours: %lld, QTableView: %lld\n", ourCalls / frames,
                 theirCalls / frames);
