@@ -124,11 +124,12 @@ void OruVizInputRouter::Hold(int modifiers) {
     _holdTimeOut = 0;
     if (_gesture != Gesture::Pressed)
         return;
-    // The click a release would have given, now; then the drag that repeats while held.
+    // The click a release would have given, now; then the drag that repeats while held. The
+    // press was announced to the listeners when it came: this event is only made current.
     auto event = OruAdopt(new OruMouseEvent(OruMouseEvent::ButtonPress, _pressX, _pressY,
                                             OruMouseButton::Left, modifiers));
     _viewer->PointerAt(_pressX, _pressY);
-    Announce(event);
+    _viewer->SetCurrentEvent(event);
     OruRep_var rep(_pressRep.As<OruRep>());
     Send(rep, OruManipulator::GetOruActivate(), event);
     if (_gesture == Gesture::Pressed) // the click may have ended the press (a modal step, say)
