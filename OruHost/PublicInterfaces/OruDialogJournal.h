@@ -1,6 +1,8 @@
 // What the dialog and widget toolkits showed, in order: dialogs shown, popped up and hidden (with
 // the items of menus), tooltips shown and hidden, notification dialogs run, toolkit windows shown
-// and hidden. Kept whether a backend is installed or not; tests clear it and assert on it.
+// and hidden. Kept whether a backend is installed or not; tests clear it and assert on it. A long
+// session (a tooltip is shown on every move) never grows it for ever: past MaxEntries, the oldest
+// half goes.
 #pragma once
 
 #include "OruHostExport.h"
@@ -32,6 +34,8 @@ public:
         std::vector<Item> items;
         unsigned id = 0; // tooltips
     };
+
+    static constexpr int MaxEntries = 20000;
 
     static OruDialogJournal& Get();
 

@@ -162,6 +162,24 @@ TEST_F(DialogTest, TooltipsOneAtATimeOverEachDialog) {
     EXPECT_FALSE(OruDlgTooltip::IsShown(third)) << "and hides what was there";
 }
 
+// A tooltip per move, for a long session: the journal keeps the newest entries and no more.
+TEST_F(DialogTest, JournalOfALongSessionStaysBounded) {
+    OruDialog* area = viewer->GetDrawingArea();
+    ASSERT_NE(nullptr, area);
+    auto& journal = OruDialogJournal::Get();
+    const int moves = OruDialogJournal::MaxEntries;
+    for (int i = 0; i < moves; ++i)
+        OruDlgTooltip::Show(area, OruUnicodeString(("Move " + std::to_string(i)).c_str()));
+    EXPECT_LE(journal.GetCount(), OruDialogJournal::MaxEntries);
+    EXPECT_GE(journal.GetCount(), OruDialogJournal::MaxEntries / 2);
+    const OruDialogJournal::Entry* last = journal.FindLast("tooltip-show");
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ("Move " + std::to_string(moves - 1), last->text.ToUTF8());
+    EXPECT_EQ(last, journal.GetEntry(journal.GetCount() - 1));
+    OruDlgTooltip::Hide(OruDlgTooltip::Show(area, "Last"));
+    EXPECT_EQ("tooltip-hide", journal.GetEntry(journal.GetCount() - 1)->action.Std());
+}
+
 TEST_F(DialogTest, TooltipGoesWithItsDialog) {
     auto* popup = new OruDialog(viewer, "Popup");
     unsigned id = OruDlgTooltip::Show(popup, "Over the popup");

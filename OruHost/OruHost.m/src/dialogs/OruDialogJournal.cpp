@@ -7,7 +7,11 @@ OruDialogJournal& OruDialogJournal::Get() {
     return *journal;
 }
 
-void OruDialogJournal::Add(Entry entry) { _entries.push_back(std::move(entry)); }
+void OruDialogJournal::Add(Entry entry) {
+    if (_entries.size() >= static_cast<size_t>(MaxEntries))
+        _entries.erase(_entries.begin(), _entries.begin() + MaxEntries / 2);
+    _entries.push_back(std::move(entry));
+}
 
 const OruDialogJournal::Entry* OruDialogJournal::GetEntry(int index) const {
     if (index < 0 || index >= GetCount())
