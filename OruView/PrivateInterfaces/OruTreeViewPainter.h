@@ -62,7 +62,9 @@ private:
     Pass Lookups() const;
     int VisibleCount() const;
     OruPixelImage* NodeIcon(const OruUnicodeString& name) const;
-    // A node icon at the icon scale: resized once per icon and scale, not once per paint.
+    // A length of a node icon at the icon scale.
+    int ScaledPixels(int pixels) const;
+    // A node icon at the icon scale: resized once per icon while the scale holds, not per paint.
     OruPixelImage* ScaledIcon(OruPixelImage* icon);
     OruPixelImage* BuildImage(const char* name);
     void DrawIcon(int line, OruITreeViewModel* model);
@@ -75,10 +77,9 @@ private:
     Pass _pass;
     struct ScaledEntry {
         OruVar<OruPixelImage> source; // held, so that no other icon takes its address
-        float scale;
         OruVar<OruPixelImage> scaled;
     };
-    // Few icons per tree in practice; emptied when full.
+    // Few icons per tree in practice; emptied when full and when the icon scale changes.
     static constexpr size_t kMaxScaledIcons = 64;
     std::vector<ScaledEntry> _scaled;
     uint32_t _iconColour = 0;

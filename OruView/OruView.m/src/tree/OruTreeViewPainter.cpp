@@ -122,6 +122,7 @@ void OruTreeViewPainter::RefreshImages() {
     _minus = OruAdopt(BuildImage(size.minus));
     _partial = OruAdopt(BuildImage(size.partial));
     _view._iconScale = size.iconScale;
+    _scaled.clear(); // resized for the old scale
     _iconTextHeight = _view._textHeight;
     _iconColour = _nodeFill.GetColorWord();
 }
@@ -151,9 +152,7 @@ OruPixelImage* OruTreeViewPainter::NodeIcon(const OruUnicodeString& name) const 
 float OruTreeViewPainter::IconWidth(const OruTreeViewLine& line, OruITreeViewModel* model) const {
     float width = 0;
     if (OruPixelImage* icon = NodeIcon(line.iconName))
-        width = _view._iconScale == 1
-                    ? static_cast<float>(icon->GetWidth())
-                    : static_cast<float>(static_cast<int>(icon->GetWidth() * _view._iconScale));
+        width = static_cast<float>(ScaledPixels(icon->GetWidth()));
     OruUnicodeString name;
     int dx = 0, dy = 0;
     for (int k = 0; k < kMaxOverlays && model->GetIconMask(line.node, k, name, dx, dy); ++k) {
@@ -163,19 +162,21 @@ float OruTreeViewPainter::IconWidth(const OruTreeViewLine& line, OruITreeViewMod
     return width;
 }
 
+int OruTreeViewPainter::ScaledPixels(int pixels) const {
+    return static_cast<int>(static_cast<float>(pixels) * _view._iconScale);
+}
+
 OruPixelImage* OruTreeViewPainter::ScaledIcon(OruPixelImage* icon) {
-    const float scale = _view._iconScale;
     for (const ScaledEntry& e : _scaled)
-        if (e.source.Get() == icon && e.scale == scale)
+        if (e.source.Get() == icon)
             return e.scaled.Get();
     if (_scaled.size() >= kMaxScaledIcons)
         _scaled.clear();
-    OruVar<OruPixelImage> scaled =
-        OruAdopt(icon->CreateResized(static_cast<int>(icon->GetWidth() * scale),
-                                     static_cast<int>(icon->GetHeight() * scale), 3));
+    OruVar<OruPixelImage> scaled = OruAdopt(icon->CreateResized(
+        ScaledPixels(icon->GetWidth()), ScaledPixels(icon->GetHeight()), 3));
     if (!scaled)
         return nullptr;
-    _scaled.push_back({OruVar<OruPixelImage>(icon), scale, scaled});
+    _scaled.push_back({OruVar<OruPixelImage>(icon), scaled});
     return scaled.Get();
 }
 
