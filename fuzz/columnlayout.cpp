@@ -16,7 +16,7 @@ OruVar<OruColumnModel> MakeModel() {
     return model;
 }
 
-OruUnicodeString Layout(OruColumnModel *model) {
+OruUnicodeString Layout(OruColumnModel* model) {
     OruUnicodeString text;
     if (OruColumnModel::Serialize(model, text) != S_OK)
         std::abort(); // what UnSerialize stores must always write back
@@ -24,10 +24,10 @@ OruUnicodeString Layout(OruColumnModel *model) {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OruVar<OruColumnModel> model = MakeModel();
     const OruUnicodeString before = Layout(model);
-    OruUnicodeString text = OruUnicodeString::BuildFromUTF8(reinterpret_cast<const char *>(data),
+    OruUnicodeString text = OruUnicodeString::BuildFromUTF8(reinterpret_cast<const char*>(data),
                                                             static_cast<int>(size));
     HRESULT hr = OruColumnModel::UnSerialize(model, text);
     const OruUnicodeString after = Layout(model);

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     // The first byte picks the date order, the rest is the text.
-    static const char *const orders[] = {"MDY", "DMY", "YMD"};
+    static const char* const orders[] = {"MDY", "DMY", "YMD"};
     static int current = -1;
     int order = data[0] % 3;
     if (order != current) {
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             ->WriteSetting("DateOrder", orders[order]);
         current = order;
     }
-    OruUnicodeString text = OruUnicodeString::BuildFromUTF8(
-        reinterpret_cast<const char *>(data + 1), static_cast<int>(size - 1));
+    OruUnicodeString text = OruUnicodeString::BuildFromUTF8(reinterpret_cast<const char*>(data + 1),
+                                                            static_cast<int>(size - 1));
     OruTime time = OruListViewSort::ParseDate(text);
     if (!time.IsValid() && time != OruTime())
         std::abort();

@@ -12,11 +12,12 @@ public:
     using DelegateFactory = OruBaseUnknown* (*)(OruBaseUnknown* owner);
 
     // className answers iid through a delegate made by factory.
-    static void DeclareDelegation(const char* className, const OruGUID& iid, DelegateFactory factory);
+    static void DeclareDelegation(const char* className, const OruGUID& iid,
+                                  DelegateFactory factory);
     // className answers iid through an extension object of class extensionClass, made by factory
     // beside the extended object; the extension answers the interface itself.
-    static void DeclareExtension(const char* className, const OruGUID& iid, const char* extensionClass,
-                                 DelegateFactory factory);
+    static void DeclareExtension(const char* className, const OruGUID& iid,
+                                 const char* extensionClass, DelegateFactory factory);
 
     struct Entry {
         enum Kind { Delegation, Extension } kind;
@@ -47,7 +48,7 @@ protected:
         OruDictionary::DeclareDelegation(                                                          \
             #Class, Iface::ClassId(), [](OruBaseUnknown* owner) -> OruBaseUnknown* {               \
                 Class* impl = dynamic_cast<Class*>(owner);                                         \
-                return impl ? static_cast<Iface*>(new DelegateClass(impl)) : nullptr;             \
+                return impl ? static_cast<Iface*>(new DelegateClass(impl)) : nullptr;              \
             });                                                                                    \
         return true;                                                                               \
     }()

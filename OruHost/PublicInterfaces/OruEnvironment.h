@@ -54,8 +54,8 @@ private:
 class ORUHOST_API OruMsgCatalog {
 public:
     static OruUnicodeString BuildMessage(const char* catalog, const char* key,
-                                         const OruUnicodeString* parameters = nullptr, int count = 0,
-                                         const char* defaultText = "");
+                                         const OruUnicodeString* parameters = nullptr,
+                                         int count = 0, const char* defaultText = "");
     // Forgets the catalogs read so far.
     static void Flush();
 };

@@ -7,10 +7,10 @@
 #include <new>
 
 // The result of body(), or E_OUTOFMEMORY / E_FAIL when it throws.
-template <class Body> HRESULT OruGuarded(Body &&body) noexcept {
+template <class Body> HRESULT OruGuarded(Body&& body) noexcept {
     try {
         return body();
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {
         return E_FAIL;

@@ -23,7 +23,9 @@ public:
 
     void Append(const T& item) { _items.push_back(item); }
     void Append(T&& item) { _items.push_back(std::move(item)); }
-    void Append(const OruListVal& other) { _items.insert(_items.end(), other._items.begin(), other._items.end()); }
+    void Append(const OruListVal& other) {
+        _items.insert(_items.end(), other._items.begin(), other._items.end());
+    }
     // Inserts so that the item ends at position (1..Size()+1).
     void InsertAt(int position, const T& item) {
         position = std::clamp(position, 1, Size() + 1);
@@ -57,8 +59,12 @@ public:
     std::vector<T>& Std() { return _items; }
     const std::vector<T>& Std() const { return _items; }
 
-    friend bool operator==(const OruListVal& a, const OruListVal& b) { return a._items == b._items; }
-    friend bool operator!=(const OruListVal& a, const OruListVal& b) { return a._items != b._items; }
+    friend bool operator==(const OruListVal& a, const OruListVal& b) {
+        return a._items == b._items;
+    }
+    friend bool operator!=(const OruListVal& a, const OruListVal& b) {
+        return a._items != b._items;
+    }
 
 private:
     std::vector<T> _items;

@@ -11,10 +11,10 @@ public:
     // "DateOrder" = MDY (the default), DMY or YMD; any other value reads as MDY.
     enum DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 
-    static const char *RepositoryName() { return "Locale"; }
+    static const char* RepositoryName() { return "Locale"; }
     static DateOrder GetDateOrder();
     // The short date of OruTime::Format's %x: "%m/%d/%Y", "%d/%m/%Y" or "%Y/%m/%d".
-    static const char *GetShortDateFormat();
+    static const char* GetShortDateFormat();
     // Month 1..12, from "MonthNames" (twelve names separated by ","; any other count is ignored)
     // or English; empty for another month number.
     static OruUnicodeString GetMonthName(int month);

@@ -10,8 +10,8 @@ class ORUHOST_API OruMetaClass {
 public:
     enum Kind { Implementation, Interface };
 
-    OruMetaClass(const char* name, const OruMetaClass* base, const char* framework, const OruGUID& id,
-                 Kind kind);
+    OruMetaClass(const char* name, const OruMetaClass* base, const char* framework,
+                 const OruGUID& id, Kind kind);
     OruMetaClass(const OruMetaClass&) = delete;
     OruMetaClass& operator=(const OruMetaClass&) = delete;
 

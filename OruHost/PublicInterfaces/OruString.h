@@ -10,7 +10,8 @@ class ORUHOST_API OruString {
 public:
     OruString() = default;
     OruString(const char* text) : _s(text ? text : "") {}
-    OruString(const char* text, size_t length) : _s(text ? std::string(text, length) : std::string()) {}
+    OruString(const char* text, size_t length)
+        : _s(text ? std::string(text, length) : std::string()) {}
     OruString(std::string text) : _s(std::move(text)) {}
 
     const char* CastToCharPtr() const { return _s.c_str(); }
@@ -32,9 +33,15 @@ public:
         _s += other._s;
         return *this;
     }
-    friend OruString operator+(const OruString& a, const OruString& b) { return OruString(a._s + b._s); }
-    friend OruString operator+(const OruString& a, const char* b) { return OruString(a._s + (b ? b : "")); }
-    friend OruString operator+(const char* a, const OruString& b) { return OruString((a ? a : "") + b._s); }
+    friend OruString operator+(const OruString& a, const OruString& b) {
+        return OruString(a._s + b._s);
+    }
+    friend OruString operator+(const OruString& a, const char* b) {
+        return OruString(a._s + (b ? b : ""));
+    }
+    friend OruString operator+(const char* a, const OruString& b) {
+        return OruString((a ? a : "") + b._s);
+    }
     friend bool operator==(const OruString& a, const OruString& b) { return a._s == b._s; }
     friend bool operator==(const OruString& a, const char* b) { return a._s == (b ? b : ""); }
     friend bool operator!=(const OruString& a, const OruString& b) { return a._s != b._s; }

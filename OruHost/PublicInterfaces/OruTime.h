@@ -28,20 +28,20 @@ public:
     // Like strftime: %x the locale's short date, %X "%H:%M:%S", %B the month's name, %b its first
     // three characters, %d %m %Y %y %H %I %M %S %p and %%, two digits where strftime pads them.
     // Other characters are copied. The default value formats as an empty text.
-    OruUnicodeString Format(const char *format) const;
+    OruUnicodeString Format(const char* format) const;
 
     // Days of a month of the Gregorian calendar; 0 for a month out of 1..12.
     static int DaysInMonth(int year, int month);
 
     // -1, 0 or 1: earlier, same, later. The default value is earlier than any valid time.
-    int Compare(const OruTime &other) const;
-    friend bool operator==(const OruTime &a, const OruTime &b) { return a.Compare(b) == 0; }
-    friend bool operator!=(const OruTime &a, const OruTime &b) { return a.Compare(b) != 0; }
-    friend bool operator<(const OruTime &a, const OruTime &b) { return a.Compare(b) < 0; }
-    friend bool operator>(const OruTime &a, const OruTime &b) { return a.Compare(b) > 0; }
+    int Compare(const OruTime& other) const;
+    friend bool operator==(const OruTime& a, const OruTime& b) { return a.Compare(b) == 0; }
+    friend bool operator!=(const OruTime& a, const OruTime& b) { return a.Compare(b) != 0; }
+    friend bool operator<(const OruTime& a, const OruTime& b) { return a.Compare(b) < 0; }
+    friend bool operator>(const OruTime& a, const OruTime& b) { return a.Compare(b) > 0; }
 
 private:
-    void AppendField(OruUnicodeString &out, char conversion) const;
+    void AppendField(OruUnicodeString& out, char conversion) const;
 
     int _year = 0, _month = 0, _day = 0, _hour = 0, _minute = 0, _second = 0;
     bool _valid = false;

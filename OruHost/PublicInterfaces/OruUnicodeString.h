@@ -53,9 +53,15 @@ public:
     friend OruUnicodeString operator+(const OruUnicodeString& a, const OruUnicodeString& b) {
         return OruUnicodeString(a._s + b._s);
     }
-    friend bool operator==(const OruUnicodeString& a, const OruUnicodeString& b) { return a._s == b._s; }
-    friend bool operator!=(const OruUnicodeString& a, const OruUnicodeString& b) { return a._s != b._s; }
-    friend bool operator<(const OruUnicodeString& a, const OruUnicodeString& b) { return a._s < b._s; }
+    friend bool operator==(const OruUnicodeString& a, const OruUnicodeString& b) {
+        return a._s == b._s;
+    }
+    friend bool operator!=(const OruUnicodeString& a, const OruUnicodeString& b) {
+        return a._s != b._s;
+    }
+    friend bool operator<(const OruUnicodeString& a, const OruUnicodeString& b) {
+        return a._s < b._s;
+    }
 
 private:
     std::u32string _s;

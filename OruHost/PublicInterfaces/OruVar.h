@@ -35,8 +35,8 @@ public:
     }
     OruVar(OruVar&& other) noexcept : _ptr(other._ptr) { other._ptr = nullptr; }
 
-    template <class U, std::enable_if_t<std::is_base_of<T, U>::value && !std::is_same<T, U>::value,
-                                        int> = 0>
+    template <class U,
+              std::enable_if_t<std::is_base_of<T, U>::value && !std::is_same<T, U>::value, int> = 0>
     OruVar(const OruVar<U>& other) : OruVar(other.Get()) {}
 
     template <class U, std::enable_if_t<!std::is_base_of<T, U>::value, int> = 0>

@@ -7,12 +7,12 @@
 
 class ORUVIEW_API OruColumnModelItem {
 public:
-    OruColumnModelItem(const OruString &name, const OruUnicodeString &title, int width,
+    OruColumnModelItem(const OruString& name, const OruUnicodeString& title, int width,
                        int visible = 1);
 
     // The key under which the list model is asked for the cells; compared case-sensitively.
-    const OruString &GetName() const { return _name; }
-    const OruUnicodeString &GetTitle() const { return _title; }
+    const OruString& GetName() const { return _name; }
+    const OruUnicodeString& GetTitle() const { return _title; }
     int GetWidth() const { return _width; }
     // 1 when shown, 0 when hidden.
     int GetVisible() const { return _visible; }

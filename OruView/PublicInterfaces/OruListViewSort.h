@@ -17,29 +17,29 @@ public:
     // model order, when there are fewer than two rows.
     // Numbers come before texts that are not numbers; empty texts and dates that do not read
     // (the default time) come before every date.
-    static HRESULT Sort(OruIListViewModel_var &model, const OruString &column,
-                        OruBaseUnknown_var &parent, int direction,
-                        OruListValOruBaseUnknown_var &result);
+    static HRESULT Sort(OruIListViewModel_var& model, const OruString& column,
+                        OruBaseUnknown_var& parent, int direction,
+                        OruListValOruBaseUnknown_var& result);
     // The same for the top level (an empty parent).
-    static HRESULT Sort(OruIListViewModel_var &model, const OruString &column, int direction,
-                        OruListValOruBaseUnknown_var &result);
+    static HRESULT Sort(OruIListViewModel_var& model, const OruString& column, int direction,
+                        OruListValOruBaseUnknown_var& result);
 
     // A date, with an optional time of day, in the locale's order of day, month and year
     // ("12/31/99", "1/2/05 3:04:05 PM", "FEB 3 2005"). Two-digit years below 60 are 20xx, others
     // 19xx. The default time for an empty text or one that gives no valid date.
-    static OruTime ParseDate(const OruUnicodeString &text);
+    static OruTime ParseDate(const OruUnicodeString& text);
     // Month 1..12 whose upper-case locale name starts with name (upper case), the first in year
     // order; 0 for none and for an empty name.
-    static int ConvertMonth(const OruUnicodeString &name);
+    static int ConvertMonth(const OruUnicodeString& name);
     // Positions (0, 1 or 2) of day, month and year in the locale's short date; a position that
     // cannot be found is left unchanged.
-    static void GetLocalDate(int &dayPosition, int &monthPosition, int &yearPosition);
+    static void GetLocalDate(int& dayPosition, int& monthPosition, int& yearPosition);
     // 1 when c is neither a letter nor a digit.
     static int IsSeparator(OruUnicodeChar c);
 
 private:
     friend class OruListViewSortSession;
-    static OruUnicodeString LabelOf(const OruBaseUnknown_var &row);
+    static OruUnicodeString LabelOf(const OruBaseUnknown_var& row);
 
     // The column and the model of the sort in progress; empty otherwise.
     static OruString _ColumnName;

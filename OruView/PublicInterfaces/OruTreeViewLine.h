@@ -12,16 +12,16 @@ public:
     OruTreeViewLine();
     // A copy counts one more reference on the node; a move takes the source's reference over and
     // leaves the source without a node.
-    OruTreeViewLine(const OruTreeViewLine &other);
-    OruTreeViewLine(OruTreeViewLine &&other) noexcept;
-    OruTreeViewLine &operator=(const OruTreeViewLine &other);
-    OruTreeViewLine &operator=(OruTreeViewLine &&other) noexcept;
+    OruTreeViewLine(const OruTreeViewLine& other);
+    OruTreeViewLine(OruTreeViewLine&& other) noexcept;
+    OruTreeViewLine& operator=(const OruTreeViewLine& other);
+    OruTreeViewLine& operator=(OruTreeViewLine&& other) noexcept;
     ~OruTreeViewLine();
 
     // Equal when node, iconName, label, style, depth and lastChildOffset are; the expander state
     // and the two widths are what the tree derives for drawing and are not compared.
-    bool operator==(const OruTreeViewLine &other) const;
-    bool operator!=(const OruTreeViewLine &other) const { return !(*this == other); }
+    bool operator==(const OruTreeViewLine& other) const;
+    bool operator!=(const OruTreeViewLine& other) const { return !(*this == other); }
 
     OruBaseUnknown_var node;   // the node shown, one counted reference
     OruUnicodeString iconName; // static icon name from the model

@@ -15,7 +15,8 @@ public:
 
     // 0 for a null subscriber; otherwise the id of a callback registered on this model's update
     // event through the subscriber.
-    virtual int RegisterUpdateEvent(OruEventSubscriber* subscriber, OruCallbackMethod method, void* data);
+    virtual int RegisterUpdateEvent(OruEventSubscriber* subscriber, OruCallbackMethod method,
+                                    void* data);
     virtual HRESULT UnRegisterUpdateEvent(OruEventSubscriber* subscriber, int id);
 
     // Tells every registered view, synchronously and in registration order.

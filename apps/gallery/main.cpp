@@ -70,7 +70,8 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
 int Headless(const OruGalleryOptions& options, const OruGalleryPage& page) {
     std::vector<OruGalleryInput::Step> steps;
     std::string error;
-    if (!options.inputFile.empty() && !OruGalleryInput::Read(options.inputFile.c_str(), steps, error))
+    if (!options.inputFile.empty() &&
+        !OruGalleryInput::Read(options.inputFile.c_str(), steps, error))
         return Fail("--input: " + error, 2);
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     stage.Open(page);
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         QApplication app(argc, argv);
-        status = options.headless                 ? Headless(options, *pages.front())
+        status = options.headless                ? Headless(options, *pages.front())
                  : options.screenshotDir.empty() ? Window(app, options, pages)
                                                  : Screenshots(options, pages);
     }

@@ -9,7 +9,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Fails with a message naming the offset, and no model.
-OruVar<OruNamedTreeModel> Fail(std::string *error, const std::string &what, size_t offset) {
+OruVar<OruNamedTreeModel> Fail(std::string* error, const std::string& what, size_t offset) {
     if (error)
         *error = what + " at offset " + std::to_string(offset);
     return {};
@@ -19,8 +19,8 @@ OruVar<OruNamedTreeModel> Fail(std::string *error, const std::string &what, size
 OruNamedTreeModel::OruNamedTreeModel(std::vector<Entry> entries)
     : OruSampleTreeModel(static_cast<int>(entries.size())), _entries(std::move(entries)) {}
 
-OruVar<OruNamedTreeModel> OruNamedTreeModel::FromDescription(const char *description,
-                                                             std::string *error) {
+OruVar<OruNamedTreeModel> OruNamedTreeModel::FromDescription(const char* description,
+                                                             std::string* error) {
     if (error)
         error->clear();
     const std::string text = description ? description : "";
@@ -84,7 +84,7 @@ template <class Visit> void OruNamedTreeModel::Walk(Visit visit) const {
         pending.pop_back();
         if (!visit(index))
             return;
-        const std::vector<int> &children = _entries[static_cast<size_t>(index)].children;
+        const std::vector<int>& children = _entries[static_cast<size_t>(index)].children;
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }
 }
@@ -97,8 +97,8 @@ std::string OruNamedTreeModel::Describe() const {
     std::vector<std::pair<int, size_t>> stack{{0, 0}};
     out += _entries[0].label;
     while (!stack.empty()) {
-        auto &[index, next] = stack.back();
-        const std::vector<int> &children = _entries[static_cast<size_t>(index)].children;
+        auto& [index, next] = stack.back();
+        const std::vector<int>& children = _entries[static_cast<size_t>(index)].children;
         if (next == children.size()) {
             if (next > 0)
                 out += ')';
@@ -113,7 +113,7 @@ std::string OruNamedTreeModel::Describe() const {
     return out;
 }
 
-int OruNamedTreeModel::Find(const char *label, int occurrence) const {
+int OruNamedTreeModel::Find(const char* label, int occurrence) const {
     int found = -1;
     int seen = 0;
     Walk([&](int index) {
@@ -126,7 +126,7 @@ int OruNamedTreeModel::Find(const char *label, int occurrence) const {
     return found;
 }
 
-void OruNamedTreeModel::SetIcon(int index, const char *iconName) {
+void OruNamedTreeModel::SetIcon(int index, const char* iconName) {
     if (Has(index))
         _entries[static_cast<size_t>(index)].iconName = OruUnicodeString(iconName ? iconName : "");
 }
@@ -136,13 +136,13 @@ void OruNamedTreeModel::SetStyle(int index, int style) {
         _entries[static_cast<size_t>(index)].style = style;
 }
 
-void OruNamedTreeModel::AddIconMask(int index, const char *iconName, int x, int y) {
+void OruNamedTreeModel::AddIconMask(int index, const char* iconName, int x, int y) {
     if (Has(index))
         _entries[static_cast<size_t>(index)].masks.push_back(
             {OruUnicodeString(iconName ? iconName : ""), x, y});
 }
 
-int OruNamedTreeModel::AppendChild(int parent, const char *label) {
+int OruNamedTreeModel::AppendChild(int parent, const char* label) {
     if (!Has(parent))
         return -1;
     int index = AddNodes(1);
@@ -157,7 +157,7 @@ int OruNamedTreeModel::AppendChild(int parent, const char *label) {
 HRESULT OruNamedTreeModel::RemoveChild(int parent, int position) {
     if (!Has(parent))
         return E_INVALIDARG;
-    std::vector<int> &children = _entries[static_cast<size_t>(parent)].children;
+    std::vector<int>& children = _entries[static_cast<size_t>(parent)].children;
     if (position < 1 || position > static_cast<int>(children.size()))
         return E_INVALIDARG;
     int child = children[static_cast<size_t>(position - 1)];
@@ -190,12 +190,12 @@ int OruNamedTreeModel::StyleOf(int index) const {
     return _entries[static_cast<size_t>(index)].style;
 }
 
-int OruNamedTreeModel::IconMaskOf(int index, int k, OruUnicodeString &iconName, int &x,
-                                  int &y) const {
-    const std::vector<Mask> &masks = _entries[static_cast<size_t>(index)].masks;
+int OruNamedTreeModel::IconMaskOf(int index, int k, OruUnicodeString& iconName, int& x,
+                                  int& y) const {
+    const std::vector<Mask>& masks = _entries[static_cast<size_t>(index)].masks;
     if (k >= static_cast<int>(masks.size()))
         return 0;
-    const Mask &mask = masks[static_cast<size_t>(k)];
+    const Mask& mask = masks[static_cast<size_t>(k)];
     iconName = mask.iconName;
     x = mask.x;
     y = mask.y;

@@ -13,23 +13,23 @@ class OruNamedTreeModel : public OruSampleTreeModel {
     ORU_DECLARE_CLASS(OruNamedTreeModel)
 public:
     // The model of a description; an empty handle and a message in *error when it is malformed.
-    static OruVar<OruNamedTreeModel> FromDescription(const char *description,
-                                                     std::string *error = nullptr);
+    static OruVar<OruNamedTreeModel> FromDescription(const char* description,
+                                                     std::string* error = nullptr);
     // The tree below the root in the description's form.
     std::string Describe() const;
 
     // Index of the occurrence-th node (from 1) with that label, in depth-first order from the
     // root; -1 when there is none. Detached nodes are not searched.
-    int Find(const char *label, int occurrence = 1) const;
+    int Find(const char* label, int occurrence = 1) const;
 
     // Looks of a node; nothing happens for an index out of range.
-    void SetIcon(int index, const char *iconName);
+    void SetIcon(int index, const char* iconName);
     void SetStyle(int index, int style);
-    void AddIconMask(int index, const char *iconName, int x, int y);
+    void AddIconMask(int index, const char* iconName, int x, int y);
 
     // Changes of the hierarchy; call Update() afterwards to refresh the views.
     // A new last child of parent: its index, or -1 for a parent out of range.
-    int AppendChild(int parent, const char *label);
+    int AppendChild(int parent, const char* label);
     // Detaches the subtree of the child at position (from 1) of parent; its nodes keep their
     // indices and objects but are no longer reachable. E_INVALIDARG for a bad parent or position.
     HRESULT RemoveChild(int parent, int position);
@@ -43,7 +43,7 @@ protected:
     OruUnicodeString LabelOf(int index) const override;
     OruUnicodeString IconOf(int index) const override;
     int StyleOf(int index) const override;
-    int IconMaskOf(int index, int k, OruUnicodeString &iconName, int &x, int &y) const override;
+    int IconMaskOf(int index, int k, OruUnicodeString& iconName, int& x, int& y) const override;
 
 private:
     struct Mask {

@@ -8,8 +8,8 @@
 
 namespace {
 struct ColumnInfo {
-    const char *name;
-    const char *title;
+    const char* name;
+    const char* title;
     int width;
 };
 const ColumnInfo kColumns[OruSampleCells::ColumnCount] = {
@@ -17,14 +17,14 @@ const ColumnInfo kColumns[OruSampleCells::ColumnCount] = {
     {"Weight", "Weight (kg)", 90}, {"Modified", "Modified", 150}, {"Status", "Status", 90},
     {"Owner", "Owner", 80},        {"Revision", "Revision", 70}};
 
-const char *const kTypes[] = {"Part", "Assembly", "Drawing", "Document", "Specification"};
+const char* const kTypes[] = {"Part", "Assembly", "Drawing", "Document", "Specification"};
 // The icon of each type, in the same order.
-const char *const kTypeIcons[] = {"I_SamplePart", "I_SampleAssembly", "I_SampleDrawing",
+const char* const kTypeIcons[] = {"I_SamplePart", "I_SampleAssembly", "I_SampleDrawing",
                                   "I_SampleDocument", "I_SampleChecklist"};
-const char *const kStatuses[] = {"In Work", "Released", "Frozen", "Review", "Obsolete"};
+const char* const kStatuses[] = {"In Work", "Released", "Frozen", "Review", "Obsolete"};
 // Colour bits of the statuses: yellow, green, blue, strong (dark yellow), red.
 const int kStatusColours[] = {0x08, 0x02, 0x10, 0x20, 0x04};
-const char *const kOwners[] = {"alice", "Bob", "carol", "Dave", "erin", "Frank", "grace", "Heidi"};
+const char* const kOwners[] = {"alice", "Bob", "carol", "Dave", "erin", "Frank", "grace", "Heidi"};
 
 constexpr int kTextStyle = 0x100, kNumberStyle = 0x200, kDateStyle = 0x80;
 constexpr int kRightAligned = 0x800, kIconIndented = 0x2000000;
@@ -43,7 +43,7 @@ int Pick(int id, int shift, int count) {
 }
 
 // The place of each word in the order the host sorts texts.
-template <size_t N> std::vector<int> RanksOf(const char *const (&words)[N]) {
+template <size_t N> std::vector<int> RanksOf(const char* const (&words)[N]) {
     std::vector<int> order(N);
     for (size_t i = 0; i < N; ++i)
         order[i] = static_cast<int>(i);
@@ -85,17 +85,17 @@ OruTime DateOf(int id) {
 }
 } // namespace
 
-const char *OruSampleCells::ColumnName(int column) {
+const char* OruSampleCells::ColumnName(int column) {
     return column >= 0 && column < ColumnCount ? kColumns[column].name : "";
 }
-const char *OruSampleCells::ColumnTitle(int column) {
+const char* OruSampleCells::ColumnTitle(int column) {
     return column >= 0 && column < ColumnCount ? kColumns[column].title : "";
 }
 int OruSampleCells::ColumnWidth(int column) {
     return column >= 0 && column < ColumnCount ? kColumns[column].width : 0;
 }
 
-int OruSampleCells::ColumnOf(const OruString &name) {
+int OruSampleCells::ColumnOf(const OruString& name) {
     for (int c = 0; c < ColumnCount; ++c)
         if (name == kColumns[c].name)
             return c;

@@ -12,11 +12,11 @@ class OruSampleCells {
 public:
     enum Column { Name, Type, Size, Weight, Modified, Status, Owner, Revision, ColumnCount };
 
-    static const char *ColumnName(int column);
-    static const char *ColumnTitle(int column);
+    static const char* ColumnName(int column);
+    static const char* ColumnTitle(int column);
     static int ColumnWidth(int column);
     // The column of that name, or -1.
-    static int ColumnOf(const OruString &name);
+    static int ColumnOf(const OruString& name);
 
     // Name is "Item " and the id on nameDigits digits; the dates follow the host's locale.
     static OruUnicodeString Label(int column, int id, int nameDigits);

@@ -16,8 +16,8 @@ namespace {
 class OruSampleRow : public OruBaseUnknown {
     ORU_DECLARE_CLASS(OruSampleRow)
 public:
-    OruSampleRow(const void *model, int id) : model(model), id(id) {}
-    const void *const model;
+    OruSampleRow(const void* model, int id) : model(model), id(id) {}
+    const void* const model;
     const int id;
 
 protected:
@@ -30,7 +30,7 @@ constexpr uint64_t kIdMask = (uint64_t(1) << kIdBits) - 1;
 
 // Sorts values on their bits kIdBits .. kIdBits + keyBits - 1, keeping the order of values whose
 // bits there are equal (least significant digit first, 11 bits a pass).
-void RadixSort(std::vector<uint64_t> &values, int keyBits) {
+void RadixSort(std::vector<uint64_t>& values, int keyBits) {
     constexpr int kDigitBits = 11;
     constexpr size_t kBuckets = size_t(1) << kDigitBits;
     std::vector<uint64_t> scratch(values.size());
@@ -54,7 +54,7 @@ OruSampleListModel::OruSampleListModel(int rowCount)
         std::max(7, std::snprintf(digits, sizeof digits, "%d", std::max(_rowCount - 1, 0)));
 }
 
-void OruSampleListModel::AddColumnsTo(OruIColumnModel *columns) {
+void OruSampleListModel::AddColumnsTo(OruIColumnModel* columns) {
     if (!columns)
         return;
     for (int c = 0; c < OruSampleCells::ColumnCount; ++c)
@@ -62,14 +62,14 @@ void OruSampleListModel::AddColumnsTo(OruIColumnModel *columns) {
                            OruSampleCells::ColumnWidth(c));
 }
 
-int OruSampleListModel::GetRowId(const OruBaseUnknown_var &row) const {
-    auto *own = row ? dynamic_cast<OruSampleRow *>(row->GetIdentity()) : nullptr;
+int OruSampleListModel::GetRowId(const OruBaseUnknown_var& row) const {
+    auto* own = row ? dynamic_cast<OruSampleRow*>(row->GetIdentity()) : nullptr;
     return own && own->model == this ? own->id : -1;
 }
 
 int OruSampleListModel::CountLiveRows() const {
     int alive = 0;
-    for (const auto &entry : _rows)
+    for (const auto& entry : _rows)
         alive += entry.second.Get() ? 1 : 0;
     return alive;
 }
@@ -95,10 +95,10 @@ void OruSampleListModel::ForgetDeadRows() {
     _pruneAt = std::max<size_t>(1024, 2 * _rows.size());
 }
 
-int OruSampleListModel::GetItemCount(const OruBaseUnknown_var &) { return _rowCount; }
+int OruSampleListModel::GetItemCount(const OruBaseUnknown_var&) { return _rowCount; }
 
-HRESULT OruSampleListModel::GetItems(const OruBaseUnknown_var &, int first, int count,
-                                     OruListValOruBaseUnknown_var &items) {
+HRESULT OruSampleListModel::GetItems(const OruBaseUnknown_var&, int first, int count,
+                                     OruListValOruBaseUnknown_var& items) {
     return OruGuarded([&] {
         long long begin = std::max(first, 0);
         long long end = std::min<long long>(static_cast<long long>(first) + count, _rowCount);
@@ -109,25 +109,25 @@ HRESULT OruSampleListModel::GetItems(const OruBaseUnknown_var &, int first, int 
     });
 }
 
-OruUnicodeString OruSampleListModel::GetLabel(const OruBaseUnknown_var &object,
-                                              const OruString &column) {
+OruUnicodeString OruSampleListModel::GetLabel(const OruBaseUnknown_var& object,
+                                              const OruString& column) {
     int id = GetRowId(object);
     return id < 0 ? OruUnicodeString()
                   : OruSampleCells::Label(OruSampleCells::ColumnOf(column), id, _nameDigits);
 }
 
-OruUnicodeString OruSampleListModel::GetIcon(const OruBaseUnknown_var &object,
-                                             const OruString &column) {
+OruUnicodeString OruSampleListModel::GetIcon(const OruBaseUnknown_var& object,
+                                             const OruString& column) {
     int id = GetRowId(object);
     return id < 0 ? OruUnicodeString() : OruSampleCells::Icon(OruSampleCells::ColumnOf(column), id);
 }
 
-int OruSampleListModel::GetStyle(const OruBaseUnknown_var &object, const OruString &column) {
+int OruSampleListModel::GetStyle(const OruBaseUnknown_var& object, const OruString& column) {
     int id = GetRowId(object);
     return id < 0 ? 1 : OruSampleCells::Style(OruSampleCells::ColumnOf(column), id);
 }
 
-HRESULT OruSampleListModel::Sort(const OruString &column, int direction) {
+HRESULT OruSampleListModel::Sort(const OruString& column, int direction) {
     int c = OruSampleCells::ColumnOf(column);
     if (c < 0)
         return E_FAIL;
@@ -154,7 +154,7 @@ HRESULT OruSampleListModel::Sort(const OruString &column, int direction) {
 // Colours ---------------------------------------------------------------------------------------
 
 namespace {
-HRESULT SetColour(int rgb, int &r, int &g, int &b, int &a) {
+HRESULT SetColour(int rgb, int& r, int& g, int& b, int& a) {
     r = (rgb >> 16) & 0xFF;
     g = (rgb >> 8) & 0xFF;
     b = rgb & 0xFF;
@@ -166,23 +166,23 @@ const int kOwnerTextColours[] = {0x1F5FBF, 0xB03A2E, 0x1E8449, 0x7D3C98,
 const int kOwnerBackgrounds[] = {0xD6EAF8, 0xFADBD8, 0xD5F5E3, 0xE8DAEF};
 } // namespace
 
-HRESULT OruSampleListModel::GetColorModelVersion(int &version) {
+HRESULT OruSampleListModel::GetColorModelVersion(int& version) {
     version = 1;
     return S_OK;
 }
 
-HRESULT OruSampleListModel::GetCellTextColor(const OruBaseUnknown_var &object,
-                                             const OruString &column, int &r, int &g, int &b,
-                                             int &a) {
+HRESULT OruSampleListModel::GetCellTextColor(const OruBaseUnknown_var& object,
+                                             const OruString& column, int& r, int& g, int& b,
+                                             int& a) {
     int id = GetRowId(object);
     if (id < 0 || OruSampleCells::ColumnOf(column) != OruSampleCells::Owner)
         return E_FAIL;
     return SetColour(kOwnerTextColours[OruSampleCells::OwnerOf(id)], r, g, b, a);
 }
 
-HRESULT OruSampleListModel::GetCellBackgroundColor(const OruBaseUnknown_var &object,
-                                                   const OruString &column, int &r, int &g, int &b,
-                                                   int &a) {
+HRESULT OruSampleListModel::GetCellBackgroundColor(const OruBaseUnknown_var& object,
+                                                   const OruString& column, int& r, int& g, int& b,
+                                                   int& a) {
     int id = GetRowId(object);
     if (id < 0 || OruSampleCells::ColumnOf(column) != OruSampleCells::Owner ||
         OruSampleCells::OwnerOf(id) % 2 == 0)
@@ -190,12 +190,10 @@ HRESULT OruSampleListModel::GetCellBackgroundColor(const OruBaseUnknown_var &obj
     return SetColour(kOwnerBackgrounds[OruSampleCells::OwnerOf(id) / 2], r, g, b, a);
 }
 
-HRESULT OruSampleListModel::GetStyleTextColor(int style, int &r, int &g, int &b, int &a) {
+HRESULT OruSampleListModel::GetStyleTextColor(int style, int& r, int& g, int& b, int& a) {
     if (!(style & 0x20))
         return E_FAIL;
     return SetColour(0xFFFFFF, r, g, b, a);
 }
 
-HRESULT OruSampleListModel::GetStyleBackgroundColor(int, int &, int &, int &, int &) {
-    return E_FAIL;
-}
+HRESULT OruSampleListModel::GetStyleBackgroundColor(int, int&, int&, int&, int&) { return E_FAIL; }

@@ -23,33 +23,33 @@ public:
     explicit OruSampleListModel(int rowCount = kDefaultRowCount);
 
     // Appends the eight columns, with their titles and widths, to a column model.
-    static void AddColumnsTo(OruIColumnModel *columns);
+    static void AddColumnsTo(OruIColumnModel* columns);
 
     // The id (0-based, in creation order) of a row object of this model, or -1.
-    int GetRowId(const OruBaseUnknown_var &row) const;
+    int GetRowId(const OruBaseUnknown_var& row) const;
     // Row objects alive now; stays small however many rows were shown.
     int CountLiveRows() const;
 
     // OruListViewModel. The parent is ignored: the list is flat.
-    int GetItemCount(const OruBaseUnknown_var &parent) override;
-    HRESULT GetItems(const OruBaseUnknown_var &parent, int first, int count,
-                     OruListValOruBaseUnknown_var &items) override;
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &object, const OruString &column) override;
-    OruUnicodeString GetIcon(const OruBaseUnknown_var &object, const OruString &column) override;
-    int GetStyle(const OruBaseUnknown_var &object, const OruString &column) override;
+    int GetItemCount(const OruBaseUnknown_var& parent) override;
+    HRESULT GetItems(const OruBaseUnknown_var& parent, int first, int count,
+                     OruListValOruBaseUnknown_var& items) override;
+    OruUnicodeString GetLabel(const OruBaseUnknown_var& object, const OruString& column) override;
+    OruUnicodeString GetIcon(const OruBaseUnknown_var& object, const OruString& column) override;
+    int GetStyle(const OruBaseUnknown_var& object, const OruString& column) override;
     // Orders the rows as OruListViewSort would order their texts, rows that compare equal keeping
     // their current order; E_FAIL, changing nothing, for an unknown column.
-    HRESULT Sort(const OruString &column, int direction) override;
+    HRESULT Sort(const OruString& column, int direction) override;
 
     // OruIListColorModel, through its delegate: owners have their own text colours, and every
     // second owner a background; strong status cells get white text.
-    HRESULT GetColorModelVersion(int &version);
-    HRESULT GetCellTextColor(const OruBaseUnknown_var &object, const OruString &column, int &r,
-                             int &g, int &b, int &a);
-    HRESULT GetStyleTextColor(int style, int &r, int &g, int &b, int &a);
-    HRESULT GetCellBackgroundColor(const OruBaseUnknown_var &object, const OruString &column,
-                                   int &r, int &g, int &b, int &a);
-    HRESULT GetStyleBackgroundColor(int style, int &r, int &g, int &b, int &a);
+    HRESULT GetColorModelVersion(int& version);
+    HRESULT GetCellTextColor(const OruBaseUnknown_var& object, const OruString& column, int& r,
+                             int& g, int& b, int& a);
+    HRESULT GetStyleTextColor(int style, int& r, int& g, int& b, int& a);
+    HRESULT GetCellBackgroundColor(const OruBaseUnknown_var& object, const OruString& column,
+                                   int& r, int& g, int& b, int& a);
+    HRESULT GetStyleBackgroundColor(int style, int& r, int& g, int& b, int& a);
 
 protected:
     ~OruSampleListModel() override = default;

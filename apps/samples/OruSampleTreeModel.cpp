@@ -8,7 +8,7 @@ OruSampleTreeModel::OruSampleTreeModel(int nodeCount)
 
 OruSampleTreeModel::~OruSampleTreeModel() {
     // Views may still hold nodes; those live on with their own references.
-    for (OruBaseUnknown *node : _nodes)
+    for (OruBaseUnknown* node : _nodes)
         if (node)
             node->Release();
 }
@@ -22,7 +22,7 @@ int OruSampleTreeModel::AddNodes(int count) {
 OruBaseUnknown_var OruSampleTreeModel::Node(int index) {
     if (index < 0 || index >= CountNodes())
         return OruBaseUnknown_var();
-    OruBaseUnknown *&slot = _nodes[static_cast<size_t>(index)];
+    OruBaseUnknown*& slot = _nodes[static_cast<size_t>(index)];
     if (!slot) {
         slot = new OruSampleTreeNode(index);
         ++_made;
@@ -30,10 +30,10 @@ OruBaseUnknown_var OruSampleTreeModel::Node(int index) {
     return OruBaseUnknown_var(slot);
 }
 
-int OruSampleTreeModel::IndexOf(const OruBaseUnknown_var &node) const {
+int OruSampleTreeModel::IndexOf(const OruBaseUnknown_var& node) const {
     if (!node)
         return -1;
-    auto *sample = dynamic_cast<OruSampleTreeNode *>(node->GetIdentity());
+    auto* sample = dynamic_cast<OruSampleTreeNode*>(node->GetIdentity());
     if (!sample || sample->Index() < 0 || sample->Index() >= CountNodes())
         return -1;
     return _nodes[static_cast<size_t>(sample->Index())] == sample ? sample->Index() : -1;
@@ -51,8 +51,8 @@ int OruSampleTreeModel::Depth(int index) const {
     return depth;
 }
 
-HRESULT OruSampleTreeModel::GetChildren(const OruBaseUnknown_var &node,
-                                        OruListValOruBaseUnknown_var &children) {
+HRESULT OruSampleTreeModel::GetChildren(const OruBaseUnknown_var& node,
+                                        OruListValOruBaseUnknown_var& children) {
     ++_calls.getChildren;
     int index = IndexOf(node);
     if (index < 0)
@@ -65,32 +65,32 @@ HRESULT OruSampleTreeModel::GetChildren(const OruBaseUnknown_var &node,
     return S_OK;
 }
 
-OruUnicodeString OruSampleTreeModel::GetLabel(const OruBaseUnknown_var &node) {
+OruUnicodeString OruSampleTreeModel::GetLabel(const OruBaseUnknown_var& node) {
     ++_calls.getLabel;
     int index = IndexOf(node);
     return index < 0 ? OruUnicodeString() : LabelOf(index);
 }
 
-OruUnicodeString OruSampleTreeModel::GetIcon(const OruBaseUnknown_var &node) {
+OruUnicodeString OruSampleTreeModel::GetIcon(const OruBaseUnknown_var& node) {
     ++_calls.getIcon;
     int index = IndexOf(node);
     return index < 0 ? OruUnicodeString() : IconOf(index);
 }
 
-int OruSampleTreeModel::GetIconMask(const OruBaseUnknown_var &node, int k,
-                                    OruUnicodeString &iconName, int &x, int &y) {
+int OruSampleTreeModel::GetIconMask(const OruBaseUnknown_var& node, int k,
+                                    OruUnicodeString& iconName, int& x, int& y) {
     ++_calls.getIconMask;
     int index = IndexOf(node);
     return index < 0 || k < 0 ? 0 : IconMaskOf(index, k, iconName, x, y);
 }
 
-int OruSampleTreeModel::GetStyle(const OruBaseUnknown_var &node) {
+int OruSampleTreeModel::GetStyle(const OruBaseUnknown_var& node) {
     ++_calls.getStyle;
     int index = IndexOf(node);
     return index < 0 ? 0 : StyleOf(index);
 }
 
-int OruSampleTreeModel::IsLeaf(const OruBaseUnknown_var &node) {
+int OruSampleTreeModel::IsLeaf(const OruBaseUnknown_var& node) {
     ++_calls.isLeaf;
     int index = IndexOf(node);
     return index < 0 || ChildCount(index) == 0 ? 1 : 0;

@@ -25,7 +25,7 @@ public:
     OruBaseUnknown_var Node(int index);
     OruBaseUnknown_var Root() { return Node(0); }
     // Index of a node of this model; -1 for null or another model's node.
-    int IndexOf(const OruBaseUnknown_var &node) const;
+    int IndexOf(const OruBaseUnknown_var& node) const;
     // Index of the parent; -1 for the root, a detached node or an index out of range.
     virtual int ParentIndex(int index) const = 0;
     // Depth below the root (0 for the root), by walking up; -1 for a detached node.
@@ -34,20 +34,20 @@ public:
 
     int CountNodes() const { return static_cast<int>(_nodes.size()); }
     int CountMadeNodes() const { return _made; }
-    const OruSampleTreeCalls &Calls() const { return _calls; }
+    const OruSampleTreeCalls& Calls() const { return _calls; }
     void ResetCalls() { _calls = OruSampleTreeCalls(); }
 
     // OruTreeViewModel. A node that is not of this model has no children (E_INVALIDARG), an empty
     // label and icon, no overlays and no style.
-    HRESULT GetChildren(const OruBaseUnknown_var &node,
-                        OruListValOruBaseUnknown_var &children) override;
-    OruUnicodeString GetLabel(const OruBaseUnknown_var &node) override;
-    OruUnicodeString GetIcon(const OruBaseUnknown_var &node) override;
-    int GetIconMask(const OruBaseUnknown_var &node, int index, OruUnicodeString &iconName, int &x,
-                    int &y) override;
-    int GetStyle(const OruBaseUnknown_var &node) override;
+    HRESULT GetChildren(const OruBaseUnknown_var& node,
+                        OruListValOruBaseUnknown_var& children) override;
+    OruUnicodeString GetLabel(const OruBaseUnknown_var& node) override;
+    OruUnicodeString GetIcon(const OruBaseUnknown_var& node) override;
+    int GetIconMask(const OruBaseUnknown_var& node, int index, OruUnicodeString& iconName, int& x,
+                    int& y) override;
+    int GetStyle(const OruBaseUnknown_var& node) override;
     // From the child count, without listing the children.
-    int IsLeaf(const OruBaseUnknown_var &node) override;
+    int IsLeaf(const OruBaseUnknown_var& node) override;
 
 protected:
     explicit OruSampleTreeModel(int nodeCount);
@@ -58,13 +58,13 @@ protected:
     virtual OruUnicodeString LabelOf(int index) const = 0;
     virtual OruUnicodeString IconOf(int) const { return OruUnicodeString(); }
     virtual int StyleOf(int) const { return 0; }
-    virtual int IconMaskOf(int, int, OruUnicodeString &, int &, int &) const { return 0; }
+    virtual int IconMaskOf(int, int, OruUnicodeString&, int&, int&) const { return 0; }
 
     // Makes room for nodes added after construction; returns the first new index.
     int AddNodes(int count);
 
 private:
-    std::vector<OruBaseUnknown *> _nodes; // one reference each once made, null before
+    std::vector<OruBaseUnknown*> _nodes; // one reference each once made, null before
     int _made = 0;
     OruSampleTreeCalls _calls;
 };

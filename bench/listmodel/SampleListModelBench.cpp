@@ -8,14 +8,14 @@
 
 namespace {
 
-OruSampleListModel *FullModel() {
-    static auto *model = new OruSampleListModel(OruSampleListModel::kDefaultRowCount);
+OruSampleListModel* FullModel() {
+    static auto* model = new OruSampleListModel(OruSampleListModel::kDefaultRowCount);
     return model;
 }
 
 // A sort of every row on one column; the arguments are the column and the direction.
-void BM_SampleSort(benchmark::State &state) {
-    OruSampleListModel *model = FullModel();
+void BM_SampleSort(benchmark::State& state) {
+    OruSampleListModel* model = FullModel();
     const OruString column(OruSampleCells::ColumnName(static_cast<int>(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(model->Sort(column, static_cast<int>(state.range(1))));
@@ -33,13 +33,13 @@ BENCHMARK(BM_SampleSort)
     ->Iterations(3);
 
 // One frame of a list view: the window of 50 rows, then text, icon and style of every cell.
-void BM_SampleFrame(benchmark::State &state) {
-    OruSampleListModel *model = FullModel();
+void BM_SampleFrame(benchmark::State& state) {
+    OruSampleListModel* model = FullModel();
     int first = 0, calls = 0;
     for (auto _ : state) {
         OruListValOruBaseUnknown_var window;
         model->GetItems(OruBaseUnknown_var(), first, 50, window);
-        for (const OruBaseUnknown_var &row : window) {
+        for (const OruBaseUnknown_var& row : window) {
             for (int c = 0; c < OruSampleCells::ColumnCount; ++c) {
                 const OruString column(OruSampleCells::ColumnName(c));
                 benchmark::DoNotOptimize(model->GetStyle(row, column));
@@ -57,7 +57,7 @@ void BM_SampleFrame(benchmark::State &state) {
 BENCHMARK(BM_SampleFrame)->Unit(benchmark::kMicrosecond);
 
 // The generic sort, which reads and parses every row's text, on a list of range(0) rows.
-void BM_ListViewSortTexts(benchmark::State &state) {
+void BM_ListViewSortTexts(benchmark::State& state) {
     auto model = OruAdopt(new OruSampleListModel(static_cast<int>(state.range(0))));
     OruIListViewModel_var list(OruBaseUnknown_var(model.Get()));
     const OruString column(OruSampleCells::ColumnName(static_cast<int>(state.range(1))));

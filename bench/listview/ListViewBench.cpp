@@ -3,8 +3,8 @@
 // same process, by Qt's QTableView on an equivalent model (the same font, Fusion style, fixed row
 // height, explicit column widths) rendered into an image of the same format. Each steady frame
 // shows other rows (both scroll to the same row first); the first, cold frame of a new view is
-// timed apart (the median over several new views of each). Then the heap the list view holds with 1,000 and with 10,000,000 rows, the model's own
-// allocations (its row objects) set apart.
+// timed apart (the median over several new views of each). Then the heap the list view holds with
+// 1,000 and with 10,000,000 rows, the model's own allocations (its row objects) set apart.
 #include "OruBenchAllocations.h"
 #include "OruBenchTableModel.h"
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-void FlatRootFirstListing(benchmark::State &state) {
+void FlatRootFirstListing(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto model = OruGeneratedTreeModel::MakeFlat();
@@ -26,7 +26,7 @@ void FlatRootFirstListing(benchmark::State &state) {
 }
 BENCHMARK(FlatRootFirstListing)->Unit(benchmark::kMillisecond);
 
-void FlatRootLaterListing(benchmark::State &state) {
+void FlatRootLaterListing(benchmark::State& state) {
     auto model = OruGeneratedTreeModel::MakeFlat();
     OruListValOruBaseUnknown_var warm;
     model->GetChildren(model->Root(), warm);
@@ -39,7 +39,7 @@ void FlatRootLaterListing(benchmark::State &state) {
 BENCHMARK(FlatRootLaterListing)->Unit(benchmark::kMillisecond);
 
 // Every node listed once, with an explicit stack: the chain is far too deep to recurse.
-void WalkAll(benchmark::State &state, OruVar<OruGeneratedTreeModel> (*make)()) {
+void WalkAll(benchmark::State& state, OruVar<OruGeneratedTreeModel> (*make)()) {
     auto model = make();
     long listed = 0;
     for (auto _ : state) {
@@ -51,7 +51,7 @@ void WalkAll(benchmark::State &state, OruVar<OruGeneratedTreeModel> (*make)()) {
             pending.pop_back();
             children.RemoveAll();
             model->GetChildren(node, children);
-            for (OruBaseUnknown_var &child : children)
+            for (OruBaseUnknown_var& child : children)
                 pending.push_back(std::move(child));
         }
         listed = model->Calls().getChildren;

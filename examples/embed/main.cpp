@@ -1,7 +1,7 @@
 // Builds a view with a model and a controller from the installed headers and library.
+#include <OruApplication.h>
 #include <OruBaseUnknown.h>
 #include <OruIViewController.h>
-#include <OruApplication.h>
 #include <OruViewBase.h>
 #include <OruViewModel.h>
 
@@ -11,7 +11,10 @@ class CountingController : public OruIViewController {
     ORU_DECLARE_CLASS(CountingController)
 public:
     int selections = 0;
-    HRESULT OnSelect(const OruBaseUnknown_var&) override { ++selections; return S_OK; }
+    HRESULT OnSelect(const OruBaseUnknown_var&) override {
+        ++selections;
+        return S_OK;
+    }
     HRESULT OnActivate(const OruBaseUnknown_var&) override { return S_OK; }
     HRESULT OnContext(const OruBaseUnknown_var&) override { return S_OK; }
     HRESULT OnMoveOver(const OruBaseUnknown_var&) override { return S_OK; }

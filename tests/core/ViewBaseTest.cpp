@@ -37,7 +37,8 @@ public:
         return S_OK;
     }
     OruUnicodeString GetRecordId(const OruBaseUnknown_var& object) override {
-        return OruUnicodeString(OruTestName(object.Get()) == "-" ? "" : OruTestName(object.Get()).c_str());
+        return OruUnicodeString(
+            OruTestName(object.Get()) == "-" ? "" : OruTestName(object.Get()).c_str());
     }
     OruBaseUnknown_var GetReplayObject(const OruUnicodeString& id) override {
         return id.ToUTF8() == "A" ? _a : OruBaseUnknown_var();
@@ -131,7 +132,9 @@ TEST_F(ViewBase, OneModelUpdateInvalidatesEveryViewInRegistrationOrder) {
     EXPECT_EQ(model->Update(), S_OK);
     EXPECT_EQ(log, (std::vector<std::string>{"First:cleanup", "Second:cleanup"}));
     EXPECT_EQ(OruAdopt(new OruViewModel)->Update(), S_OK); // nobody listening
-    EXPECT_EQ(model->RegisterUpdateEvent(nullptr, [](const OruCallbackInfo&) {}, nullptr), 0);
+    EXPECT_EQ(model->RegisterUpdateEvent(
+                  nullptr, [](const OruCallbackInfo&) {}, nullptr),
+              0);
 }
 
 TEST_F(ViewBase, PointerEventsReachTheControllerWithTheObjectUnderThePointer) {
@@ -148,9 +151,9 @@ TEST_F(ViewBase, PointerEventsReachTheControllerWithTheObjectUnderThePointer) {
     view->OnDoubleClick(80, 5);
     view->OnMoveOver(-1, 5); // analysis fails: nothing
     view->OnLeave();
-    EXPECT_EQ(controller->calls,
-              (std::vector<std::string>{"OnSelect(A)", "OnActivate(A)", "OnContext(A)", "OnSelect(A)",
-                                        "OnMoveOver(A)", "OnMoveOver(-)", "OnMoveOver(-)"}));
+    EXPECT_EQ(controller->calls, (std::vector<std::string>{
+                                     "OnSelect(A)", "OnActivate(A)", "OnContext(A)", "OnSelect(A)",
+                                     "OnMoveOver(A)", "OnMoveOver(-)", "OnMoveOver(-)"}));
 }
 
 TEST_F(ViewBase, ObjectPathsHangBelowTheFocus) {
@@ -213,7 +216,9 @@ TEST_F(ViewBase, RecordedEventsReplayOntoTheSameView) {
     controller->calls.clear();
     record->StartReplay(entries, levels);
     for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(record->RestoreState(OruViewRecorder::Get(), OruOruViewRecorderRecordNotification::Shared()), S_OK);
+        ASSERT_EQ(record->RestoreState(OruViewRecorder::Get(),
+                                       OruOruViewRecorderRecordNotification::Shared()),
+                  S_OK);
     EXPECT_EQ(controller->calls, (std::vector<std::string>{"OnSelect(A)", "OnMoveOver(-)"}));
     record->Stop();
     EXPECT_EQ(view->Record("OnClick", OruBaseUnknown_var(view->A())), E_FAIL); // not capturing
@@ -226,12 +231,16 @@ TEST_F(ViewBase, ReplayFailuresArePrintedAndUnknownEventsFail) {
     view->ReplayEvent("OnClick", OruUnicodeString("Missing"));
     view->ReplayEvent("OnDance", OruUnicodeString("A"));
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("## OruView Record WARNING : Object [Missing] not found in event [OnClick]"), std::string::npos);
-    EXPECT_NE(out.find("## OruView Record WARNING : failure in replay of event [OnDance] on object [A]"), std::string::npos);
+    EXPECT_NE(out.find("## OruView Record WARNING : Object [Missing] not found in event [OnClick]"),
+              std::string::npos);
+    EXPECT_NE(
+        out.find("## OruView Record WARNING : failure in replay of event [OnDance] on object [A]"),
+        std::string::npos);
     EXPECT_TRUE(controller->calls.empty());
 }
 
-// The old format: count, then (event, id) pairs; entries beyond the 255/1063-byte buffers are refused.
+// The old format: count, then (event, id) pairs; entries beyond the 255/1063-byte buffers are
+// refused.
 TEST_F(ViewBase, OldFormatRecordsReplayAndOverlongEntriesAreRefused) {
     ProbeView* view = MakeView();
     auto controller = Controller(view);
@@ -245,7 +254,8 @@ TEST_F(ViewBase, OldFormatRecordsReplayAndOverlongEntriesAreRefused) {
     m.PutString(std::string(2000, 'i').c_str()); // id too long
     m.PutString("OnRightClick");
     m.PutString("A");
-    auto mine = OruAdopt(new OruNotificationRecord(OruViewBase::GetRecordNotification()->GetName()));
+    auto mine =
+        OruAdopt(new OruNotificationRecord(OruViewBase::GetRecordNotification()->GetName()));
     auto other = OruAdopt(new OruNotificationRecord("SomethingElse"));
     EXPECT_EQ(view->RestoreState(other.Get(), m), 4);
     testing::internal::CaptureStdout();
@@ -292,10 +302,15 @@ private:
 
 TEST_F(ViewBase, TheLeafSizeFollowsWidthAndOverflow) {
     auto* view = new LeafView(root);
-    struct Step { int width; bool fits; int expected; };
+    struct Step {
+        int width;
+        bool fits;
+        int expected;
+    };
     const Step steps[] = {
-        {200, true, 51},  // first sizing: 50, previous state "fits", fits again: +1
-        {300, true, 52},  // wider while fitting (previous true after a fit? no: lastOverflow false) -> +1
+        {200, true, 51}, // first sizing: 50, previous state "fits", fits again: +1
+        {300, true,
+         52}, // wider while fitting (previous true after a fit? no: lastOverflow false) -> +1
         {250, true, 51},  // narrower while fitting: -1
         {250, false, 50}, // overflows after a fit: back to 50
         {260, false, 51}, // overflowing and wider: +1

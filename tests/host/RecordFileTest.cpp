@@ -28,7 +28,8 @@ TEST(RecordFile, WhatIsWrittenReadsBackByteForByte) {
     awkward += "\x7f\xc3\xa9";
     OruRecord::Entry triggered = MakeEntry("App/A b", -7, awkward);
     triggered.trigger = "App/Viewer/View/Manipulator";
-    std::string text = OruRecordFile::FormatHeader() + OruRecordFile::FormatLevel("OruViewRecordLevel", 4) +
+    std::string text = OruRecordFile::FormatHeader() +
+                       OruRecordFile::FormatLevel("OruViewRecordLevel", 4) +
                        OruRecordFile::FormatEntry(triggered) +
                        OruRecordFile::FormatEntry(MakeEntry("App/B", 2147483647, ""));
     std::vector<OruRecord::Entry> entries;
@@ -59,7 +60,8 @@ class RecordFileRejects : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(RecordFileRejects, ABadEntryIsLeftOutAndTheNextOneKept) {
     const BadCase& c = GetParam();
-    std::string text = std::string("OruRecord 1\n") + c.body + "entry \"App/Good\" \"N\"\n  int 1\nend\n";
+    std::string text =
+        std::string("OruRecord 1\n") + c.body + "entry \"App/Good\" \"N\"\n  int 1\nend\n";
     std::vector<OruRecord::Entry> entries;
     std::map<std::string, int> levels;
     std::ostringstream errors;
@@ -98,19 +100,23 @@ TEST(RecordFile, NoRecordAtAllIsRefusedAndATruncatedOneKeepsItsWholeEntries) {
     std::map<std::string, int> levels;
     std::ostringstream errors;
     EXPECT_EQ(OruRecordFile::Parse("", entries, levels, errors), 1);
-    EXPECT_EQ(OruRecordFile::Parse("Something else\nentry \"A\" \"N\"\nend\n", entries, levels, errors), 1);
+    EXPECT_EQ(
+        OruRecordFile::Parse("Something else\nentry \"A\" \"N\"\nend\n", entries, levels, errors),
+        1);
     EXPECT_TRUE(entries.empty());
-    std::string whole = "OruRecord 1\nentry \"A\" \"N\"\n  int 1\nend\nentry \"B\" \"N\"\n  str 5 \"abcde\"\nend\n";
+    std::string whole =
+        "OruRecord 1\nentry \"A\" \"N\"\n  int 1\nend\nentry \"B\" \"N\"\n  str 5 \"abcde\"\nend\n";
     for (size_t cut = 12; cut < whole.size(); ++cut) {
         entries.clear();
         OruRecordFile::Parse(whole.substr(0, cut), entries, levels, errors);
         for (auto& e : entries)
-            EXPECT_TRUE(e.commandPath == "A" || (e.commandPath == "B" && e.marshal.Items().size() == 1)) << cut;
+            EXPECT_TRUE(e.commandPath == "A" ||
+                        (e.commandPath == "B" && e.marshal.Items().size() == 1))
+                << cut;
     }
 }
 
 class RecordFileCapture : public OruCommandTest {};
-
 
 TEST_F(RecordFileCapture, ACaptureToAFileReplaysFromIt) {
     std::string path = ::testing::TempDir() + "capture.orurecord";

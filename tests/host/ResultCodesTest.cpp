@@ -9,7 +9,7 @@ TEST(ResultCodes, FailuresAreNegativeAndKeepTheirHostValues) {
                                                      {E_NOINTERFACE, 0x80004002u},
                                                      {E_INVALIDARG, 0x80070057u},
                                                      {E_OUTOFMEMORY, 0x8007000Eu}};
-    for (const auto &f : failures) {
+    for (const auto& f : failures) {
         EXPECT_TRUE(ORU_FAILED(f.first)) << std::hex << f.second;
         EXPECT_EQ(static_cast<uint32_t>(f.first), f.second);
     }

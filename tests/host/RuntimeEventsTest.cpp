@@ -18,13 +18,19 @@ TEST(RuntimeCallbacks, DispatchIsSynchronousInRegistrationOrderAndSkipsRemovedCa
     auto subscriber = OruAdopt(new OruEventSubscriber);
     std::vector<std::string> seen;
     int second = 0;
-    subscriber->AddCallback(publisher, "Evt", [&](const OruCallbackInfo& info) {
-        seen.push_back("first:" + std::to_string(reinterpret_cast<intptr_t>(info.clientData)));
-        subscriber->RemoveCallback(publisher, second); // removed during the dispatch
-    }, reinterpret_cast<void*>(7));
-    second = subscriber->AddCallback(publisher, "Evt", [&](const OruCallbackInfo&) { seen.push_back("second"); });
-    subscriber->AddCallback(publisher, "Evt", [&](const OruCallbackInfo&) { seen.push_back("third"); });
-    subscriber->AddCallback(publisher, "Other", [&](const OruCallbackInfo&) { seen.push_back("other"); });
+    subscriber->AddCallback(
+        publisher, "Evt",
+        [&](const OruCallbackInfo& info) {
+            seen.push_back("first:" + std::to_string(reinterpret_cast<intptr_t>(info.clientData)));
+            subscriber->RemoveCallback(publisher, second); // removed during the dispatch
+        },
+        reinterpret_cast<void*>(7));
+    second = subscriber->AddCallback(publisher, "Evt",
+                                     [&](const OruCallbackInfo&) { seen.push_back("second"); });
+    subscriber->AddCallback(publisher, "Evt",
+                            [&](const OruCallbackInfo&) { seen.push_back("third"); });
+    subscriber->AddCallback(publisher, "Other",
+                            [&](const OruCallbackInfo&) { seen.push_back("other"); });
     publisher->DispatchCallbacks("Evt");
     EXPECT_EQ(seen, (std::vector<std::string>{"first:7", "third"}));
     EXPECT_EQ(publisher->CountCallbacks("Evt"), 2);
@@ -53,15 +59,16 @@ TEST_F(RuntimeCommands, NotificationsTravelUpTheFathersUntilOneHandlesThem) {
     auto* leaf = new OruCommand(middle, "Leaf");
     OruNotification* note = OruGetSharedNotification("OruTestNotification");
     std::vector<std::string> seen;
-    root->AddAnalyseNotificationCB(leaf, note, [&](OruCommand*, OruCommand* sender, OruNotification*, void*) {
-        seen.push_back("root from " + std::string(sender->GetName()));
-        return 1;
-    });
-    int middleId = middle->AddAnalyseNotificationCB(nullptr, "OruTestNotification",
-                                                    [&](OruCommand*, OruCommand*, OruNotification*, void*) {
-                                                        seen.push_back("middle");
-                                                        return 0; // seen, not handled
-                                                    });
+    root->AddAnalyseNotificationCB(
+        leaf, note, [&](OruCommand*, OruCommand* sender, OruNotification*, void*) {
+            seen.push_back("root from " + std::string(sender->GetName()));
+            return 1;
+        });
+    int middleId = middle->AddAnalyseNotificationCB(
+        nullptr, "OruTestNotification", [&](OruCommand*, OruCommand*, OruNotification*, void*) {
+            seen.push_back("middle");
+            return 0; // seen, not handled
+        });
     leaf->SendNotification(leaf, note);
     EXPECT_EQ(seen, (std::vector<std::string>{"middle", "root from Leaf"}));
 
@@ -77,10 +84,11 @@ TEST_F(RuntimeCommands, NotificationsTravelUpTheFathersUntilOneHandlesThem) {
 TEST_F(RuntimeCommands, PostedNotificationsRunLaterAndNotForADeadReceiver) {
     auto* target = new OruCommand(root, "Target");
     int calls = 0;
-    target->AddAnalyseNotificationCB(nullptr, "OruPosted", [&](OruCommand*, OruCommand*, OruNotification*, void*) {
-        ++calls;
-        return 1;
-    });
+    target->AddAnalyseNotificationCB(nullptr, "OruPosted",
+                                     [&](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                         ++calls;
+                                         return 1;
+                                     });
     target->PostNotification(target, OruGetSharedNotification("OruPosted"));
     EXPECT_EQ(calls, 0);
     App().RunPending();
@@ -97,7 +105,8 @@ TEST_F(RuntimeCommands, TimeOutsFireOnceOnTheVirtualClockInDeadlineOrder) {
     std::vector<std::string> fired;
     App().AddTimeOut(100, owner, nullptr, [&](OruCommand*, void*) { fired.push_back("100"); });
     App().AddTimeOut(50, owner, nullptr, [&](OruCommand*, void*) { fired.push_back("50"); });
-    int removed = App().AddTimeOut(60, owner, nullptr, [&](OruCommand*, void*) { fired.push_back("60"); });
+    int removed =
+        App().AddTimeOut(60, owner, nullptr, [&](OruCommand*, void*) { fired.push_back("60"); });
     App().RemoveTimeOut(removed);
     App().AdvanceClock(49);
     EXPECT_TRUE(fired.empty());

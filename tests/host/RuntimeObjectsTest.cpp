@@ -15,7 +15,8 @@ class OruITestGreeter : public OruBaseUnknown {
 public:
     virtual std::string Greet() = 0;
 };
-ORU_IMPLEMENT_INTERFACE(OruITestGreeter, OruBaseUnknown, "OruTests", "11111111-2222-3333-4444-555555555555");
+ORU_IMPLEMENT_INTERFACE(OruITestGreeter, OruBaseUnknown, "OruTests",
+                        "11111111-2222-3333-4444-555555555555");
 using OruITestGreeter_var = OruVar<OruITestGreeter>;
 
 template <class T> class OruITestGreeterDelegate : public OruDelegate<OruITestGreeter, T> {
@@ -54,7 +55,8 @@ protected:
 };
 ORU_IMPLEMENT_CLASS(TestGreeterExtension, OruBaseUnknown, "OruTests");
 ORU_DECLARE_EXTENSION(TestExtended, OruITestGreeter, TestGreeterExtension);
-ORU_DECLARE_DELEGATION(TestGreeterExtension, OruITestGreeter, OruITestGreeterDelegate<TestGreeterExtension>);
+ORU_DECLARE_DELEGATION(TestGreeterExtension, OruITestGreeter,
+                       OruITestGreeterDelegate<TestGreeterExtension>);
 
 TEST(RuntimeObjects, AnObjectAnswersItsOwnClassChainAndIsAKindOf) {
     auto object = OruAdopt(new TestGreeterDerived);

@@ -17,9 +17,13 @@ TEST(RuntimeStrings, Utf8RoundTripsAndInvalidBytesBecomeReplacementCharacters) {
     OruUnicodeString text("Grüße €𝄞");
     EXPECT_EQ(text.GetLengthInChar(), 8);
     EXPECT_EQ(text.ToUTF8(), "Grüße €𝄞");
-    struct Case { const char* bytes; int length; };
+    struct Case {
+        const char* bytes;
+        int length;
+    };
     // A lone continuation byte, a truncated sequence, an overlong '/', a surrogate.
-    for (auto c : {Case{"\x80", 1}, Case{"\xE2\x82", 2}, Case{"\xC0\xAF", 2}, Case{"\xED\xA0\x80", 3}}) {
+    for (auto c :
+         {Case{"\x80", 1}, Case{"\xE2\x82", 2}, Case{"\xC0\xAF", 2}, Case{"\xED\xA0\x80", 3}}) {
         OruUnicodeString bad = OruUnicodeString::BuildFromUTF8(c.bytes, c.length);
         ASSERT_GE(bad.GetLengthInChar(), 1) << c.bytes;
         EXPECT_EQ(bad[0], U'\xFFFD');
@@ -67,7 +71,6 @@ protected:
         OruCommandTest::TearDown();
     }
 };
-
 
 TEST_F(RuntimeRecord, CommandPathsResolveBothWaysAndEntriesReplayInOrder) {
     auto* a = new OruTestSavingCommand(root, "A");
@@ -132,9 +135,9 @@ TEST(RuntimeEnvironment, SettingsReadFromTheFileAndWritesAreAnnounced) {
 
     auto listener = OruAdopt(new OruEventSubscriber);
     std::string changed;
-    listener->AddCallback(tree, OruSettingRepository::ModifiedEvent(), [&](const OruCallbackInfo& info) {
-        changed = static_cast<const char*>(info.callData);
-    });
+    listener->AddCallback(
+        tree, OruSettingRepository::ModifiedEvent(),
+        [&](const OruCallbackInfo& info) { changed = static_cast<const char*>(info.callData); });
     tree->WriteSetting("Number", 43);
     EXPECT_EQ(changed, "Number");
     EXPECT_EQ(tree->ReadInt("Number", -1), 43);
@@ -147,9 +150,11 @@ TEST(RuntimeEnvironment, MessagesComeFromTheCatalogWithTheirParameters) {
     OruUnicodeString params[] = {OruUnicodeString("Bolt"), OruUnicodeString("3")};
     EXPECT_EQ(OruMsgCatalog::BuildMessage("RuntimeTest", "Count", params, 2, "fallback").ToUTF8(),
               "Bolt appears 3 times; \"quoted\"");
-    EXPECT_EQ(OruMsgCatalog::BuildMessage("RuntimeTest", "Missing", params, 1, "No /P1 here").ToUTF8(),
-              "No Bolt here");
-    EXPECT_EQ(OruMsgCatalog::BuildMessage("NoSuchCatalog", "Count", nullptr, 0, "default").ToUTF8(), "default");
+    EXPECT_EQ(
+        OruMsgCatalog::BuildMessage("RuntimeTest", "Missing", params, 1, "No /P1 here").ToUTF8(),
+        "No Bolt here");
+    EXPECT_EQ(OruMsgCatalog::BuildMessage("NoSuchCatalog", "Count", nullptr, 0, "default").ToUTF8(),
+              "default");
     ::unsetenv("OruInstallPath");
     OruMsgCatalog::Flush();
 }

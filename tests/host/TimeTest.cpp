@@ -22,7 +22,7 @@ TEST_F(Time, FieldsOutOfRangeGiveTheDefaultValue) {
         {2000, 1, 1, 0, 60, 0, false}, {2000, 1, 1, 0, 0, 60, false},
         {0, 1, 1, 0, 0, 0, false},     {10000, 1, 1, 0, 0, 0, false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         OruTime t;
         EXPECT_EQ(t.SetDateTime(c.y, c.mo, c.d, c.h, c.mi, c.s), c.valid ? S_OK : E_FAIL)
             << c.y << "-" << c.mo << "-" << c.d;
@@ -80,7 +80,7 @@ TEST(UnicodeSortCompare, LettersFirstThenLowerCaseBeforeUpperCase) {
         {"ab", "a", 1},           {"Item 10", "Item 9", -1},
         {"éclair", "Éclair", -1}, {"a_b", "aB", -1},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(OruUnicodeString(c.a).SortCompare(OruUnicodeString(c.b)), c.expected)
             << c.a << " / " << c.b;
         EXPECT_EQ(OruUnicodeString(c.b).SortCompare(OruUnicodeString(c.a)), -c.expected);

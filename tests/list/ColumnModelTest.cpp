@@ -11,9 +11,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names ToNames(const OruListValOruString &list) {
+Names ToNames(const OruListValOruString& list) {
     Names names;
-    for (const OruString &name : list)
+    for (const OruString& name : list)
         names.push_back(name.Std());
     return names;
 }
@@ -37,7 +37,7 @@ protected:
     OruVar<OruColumnModel> model;
 
 private:
-    Names Get(HRESULT (OruColumnModel::*get)(OruListValOruString &)) {
+    Names Get(HRESULT (OruColumnModel::*get)(OruListValOruString&)) {
         OruListValOruString list;
         EXPECT_EQ((model.Get()->*get)(list), S_OK);
         return ToNames(list);
@@ -50,7 +50,7 @@ TEST_F(ColumnModel, AnswersItsTwoInterfacesAndIsRegistered) {
     EXPECT_STREQ(model->GetMetaObject()->GetFramework(), "OruView");
     OruBaseUnknown_var any(model.Get());
     OruIColumnModel_var columns(any);
-    EXPECT_EQ(static_cast<OruBaseUnknown *>(columns.Get()), model.Get()); // the direct base
+    EXPECT_EQ(static_cast<OruBaseUnknown*>(columns.Get()), model.Get()); // the direct base
     OruIColumnModel2_var columns2(any);
     ASSERT_TRUE(columns2);
     EXPECT_TRUE(OruIsSameObject(columns2, model.Get()));
@@ -89,10 +89,10 @@ TEST_F(ColumnModel, SetColumnOrderShowsTheListedColumnsInOrderAndHidesTheRestAtT
         {{"C", "B", "A"}, {"C", "B", "A"}, {"C", "B", "A"}},
         {{"A", "A"}, {"A", "B", "C"}, {"A"}}, // a name listed twice places its column once
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SetUp();
         OruListValOruString order;
-        for (const std::string &name : c.order)
+        for (const std::string& name : c.order)
             order.Append(OruString(name));
         EXPECT_EQ(model->SetColumnOrder(order), S_OK);
         EXPECT_EQ(Columns(), c.columns) << ::testing::PrintToString(c.order);
@@ -120,7 +120,7 @@ TEST_F(ColumnModel, ShownAndHiddenColumnsTogetherListEveryColumnOnce) {
                 model->HideColumn(OruString(all[static_cast<size_t>(i)]));
         Names shown = Shown(), hiddenNames = Hidden();
         Names merged;
-        for (const std::string &name : all)
+        for (const std::string& name : all)
             if (std::count(shown.begin(), shown.end(), name) +
                     std::count(hiddenNames.begin(), hiddenNames.end(), name) ==
                 1)
@@ -149,7 +149,7 @@ TEST_F(ColumnModel, CopiesAreDeepAndAssignmentReplaces) {
     *model = *other;
     EXPECT_EQ(Columns(), Names{"Z"});
     EXPECT_EQ(Text(), "OruColumnModel:2::0:Z:5:1");
-    OruColumnModel &self = *model;
+    OruColumnModel& self = *model;
     *model = self;
     EXPECT_EQ(Text(), "OruColumnModel:2::0:Z:5:1");
 }
@@ -160,25 +160,25 @@ TEST_F(ColumnModel, CopiesAreDeepAndAssignmentReplaces) {
 class ForeignColumns : public OruIColumnModel {
     ORU_DECLARE_CLASS(ForeignColumns)
 public:
-    HRESULT SetColumnOrder(const OruListValOruString &) override { return S_OK; }
-    HRESULT GetColumnOrder(OruListValOruString &) override { return S_OK; }
-    int GetColumnWidth(const OruString &) override { return 0; }
-    HRESULT SetColumnWidth(const OruString &column, int width) override {
+    HRESULT SetColumnOrder(const OruListValOruString&) override { return S_OK; }
+    HRESULT GetColumnOrder(OruListValOruString&) override { return S_OK; }
+    int GetColumnWidth(const OruString&) override { return 0; }
+    HRESULT SetColumnWidth(const OruString& column, int width) override {
         calls.push_back("width " + column.Std() + " " + std::to_string(width));
         return S_OK;
     }
-    OruUnicodeString GetColumnTitle(const OruString &) override { return OruUnicodeString(); }
-    HRESULT SetSortDefinition(const OruString &column, int direction) override {
+    OruUnicodeString GetColumnTitle(const OruString&) override { return OruUnicodeString(); }
+    HRESULT SetSortDefinition(const OruString& column, int direction) override {
         calls.push_back("sort " + column.Std() + " " + std::to_string(direction));
         return S_OK;
     }
-    HRESULT GetSortDefinition(OruString &column, int &direction) override {
+    HRESULT GetSortDefinition(OruString& column, int& direction) override {
         column = "Size";
         direction = 1;
         return S_OK;
     }
-    HRESULT AddColumn(const OruString &, const OruUnicodeString &, int) override { return S_OK; }
-    HRESULT RemoveColumn(const OruString &) override { return S_OK; }
+    HRESULT AddColumn(const OruString&, const OruUnicodeString&, int) override { return S_OK; }
+    HRESULT RemoveColumn(const OruString&) override { return S_OK; }
     std::vector<std::string> calls;
 };
 ORU_IMPLEMENT_CLASS(ForeignColumns, OruIColumnModel, "OruTests");
@@ -192,7 +192,7 @@ protected:
         model->SetSortDefinition("Name", 1);
         model->HideColumn("Size");
     }
-    std::string Text(OruIColumnModel *m) {
+    std::string Text(OruIColumnModel* m) {
         OruUnicodeString text("stale");
         HRESULT hr = OruColumnModel::Serialize(m, text);
         return (hr == S_OK ? "" : "E_FAIL ") + text.ToUTF8();
@@ -210,8 +210,8 @@ TEST_F(ColumnLayout, SerializeWritesTheSortAndEveryColumn) {
 }
 
 TEST_F(ColumnLayout, SerializeRefusesNamesThatWouldNotReadBack) {
-    const char *columns[] = {"a:b", ""};
-    for (const char *name : columns) {
+    const char* columns[] = {"a:b", ""};
+    for (const char* name : columns) {
         SetUp();
         model->AddColumn(name, "Odd", 10);
         EXPECT_EQ(Text(model), "E_FAIL ") << name;
@@ -257,7 +257,7 @@ TEST_F(ColumnLayout, AnEmptyPieceAfterTheSortDefinitionDoesNotClearTheSort) {
 }
 
 TEST_F(ColumnLayout, TextsThatDoNotReadChangeNothing) {
-    const char *texts[] = {
+    const char* texts[] = {
         "",
         "OruColumnModel",
         "OruColumnModel:2::0",                            // a header alone
@@ -278,7 +278,7 @@ TEST_F(ColumnLayout, TextsThatDoNotReadChangeNothing) {
         "OruColumnModel:2:Name:down:Name:120:1",          // direction not a number
         "OruColumnModel:2:Name:1:Name:120:1:Size:80:0:X", // one piece too many
     };
-    for (const char *text : texts) {
+    for (const char* text : texts) {
         SetUp();
         model->SetColumnWidth("Name", 33);
         const std::string before = Text(model);

@@ -19,18 +19,18 @@ namespace {
 
 class SampleListModel : public OruLocaleTest {
 protected:
-    OruListValOruBaseUnknown_var Items(OruSampleListModel *model, int first, int count) {
+    OruListValOruBaseUnknown_var Items(OruSampleListModel* model, int first, int count) {
         OruListValOruBaseUnknown_var items;
         EXPECT_EQ(model->GetItems(OruBaseUnknown_var(), first, count, items), S_OK);
         return items;
     }
-    std::vector<int> Ids(OruSampleListModel *model, const OruListValOruBaseUnknown_var &rows) {
+    std::vector<int> Ids(OruSampleListModel* model, const OruListValOruBaseUnknown_var& rows) {
         std::vector<int> ids;
-        for (const OruBaseUnknown_var &row : rows)
+        for (const OruBaseUnknown_var& row : rows)
             ids.push_back(model->GetRowId(row));
         return ids;
     }
-    std::vector<int> AllIds(OruSampleListModel *model) {
+    std::vector<int> AllIds(OruSampleListModel* model) {
         return Ids(model, Items(model, 0, model->GetItemCount(OruBaseUnknown_var())));
     }
 };
@@ -50,7 +50,7 @@ TEST_F(SampleListModel, TenMillionRowsAreAskedOnlyByTheWindow) {
         {INT_MAX, INT_MAX, {}},
         {10000000, 1, {}},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(Ids(model, Items(model, c.first, c.count)), c.ids) << c.first << "+" << c.count;
     EXPECT_EQ(model->GetLabel(Items(model, 42, 1)[1], "Name").ToUTF8(), "Item 0000042");
 }
@@ -79,14 +79,14 @@ TEST_F(SampleListModel, CellsCarryTheirKindAlignmentIconAndColours) {
 
     OruBaseUnknown_var row = Items(model, 3, 1)[1];
     struct Case {
-        const char *column;
+        const char* column;
         int styleMask, style;
     };
     const Case cases[] = {{"Name", 0x3A0, 0x100},    {"Type", 0x2000100, 0x2000100},
                           {"Size", 0xBA0, 0xA00},    {"Weight", 0xBA0, 0xA00},
                           {"Modified", 0x3A0, 0x80}, {"Owner", 0x3BE, 0x100},
                           {"Revision", 0x3A0, 0x100}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(model->GetStyle(row, c.column) & c.styleMask, c.style) << c.column;
         EXPECT_FALSE(model->GetLabel(row, c.column).IsEmpty()) << c.column;
     }
@@ -95,7 +95,7 @@ TEST_F(SampleListModel, CellsCarryTheirKindAlignmentIconAndColours) {
 
     // Every status colours its cell through the style bits; the colours of the base list differ.
     std::vector<int> colours;
-    for (const OruBaseUnknown_var &r : Items(model, 0, 200))
+    for (const OruBaseUnknown_var& r : Items(model, 0, 200))
         colours.push_back(model->GetStyle(r, "Status") & 0x3E);
     std::sort(colours.begin(), colours.end());
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
@@ -114,7 +114,7 @@ TEST_F(SampleListModel, CellsCarryTheirKindAlignmentIconAndColours) {
 // The model's order for every column and direction is the order that OruListViewSort finds by
 // reading the texts, in both date orders of the locale.
 TEST_F(SampleListModel, SortingByKeysMatchesSortingTheTexts) {
-    for (const char *order : {"MDY", "DMY"}) {
+    for (const char* order : {"MDY", "DMY"}) {
         SetDateOrder(order);
         for (int c = 0; c < OruSampleCells::ColumnCount; ++c) {
             for (int direction = 0; direction <= 1; ++direction) {

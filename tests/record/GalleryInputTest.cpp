@@ -9,8 +9,8 @@ namespace {
 TEST(GalleryInput, StepsReadAsWritten) {
     std::vector<OruGalleryInput::Step> steps;
     std::string error;
-    ASSERT_TRUE(OruGalleryInput::Parse("# a comment\n\nclick 10 20\ndrag 1 2 3 4\nkey down\nkey x\nleave\n",
-                                       steps, error))
+    ASSERT_TRUE(OruGalleryInput::Parse(
+        "# a comment\n\nclick 10 20\ndrag 1 2 3 4\nkey down\nkey x\nleave\n", steps, error))
         << error;
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].verb, "click");
@@ -22,7 +22,10 @@ TEST(GalleryInput, StepsReadAsWritten) {
 }
 
 TEST(GalleryInput, ABadLineIsRefusedWithItsNumber) {
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"click 1 2\njump 3 4\n", "line 2: unknown step"},
         {"click 1\n", "line 1: click wants 2 whole numbers"},

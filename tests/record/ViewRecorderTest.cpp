@@ -26,7 +26,8 @@ class NamedObjectsView : public OruViewBase {
 public:
     using OruViewBase::OruViewBase;
     OruUnicodeString GetRecordId(const OruBaseUnknown_var& object) override {
-        return OruUnicodeString(OruTestName(object.Get()) == "-" ? "" : OruTestName(object.Get()).c_str());
+        return OruUnicodeString(
+            OruTestName(object.Get()) == "-" ? "" : OruTestName(object.Get()).c_str());
     }
     OruBaseUnknown_var GetReplayObject(const OruUnicodeString& id) override {
         if (id.IsEmpty() || id.ToUTF8() == "gone")
@@ -50,8 +51,12 @@ protected:
         controllers.push_back(c);
         return view;
     }
-    OruRecordingController* ControllerOf(int i) { return controllers[static_cast<size_t>(i)].Get(); }
-    static OruBaseUnknown_var Object(const char* name) { return OruAdopt<OruBaseUnknown>(new OruTestObject(name)); }
+    OruRecordingController* ControllerOf(int i) {
+        return controllers[static_cast<size_t>(i)].Get();
+    }
+    static OruBaseUnknown_var Object(const char* name) {
+        return OruAdopt<OruBaseUnknown>(new OruTestObject(name));
+    }
     // The id item of the recorder's entry i.
     static std::string RecordedId(size_t i) {
         const auto& items = OruRecord::GetMain()->GetEntries().at(i).marshal.Items();
@@ -118,12 +123,12 @@ TEST_F(ViewRecorder, ALevelTwoRecordReplaysWithoutSubstitutionsOrViewerPath) {
     entry.marshal.PutString("OruApplication/TestRoot/Old");
     entry.marshal.PutString("OnClick");
     entry.marshal.PutString("$[Wek_ODT_TMP$[/kept"); // a level-2 id is the view's own string
-    OruRecord::Entry second = entry;                   // no viewer path follows at this level
+    OruRecord::Entry second = entry;                 // no viewer path follows at this level
     OruRecord::GetMain()->StartReplay({entry, second}, {{"OruViewRecordLevel", 2}});
     EXPECT_EQ(OruViewRecorder::Get()->GetRecordLevel(), 2);
     ReplayAll();
-    EXPECT_EQ(ControllerOf(0)->calls,
-              (std::vector<std::string>{"OnSelect($[Wek_ODT_TMP$[/kept)", "OnSelect($[Wek_ODT_TMP$[/kept)"}));
+    EXPECT_EQ(ControllerOf(0)->calls, (std::vector<std::string>{"OnSelect($[Wek_ODT_TMP$[/kept)",
+                                                                "OnSelect($[Wek_ODT_TMP$[/kept)"}));
 }
 
 TEST_F(ViewRecorder, TwoViewsWithOnePathClicksAreRefusedAndMovesWarned) {
@@ -137,26 +142,31 @@ TEST_F(ViewRecorder, TwoViewsWithOnePathClicksAreRefusedAndMovesWarned) {
     second->Record("OnClick", Object("A"));
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(OruRecord::GetMain()->GetEntries().empty());
-    const OruDialogJournal::Entry* error = OruDialogJournal::Get().FindLast("notify", "OruViewRecordError");
+    const OruDialogJournal::Entry* error =
+        OruDialogJournal::Get().FindLast("notify", "OruViewRecordError");
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->title.ToUTF8(), "OruView Record Error");
-    EXPECT_NE(error->text.ToUTF8().find("Problem with OruApplication/TestRoot/Twin command path.\n"
-                                        "Unable to retrieve Command from its path.\n"
-                                        "Please check that your command path is unique.\n"
-                                        "Problem occured on NamedObjectsView class for OnClick event "
-                                        "and for A object.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        error->text.ToUTF8().find("Problem with OruApplication/TestRoot/Twin command path.\n"
+                                  "Unable to retrieve Command from its path.\n"
+                                  "Please check that your command path is unique.\n"
+                                  "Problem occured on NamedObjectsView class for OnClick event "
+                                  "and for A object.\n"),
+        std::string::npos)
         << error->text.ToUTF8();
     EXPECT_EQ(OruGetFailedCheckCount(), checks + 1);
 
     testing::internal::CaptureStdout();
     second->Record("OnMoveOver", Object("B"));
     std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_NE(printed.find("Problem with OruApplication/TestRoot/Twin command path."), std::string::npos);
-    const OruDialogJournal::Entry* info = OruDialogJournal::Get().FindLast("notify", "OruViewRecordInfo");
+    EXPECT_NE(printed.find("Problem with OruApplication/TestRoot/Twin command path."),
+              std::string::npos);
+    const OruDialogJournal::Entry* info =
+        OruDialogJournal::Get().FindLast("notify", "OruViewRecordInfo");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->title.ToUTF8(), "OruView Record Information");
-    EXPECT_NE(info->text.ToUTF8().find("Warning, no action can be recorded on this object.\n"), std::string::npos);
+    EXPECT_NE(info->text.ToUTF8().find("Warning, no action can be recorded on this object.\n"),
+              std::string::npos);
     EXPECT_EQ(OruRecord::GetMain()->GetEntries().size(), 1u);
 }
 
@@ -176,8 +186,9 @@ TEST_F(ViewRecorder, AMissingCommandIsReportedAndTheNextEntryReplays) {
     testing::internal::CaptureStdout();
     ReplayAll();
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("## OruView Record ERROR : Command [OruApplication/TestRoot/Gone] not found\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("## OruView Record ERROR : Command [OruApplication/TestRoot/Gone] not found\n"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("## OruView Record WARNING : Object [gone] not found in event [OnClick]"),
               std::string::npos)

@@ -191,7 +191,8 @@ TEST_F(ScrollbarViewTest, HeldArrowRepeatsUntilTheStart) {
               (std::vector<std::string>{"StartScroll", "at 2", "at 1", "at 0", "StopScroll"}));
 }
 
-// Held still, the arrow steps once when the press becomes a hold, then repeats from the second tick.
+// Held still, the arrow steps once when the press becomes a hold, then repeats from the second
+// tick.
 TEST_F(ScrollbarViewTest, ArrowHeldStillStepsThenRepeats) {
     OruScrollbarView* bar = MakeBar();
     bar->SetRange(100, 20, 1);
@@ -209,8 +210,8 @@ TEST_F(ScrollbarViewTest, ArrowHeldStillStepsThenRepeats) {
     Release(5, 9);
     OruApplication::Get().AdvanceClock(500);
     EXPECT_FLOAT_EQ(bar->GetPosition(), 2);
-    EXPECT_EQ(notes, (std::vector<std::string>{"at 4", "StartScroll", "at 3", "at 2",
-                                               "StopScroll"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"at 4", "StartScroll", "at 3", "at 2", "StopScroll"}));
 }
 
 // The thumb follows the pointer over the bar's length less two arrows of its thickness, and stays

@@ -4,7 +4,7 @@
 #include "OruLocale.h"
 
 namespace {
-OruSettingRepository *Locale() {
+OruSettingRepository* Locale() {
     return OruSettingRepository::GetRepository(OruLocale::RepositoryName());
 }
 } // namespace
@@ -14,8 +14,8 @@ void OruLocaleTest::TearDown() {
     Locale()->RemoveSetting("MonthNames");
 }
 
-void OruLocaleTest::SetDateOrder(const char *order) { Locale()->WriteSetting("DateOrder", order); }
+void OruLocaleTest::SetDateOrder(const char* order) { Locale()->WriteSetting("DateOrder", order); }
 
-void OruLocaleTest::SetMonthNames(const char *names) {
+void OruLocaleTest::SetMonthNames(const char* names) {
     Locale()->WriteSetting("MonthNames", names);
 }

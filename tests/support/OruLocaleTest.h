@@ -7,7 +7,7 @@ class OruLocaleTest : public ::testing::Test {
 protected:
     void TearDown() override;
     // "MDY", "DMY" or "YMD".
-    void SetDateOrder(const char *order);
+    void SetDateOrder(const char* order);
     // Twelve names separated by ",".
-    void SetMonthNames(const char *names);
+    void SetMonthNames(const char* names);
 };

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "OruApplication.h"
-#include "OruEnvironment.h"
 #include "OruBaseUnknown.h"
+#include "OruEnvironment.h"
 #include "OruIViewController.h"
 #include "OruString.h"
 

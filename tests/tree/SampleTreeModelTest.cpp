@@ -13,14 +13,14 @@
 
 namespace {
 
-std::string Labels(OruSampleTreeModel &model, const OruListValOruBaseUnknown_var &nodes) {
+std::string Labels(OruSampleTreeModel& model, const OruListValOruBaseUnknown_var& nodes) {
     std::string out;
     for (int i = 1; i <= nodes.Size(); ++i)
         out += (i > 1 ? "," : "") + model.GetLabel(nodes[i]).ToUTF8();
     return out;
 }
 
-std::string ChildLabels(OruSampleTreeModel &model, int index) {
+std::string ChildLabels(OruSampleTreeModel& model, int index) {
     OruListValOruBaseUnknown_var children;
     model.GetChildren(model.Node(index), children);
     return Labels(model, children);
@@ -49,9 +49,9 @@ TEST(NamedTreeModel, BuildsTheTreeOfItsDescription) {
 
 TEST(NamedTreeModel, DescriptionsRoundTripAndMalformedOnesAreRefused) {
     struct Case {
-        const char *text;
-        const char *described; // null: refused
-        const char *error;
+        const char* text;
+        const char* described; // null: refused
+        const char* error;
     };
     const Case cases[] = {
         {"Top", "Top", ""},
@@ -66,7 +66,7 @@ TEST(NamedTreeModel, DescriptionsRoundTripAndMalformedOnesAreRefused) {
         {"Top,Other", nullptr, "a second root at offset 3"},
         {"Top(A)B", nullptr, "unexpected text at offset 6"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error = "stale";
         auto model = OruNamedTreeModel::FromDescription(c.text, &error);
@@ -137,21 +137,21 @@ TEST(NamedTreeModel, ChangesOfTheHierarchyShowInTheNextAnswers) {
 // Generated trees --------------------------------------------------------------------------------
 
 struct ShapeCase {
-    const char *name;
+    const char* name;
     OruVar<OruGeneratedTreeModel> (*make)();
     int nodes;
-    const char *rootChildren; // labels under the root, at most the first four
+    const char* rootChildren; // labels under the root, at most the first four
     int rootChildCount;
     int deepest; // index of a deepest node
     int deepestDepth;
     int lastParentChildren; // children of the parent of the last node
 };
-void PrintTo(const ShapeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class GeneratedTreeModel : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(GeneratedTreeModel, HasItsShape) {
-    const ShapeCase &c = GetParam();
+    const ShapeCase& c = GetParam();
     auto model = c.make();
     ASSERT_TRUE(model);
     EXPECT_EQ(model->CountNodes(), c.nodes);
@@ -171,7 +171,7 @@ TEST_P(GeneratedTreeModel, HasItsShape) {
 }
 
 TEST_P(GeneratedTreeModel, ListsTheRootsChildren) {
-    const ShapeCase &c = GetParam();
+    const ShapeCase& c = GetParam();
     auto model = c.make();
     OruListValOruBaseUnknown_var children;
     ASSERT_EQ(model->GetChildren(model->Root(), children), S_OK);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Node 1,Node 2,Node 3,Node 4", 4, 999999, 10, 3},
                       ShapeCase{"Chain10000", [] { return OruGeneratedTreeModel::MakeChain(); },
                                 10000, "Node 1", 1, 9999, 9999, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneratedTreeModelMaking, RefusesEmptyShapes) {
     EXPECT_FALSE(OruGeneratedTreeModel::MakeFlat(0));
@@ -278,7 +278,7 @@ TEST(SampleTreeModel, CountsEveryOperationAskedThroughTheInterface) {
     tree->GetStyle(top);
     tree->IsLeaf(top);
     tree->IsLeaf(children[1]);
-    const OruSampleTreeCalls &calls = model->Calls();
+    const OruSampleTreeCalls& calls = model->Calls();
     EXPECT_EQ(calls.getChildren, 2) << "IsLeaf answers without listing children";
     EXPECT_EQ(calls.getLabel, 1);
     EXPECT_EQ(calls.getIcon, 1);

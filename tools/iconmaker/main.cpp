@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> rgb = Flat(*icon, Draw(*icon, copy.size));
         for (int bits : {24, 8, 4}) {
             std::string file =
-                (tests / (std::string(copy.name) + "." + std::to_string(bits) + "bit.bmp")).string();
+                (tests / (std::string(copy.name) + "." + std::to_string(bits) + "bit.bmp"))
+                    .string();
             ok = IconBmpWriter::Write(file, copy.size, copy.size, rgb, bits) && ok;
         }
     }

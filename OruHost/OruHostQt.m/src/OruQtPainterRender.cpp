@@ -39,10 +39,8 @@ bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
 void FillInBands(QPainter& painter, const QRectF& rect) {
     for (float top = rect.top(); top < rect.bottom();) {
         const float bottom = std::min<float>(std::floor(top) + kBlendBandRows, rect.bottom());
-        const QPointF band[] = {{rect.left(), top},
-                                {rect.right(), top},
-                                {rect.right(), bottom},
-                                {rect.left(), bottom}};
+        const QPointF band[] = {
+            {rect.left(), top}, {rect.right(), top}, {rect.right(), bottom}, {rect.left(), bottom}};
         painter.drawPolygon(band, 4, Qt::WindingFill);
         top = bottom;
     }

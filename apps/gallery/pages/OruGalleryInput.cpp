@@ -15,15 +15,15 @@ namespace {
 constexpr int kStepMilliseconds = 40;
 
 const std::map<std::string, size_t>& Arity() {
-    static const std::map<std::string, size_t> arity = {
-        {"move", 2},  {"click", 2}, {"dclick", 2}, {"rclick", 2}, {"drag", 4},
-        {"wheel", 3}, {"key", 0},   {"leave", 0},  {"wait", 1}};
+    static const std::map<std::string, size_t> arity = {{"move", 2},   {"click", 2}, {"dclick", 2},
+                                                        {"rclick", 2}, {"drag", 4},  {"wheel", 3},
+                                                        {"key", 0},    {"leave", 0}, {"wait", 1}};
     return arity;
 }
 
 bool ParseKey(const std::string& word, OruGalleryInput::Step& step) {
     static const std::map<std::string, unsigned> names = {
-        {"down", OruKey::Down}, {"up", OruKey::Up},   {"left", OruKey::Left},
+        {"down", OruKey::Down},   {"up", OruKey::Up},   {"left", OruKey::Left},
         {"right", OruKey::Right}, {"tab", OruKey::Tab}, {"enter", OruKey::Enter}};
     auto it = names.find(word);
     if (it != names.end()) {
@@ -55,7 +55,8 @@ bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, s
         if (step.verb == "key") {
             std::string key;
             if (!(words >> key) || !ParseKey(key, step)) {
-                error = "line " + std::to_string(number) + ": key wants a key name or one character";
+                error =
+                    "line " + std::to_string(number) + ": key wants a key name or one character";
                 return false;
             }
         }
@@ -122,7 +123,8 @@ void OruGalleryInput::Play(const std::vector<Step>& steps, OruVizViewer* viewer)
             viewer->InjectMouseMove(n[0], n[1], 0);
             viewer->InjectMousePress(n[0], n[1], left, 0);
             for (int i = 1; i <= 5; ++i) {
-                viewer->InjectMouseMove(n[0] + (n[2] - n[0]) * i / 5, n[1] + (n[3] - n[1]) * i / 5, 0);
+                viewer->InjectMouseMove(n[0] + (n[2] - n[0]) * i / 5, n[1] + (n[3] - n[1]) * i / 5,
+                                        0);
                 app.AdvanceClock(kStepMilliseconds);
             }
             viewer->InjectMouseRelease(n[2], n[3], left, 0);

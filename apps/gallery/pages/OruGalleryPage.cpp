@@ -12,9 +12,10 @@ std::vector<OruGalleryPage>& Registry() {
 bool OruRegisterGalleryPage(OruGalleryPage page) {
     auto& pages = Registry();
     pages.push_back(std::move(page));
-    std::stable_sort(pages.begin(), pages.end(), [](const OruGalleryPage& a, const OruGalleryPage& b) {
-        return a.order != b.order ? a.order < b.order : std::string(a.name) < b.name;
-    });
+    std::stable_sort(
+        pages.begin(), pages.end(), [](const OruGalleryPage& a, const OruGalleryPage& b) {
+            return a.order != b.order ? a.order < b.order : std::string(a.name) < b.name;
+        });
     return true;
 }
 

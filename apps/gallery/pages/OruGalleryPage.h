@@ -33,4 +33,5 @@ bool OruRegisterGalleryPage(OruGalleryPage page);
 
 // In a page's source file: ORU_GALLERY_PAGE(Primitives, "primitives", "Drawing primitives", 10, fn)
 #define ORU_GALLERY_PAGE(Id, Name, Title, Order, BuildFunction)                                    \
-    static const bool oru_gallery_page_##Id = OruRegisterGalleryPage({Name, Title, Order, BuildFunction})
+    static const bool oru_gallery_page_##Id =                                                      \
+        OruRegisterGalleryPage({Name, Title, Order, BuildFunction})

@@ -50,9 +50,9 @@ int OruApplication::AddTimeOut(int milliseconds, OruCommand* command, void* data
         return 0;
     int id = ++_loop->lastId;
     double deadline = Now() + (milliseconds > 0 ? milliseconds : 0);
-    _loop->timeOuts.emplace(std::make_pair(deadline, id),
-                            Loop::TimeOut{OruBaseUnknown_WR(command), command != nullptr, data,
-                                          std::move(function)});
+    _loop->timeOuts.emplace(
+        std::make_pair(deadline, id),
+        Loop::TimeOut{OruBaseUnknown_WR(command), command != nullptr, data, std::move(function)});
     _loop->deadlineOf[id] = deadline;
     if (_loop->driver)
         _loop->driver->Wake();

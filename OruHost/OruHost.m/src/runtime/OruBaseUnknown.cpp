@@ -205,7 +205,8 @@ HRESULT OruBaseUnknown::QueryThroughDictionary(const OruGUID& iid, OruBaseUnknow
     return E_NOINTERFACE;
 }
 
-OruBaseUnknown* OruSysDynamicCast(const OruMetaClass* meta, OruBaseUnknown* object, const char* name) {
+OruBaseUnknown* OruSysDynamicCast(const OruMetaClass* meta, OruBaseUnknown* object,
+                                  const char* name) {
     if (!object)
         return nullptr;
     const OruMetaClass* m = object->GetMetaObject();

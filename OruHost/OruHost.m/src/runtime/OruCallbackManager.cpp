@@ -30,7 +30,8 @@ public:
     int Add(OruCallbackManager* publisher, OruEventSubscriber* subscriber, const char* event,
             OruCallbackMethod method, void* clientData) {
         int id = ++_lastId;
-        _byPublisher[publisher].push_back(Entry{id, subscriber, event ? event : "", std::move(method), clientData});
+        _byPublisher[publisher].push_back(
+            Entry{id, subscriber, event ? event : "", std::move(method), clientData});
         _bySubscriber[subscriber].push_back({publisher, id});
         return id;
     }
@@ -40,7 +41,8 @@ public:
         if (it == _byPublisher.end())
             return;
         auto& entries = it->second;
-        auto e = std::find_if(entries.begin(), entries.end(), [&](const Entry& x) { return x.id == id; });
+        auto e = std::find_if(entries.begin(), entries.end(),
+                              [&](const Entry& x) { return x.id == id; });
         if (e == entries.end())
             return;
         ForgetFromSubscriber(e->subscriber, publisher, id);
@@ -102,7 +104,8 @@ public:
     }
 
 private:
-    void ForgetFromSubscriber(OruEventSubscriber* subscriber, OruCallbackManager* publisher, int id) {
+    void ForgetFromSubscriber(OruEventSubscriber* subscriber, OruCallbackManager* publisher,
+                              int id) {
         auto s = _bySubscriber.find(subscriber);
         if (s == _bySubscriber.end())
             return;
@@ -118,7 +121,8 @@ private:
 
     int _lastId = 0;
     std::unordered_map<OruCallbackManager*, std::vector<Entry>> _byPublisher;
-    std::unordered_map<OruEventSubscriber*, std::vector<std::pair<OruCallbackManager*, int>>> _bySubscriber;
+    std::unordered_map<OruEventSubscriber*, std::vector<std::pair<OruCallbackManager*, int>>>
+        _bySubscriber;
 };
 
 OruEventSubscriber::OruEventSubscriber() = default;
@@ -129,7 +133,8 @@ int OruEventSubscriber::AddCallback(OruCallbackManager* publisher, const char* e
                                     OruCallbackMethod method, void* clientData) {
     if (!publisher || !method)
         return 0;
-    return OruCallbackRegistry::Get().Add(publisher, this, eventName, std::move(method), clientData);
+    return OruCallbackRegistry::Get().Add(publisher, this, eventName, std::move(method),
+                                          clientData);
 }
 
 void OruEventSubscriber::RemoveCallback(OruCallbackManager* publisher, int id) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 namespace {
-OruSettingRepository *Repository() {
+OruSettingRepository* Repository() {
     return OruSettingRepository::GetRepository(OruLocale::RepositoryName());
 }
 
-std::vector<std::string> SplitNames(const std::string &text) {
+std::vector<std::string> SplitNames(const std::string& text) {
     std::vector<std::string> names;
     size_t start = 0;
     for (;;) {
@@ -36,7 +36,7 @@ OruLocale::DateOrder OruLocale::GetDateOrder() {
     return MonthDayYear;
 }
 
-const char *OruLocale::GetShortDateFormat() {
+const char* OruLocale::GetShortDateFormat() {
     switch (GetDateOrder()) {
     case DayMonthYear:
         return "%d/%m/%Y";
@@ -48,7 +48,7 @@ const char *OruLocale::GetShortDateFormat() {
 }
 
 OruUnicodeString OruLocale::GetMonthName(int month) {
-    static const char *const english[] = {"January",   "February", "March",    "April",
+    static const char* const english[] = {"January",   "February", "March",    "April",
                                           "May",       "June",     "July",     "August",
                                           "September", "October",  "November", "December"};
     if (month < 1 || month > 12)
@@ -57,7 +57,7 @@ OruUnicodeString OruLocale::GetMonthName(int month) {
     if (Repository()->ReadSetting("MonthNames", setting) == S_OK) {
         std::vector<std::string> names = SplitNames(setting.Std());
         bool complete = names.size() == 12;
-        for (const std::string &name : names)
+        for (const std::string& name : names)
             complete = complete && !name.empty();
         if (complete)
             return OruUnicodeString(OruString(names[static_cast<size_t>(month - 1)]));
@@ -69,9 +69,9 @@ unsigned OruLocale::GetRevision() {
     static std::atomic<unsigned> revision{0};
     // Registered once, on the first question; the listener lives as long as the process.
     static const bool listening = [] {
-        auto *listener = new OruEventSubscriber;
+        auto* listener = new OruEventSubscriber;
         listener->AddCallback(Repository(), OruSettingRepository::ModifiedEvent(),
-                              [](const OruCallbackInfo &) { ++revision; });
+                              [](const OruCallbackInfo&) { ++revision; });
         return true;
     }();
     (void)listening;

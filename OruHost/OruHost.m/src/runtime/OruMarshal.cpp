@@ -7,7 +7,8 @@ void OruMarshal::PutInt(int value) { _items.push_back(Item{Item::Int, value, {}}
 void OruMarshal::PutCountedString(const char* data, int count) {
     if (count < 0)
         count = 0;
-    _items.push_back(Item{Item::Bytes, count, std::string(data ? data : "", data ? static_cast<size_t>(count) : 0)});
+    _items.push_back(Item{Item::Bytes, count,
+                          std::string(data ? data : "", data ? static_cast<size_t>(count) : 0)});
 }
 
 void OruMarshal::PutString(const char* text) {

@@ -54,11 +54,13 @@ OruUnicodeString OruMsgCatalog::BuildMessage(const char* catalog, const char* ke
     if (it == Catalogs().end())
         it = Catalogs().emplace(name, ReadCatalog(name)).first;
     auto entry = it->second.find(key ? key : "");
-    OruUnicodeString text(entry != it->second.end() ? entry->second.c_str() : (defaultText ? defaultText : ""));
+    OruUnicodeString text(entry != it->second.end() ? entry->second.c_str()
+                                                    : (defaultText ? defaultText : ""));
     // Highest first, so /P1 does not eat the start of /P10.
     for (int i = count; i >= 1; --i)
         if (parameters)
-            text.ReplaceAll(OruUnicodeString(("/P" + std::to_string(i)).c_str()), parameters[i - 1]);
+            text.ReplaceAll(OruUnicodeString(("/P" + std::to_string(i)).c_str()),
+                            parameters[i - 1]);
     return text;
 }
 

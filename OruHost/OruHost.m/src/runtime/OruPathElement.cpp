@@ -7,7 +7,8 @@ OruPathElement::OruPathElement(OruBaseUnknown* object) {
         _items.emplace_back(object);
 }
 
-OruPathElement::OruPathElement(const OruPathElement& other) : OruBaseUnknown(), _items(other._items) {}
+OruPathElement::OruPathElement(const OruPathElement& other)
+    : OruBaseUnknown(), _items(other._items) {}
 
 void OruPathElement::AddChildElement(OruBaseUnknown* object) {
     if (object)

@@ -109,7 +109,8 @@ OruCommand* OruRecord::GetCmdFromPath(const char* path) const {
     size_t start = 0;
     while (start <= p.size()) {
         size_t slash = p.find('/', start);
-        std::string name = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string name =
+            p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!current) {
             OruCommand& app = OruApplication::Get();
             if (app.GetName().Std() != name)
@@ -196,7 +197,8 @@ bool OruRecord::ReplayNext() {
         RestoreState(command, OruGetSharedNotification(entry.notification.c_str()));
     }
     if (index < _used.size() && !_used[index]) {
-        std::fprintf(stderr, "record entry %zu (%s) was not replayed: %s not found or not answering\n",
+        std::fprintf(stderr,
+                     "record entry %zu (%s) was not replayed: %s not found or not answering\n",
                      index + 1, entry.notification.c_str(),
                      (entry.trigger.empty() ? entry.commandPath : entry.trigger).c_str());
         _used[index] = true;

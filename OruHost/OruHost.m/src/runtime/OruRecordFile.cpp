@@ -13,10 +13,18 @@ std::string Quote(const std::string& bytes) {
     std::string out = "\"";
     for (unsigned char c : bytes) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20 || c == 0x7F) {
                 out += "\\x";
@@ -60,10 +68,18 @@ bool Unquote(const std::string& line, size_t& pos, std::string& out, std::string
         if (++pos >= line.size())
             break;
         switch (line[pos]) {
-        case '\\': out.push_back('\\'); break;
-        case '"': out.push_back('"'); break;
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
+        case '\\':
+            out.push_back('\\');
+            break;
+        case '"':
+            out.push_back('"');
+            break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
         case 'x': {
             int hi = pos + 1 < line.size() ? HexDigit(line[pos + 1]) : -1;
             int lo = pos + 2 < line.size() ? HexDigit(line[pos + 2]) : -1;
@@ -154,7 +170,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
     };
     auto badEntry = [&](const std::string& what) {
         if (!entryBad)
-            report(lineNo, what + "; the entry of line " + std::to_string(entryLine) + " is left out");
+            report(lineNo,
+                   what + "; the entry of line " + std::to_string(entryLine) + " is left out");
         entryBad = true;
     };
 
@@ -182,7 +199,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             continue; // blank line
         if (!headerSeen) {
             long long version = 0;
-            if (word != "OruRecord" || !ReadInt(line, pos, 1, 1, version) || !AtLineEnd(line, pos)) {
+            if (word != "OruRecord" || !ReadInt(line, pos, 1, 1, version) ||
+                !AtLineEnd(line, pos)) {
                 report(lineNo, "not a record (\"OruRecord 1\" expected)");
                 return problems;
             }
@@ -195,8 +213,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 long long level = 0;
                 SkipSpaces(line, pos);
                 std::string why;
-                if (!Unquote(line, pos, name, why) || !ReadInt(line, pos, INT32_MIN, INT32_MAX, level) ||
-                    !AtLineEnd(line, pos))
+                if (!Unquote(line, pos, name, why) ||
+                    !ReadInt(line, pos, INT32_MIN, INT32_MAX, level) || !AtLineEnd(line, pos))
                     report(lineNo, "a malformed level line");
                 else
                     levels[name] = static_cast<int>(level);
@@ -216,7 +234,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 if (!Unquote(line, pos, current.notification, why) || !AtLineEnd(line, pos))
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
-                report(lineNo, "\"entry\" or \"level\" expected, found \"" + word.substr(0, 40) + "\"");
+                report(lineNo,
+                       "\"entry\" or \"level\" expected, found \"" + word.substr(0, 40) + "\"");
             }
             continue;
         }
@@ -275,7 +294,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 badEntry("a string holds " + std::to_string(bytes.size()) + " bytes, not the " +
                          std::to_string(count) + " it claims");
             } else {
-                items.push_back(OruMarshal::Item{OruMarshal::Item::Bytes, static_cast<int>(count), std::move(bytes)});
+                items.push_back(OruMarshal::Item{OruMarshal::Item::Bytes, static_cast<int>(count),
+                                                 std::move(bytes)});
             }
         } else {
             badEntry("\"trigger\", \"int\", \"str\" or \"end\" expected");

@@ -6,7 +6,7 @@
 namespace {
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-void AppendNumber(OruUnicodeString &out, int value, int digits) {
+void AppendNumber(OruUnicodeString& out, int value, int digits) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*d", digits, value);
     out += OruUnicodeString(buffer);
@@ -39,7 +39,7 @@ HRESULT OruTime::SetDateTime(int year, int month, int day, int hour, int minute,
     return S_OK;
 }
 
-int OruTime::Compare(const OruTime &other) const {
+int OruTime::Compare(const OruTime& other) const {
     if (_valid != other._valid)
         return _valid ? 1 : -1;
     const int mine[] = {_year, _month, _day, _hour, _minute, _second};
@@ -51,7 +51,7 @@ int OruTime::Compare(const OruTime &other) const {
     return 0;
 }
 
-void OruTime::AppendField(OruUnicodeString &out, char conversion) const {
+void OruTime::AppendField(OruUnicodeString& out, char conversion) const {
     switch (conversion) {
     case 'x':
         out += Format(OruLocale::GetShortDateFormat());
@@ -100,7 +100,7 @@ void OruTime::AppendField(OruUnicodeString &out, char conversion) const {
     }
 }
 
-OruUnicodeString OruTime::Format(const char *format) const {
+OruUnicodeString OruTime::Format(const char* format) const {
     OruUnicodeString out;
     if (!_valid || !format)
         return out;

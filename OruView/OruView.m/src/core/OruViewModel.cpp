@@ -5,7 +5,8 @@ ORU_DECLARE_DELEGATION(OruViewModel, OruIViewModel, OruIViewModelDelegate<OruVie
 
 const char* OruViewModel::UpdateNeeded() { return "OruViewModelUpdateNeededEvt"; }
 
-int OruViewModel::RegisterUpdateEvent(OruEventSubscriber* subscriber, OruCallbackMethod method, void* data) {
+int OruViewModel::RegisterUpdateEvent(OruEventSubscriber* subscriber, OruCallbackMethod method,
+                                      void* data) {
     if (!subscriber)
         return 0;
     return subscriber->AddCallback(this, UpdateNeeded(), std::move(method), data);

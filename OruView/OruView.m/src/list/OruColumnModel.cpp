@@ -12,20 +12,20 @@ ORU_DECLARE_DELEGATION(OruColumnModel, OruIColumnModel2, OruIColumnModel2Delegat
 
 OruColumnModel::OruColumnModel() = default;
 
-OruColumnModel::OruColumnModel(const OruColumnModel &other)
+OruColumnModel::OruColumnModel(const OruColumnModel& other)
     : OruIColumnModel(), _sortColumn(other._sortColumn), _sortDirection(other._sortDirection) {
     _items.reserve(other._items.size());
-    for (const auto &item : other._items)
+    for (const auto& item : other._items)
         _items.push_back(std::make_unique<OruColumnModelItem>(*item));
 }
 
-OruColumnModel &OruColumnModel::operator=(const OruColumnModel &other) {
+OruColumnModel& OruColumnModel::operator=(const OruColumnModel& other) {
     if (this == &other)
         return *this;
     // Build the copy first, so that a failed copy leaves this model as it was.
     std::vector<std::unique_ptr<OruColumnModelItem>> items;
     items.reserve(other._items.size());
-    for (const auto &item : other._items)
+    for (const auto& item : other._items)
         items.push_back(std::make_unique<OruColumnModelItem>(*item));
     _items.swap(items);
     _sortColumn = other._sortColumn;
@@ -35,8 +35,8 @@ OruColumnModel &OruColumnModel::operator=(const OruColumnModel &other) {
 
 OruColumnModel::~OruColumnModel() = default;
 
-OruColumnModelItem *OruColumnModel::Find(const OruString &name) const {
-    for (const auto &item : _items)
+OruColumnModelItem* OruColumnModel::Find(const OruString& name) const {
+    for (const auto& item : _items)
         if (item->GetName() == name)
             return item.get();
     return nullptr;
@@ -44,7 +44,7 @@ OruColumnModelItem *OruColumnModel::Find(const OruString &name) const {
 
 // Columns ---------------------------------------------------------------------------------------
 
-HRESULT OruColumnModel::AddColumn(const OruString &column, const OruUnicodeString &title,
+HRESULT OruColumnModel::AddColumn(const OruString& column, const OruUnicodeString& title,
                                   int width) {
     return OruGuarded([&] {
         _items.push_back(std::make_unique<OruColumnModelItem>(column, title, width, 1));
@@ -52,7 +52,7 @@ HRESULT OruColumnModel::AddColumn(const OruString &column, const OruUnicodeStrin
     });
 }
 
-HRESULT OruColumnModel::RemoveColumn(const OruString &column) {
+HRESULT OruColumnModel::RemoveColumn(const OruString& column) {
     for (auto it = _items.begin(); it != _items.end(); ++it) {
         if ((*it)->GetName() == column) {
             _items.erase(it);
@@ -62,49 +62,49 @@ HRESULT OruColumnModel::RemoveColumn(const OruString &column) {
     return S_OK;
 }
 
-int OruColumnModel::GetColumnWidth(const OruString &column) {
-    OruColumnModelItem *item = Find(column);
+int OruColumnModel::GetColumnWidth(const OruString& column) {
+    OruColumnModelItem* item = Find(column);
     return item ? item->GetWidth() : 0;
 }
 
-HRESULT OruColumnModel::SetColumnWidth(const OruString &column, int width) {
-    if (OruColumnModelItem *item = Find(column))
+HRESULT OruColumnModel::SetColumnWidth(const OruString& column, int width) {
+    if (OruColumnModelItem* item = Find(column))
         item->SetWidth(width);
     return S_OK;
 }
 
-OruUnicodeString OruColumnModel::GetColumnTitle(const OruString &column) {
-    OruColumnModelItem *item = Find(column);
+OruUnicodeString OruColumnModel::GetColumnTitle(const OruString& column) {
+    OruColumnModelItem* item = Find(column);
     return item ? item->GetTitle() : OruUnicodeString();
 }
 
-HRESULT OruColumnModel::SetVisible(const OruString &name, int visible) {
-    if (OruColumnModelItem *item = Find(name))
+HRESULT OruColumnModel::SetVisible(const OruString& name, int visible) {
+    if (OruColumnModelItem* item = Find(name))
         item->SetVisible(visible);
     return S_OK;
 }
 
-HRESULT OruColumnModel::HideColumn(const OruString &column) { return SetVisible(column, 0); }
-HRESULT OruColumnModel::ShowColumn(const OruString &column) { return SetVisible(column, 1); }
+HRESULT OruColumnModel::HideColumn(const OruString& column) { return SetVisible(column, 0); }
+HRESULT OruColumnModel::ShowColumn(const OruString& column) { return SetVisible(column, 1); }
 
-HRESULT OruColumnModel::AppendNames(OruListValOruString &names, int wantedVisible) const {
+HRESULT OruColumnModel::AppendNames(OruListValOruString& names, int wantedVisible) const {
     return OruGuarded([&] {
-        for (const auto &item : _items)
+        for (const auto& item : _items)
             if (wantedVisible < 0 || item->GetVisible() == wantedVisible)
                 names.Append(item->GetName());
         return S_OK;
     });
 }
 
-HRESULT OruColumnModel::GetColumnOrder(OruListValOruString &order) { return AppendNames(order, 1); }
-HRESULT OruColumnModel::GetHiddenColumns(OruListValOruString &columns) {
+HRESULT OruColumnModel::GetColumnOrder(OruListValOruString& order) { return AppendNames(order, 1); }
+HRESULT OruColumnModel::GetHiddenColumns(OruListValOruString& columns) {
     return AppendNames(columns, 0);
 }
-HRESULT OruColumnModel::GetColumns(OruListValOruString &columns) {
+HRESULT OruColumnModel::GetColumns(OruListValOruString& columns) {
     return AppendNames(columns, -1);
 }
 
-HRESULT OruColumnModel::SetColumnOrder(const OruListValOruString &order) {
+HRESULT OruColumnModel::SetColumnOrder(const OruListValOruString& order) {
     return OruGuarded([&] {
         std::vector<std::unique_ptr<OruColumnModelItem>> previous;
         previous.reserve(_items.size()); // nothing below allocates: no column can be lost
@@ -112,8 +112,8 @@ HRESULT OruColumnModel::SetColumnOrder(const OruListValOruString &order) {
         _items.reserve(previous.size());
         // Each listed name takes the first column of that name not placed yet, so that columns
         // sharing a name are all kept and none is placed twice.
-        for (const OruString &name : order) {
-            for (auto &item : previous) {
+        for (const OruString& name : order) {
+            for (auto& item : previous) {
                 if (item && item->GetName() == name) {
                     item->SetVisible(1);
                     _items.push_back(std::move(item));
@@ -121,7 +121,7 @@ HRESULT OruColumnModel::SetColumnOrder(const OruListValOruString &order) {
                 }
             }
         }
-        for (auto &item : previous) {
+        for (auto& item : previous) {
             if (item) {
                 item->SetVisible(0);
                 _items.push_back(std::move(item));
@@ -131,7 +131,7 @@ HRESULT OruColumnModel::SetColumnOrder(const OruListValOruString &order) {
     });
 }
 
-HRESULT OruColumnModel::SetSortDefinition(const OruString &column, int direction) {
+HRESULT OruColumnModel::SetSortDefinition(const OruString& column, int direction) {
     return OruGuarded([&] {
         _sortColumn = column;
         _sortDirection = direction;
@@ -139,7 +139,7 @@ HRESULT OruColumnModel::SetSortDefinition(const OruString &column, int direction
     });
 }
 
-HRESULT OruColumnModel::GetSortDefinition(OruString &column, int &direction) {
+HRESULT OruColumnModel::GetSortDefinition(OruString& column, int& direction) {
     return OruGuarded([&] {
         column = _sortColumn;
         direction = _sortDirection;
@@ -150,7 +150,7 @@ HRESULT OruColumnModel::GetSortDefinition(OruString &column, int &direction) {
 // Layout text -----------------------------------------------------------------------------------
 
 namespace {
-constexpr const char *kLayoutTag = "OruColumnModel";
+constexpr const char* kLayoutTag = "OruColumnModel";
 
 struct LayoutColumn {
     std::string name;
@@ -166,7 +166,7 @@ struct Layout {
 };
 
 // A decimal int, with an optional minus sign and nothing else.
-bool ReadInt(const std::string &text, int &value) {
+bool ReadInt(const std::string& text, int& value) {
     if (text.empty())
         return false;
     size_t start = text[0] == '-' ? 1 : 0;
@@ -186,7 +186,7 @@ bool ReadInt(const std::string &text, int &value) {
 // The pieces between ":" with the empty ones dropped, except an empty sort column (the third
 // piece, right after the tag and the version), which keeps its place so that the positions after
 // it hold.
-std::vector<std::string> SplitLayout(const std::string &text) {
+std::vector<std::string> SplitLayout(const std::string& text) {
     std::vector<std::string> pieces;
     size_t start = 0, index = 0;
     for (;; ++index) {
@@ -203,7 +203,7 @@ std::vector<std::string> SplitLayout(const std::string &text) {
 
 // True when the whole text reads: the tag, version 1 or 2, the sort definition, and whole
 // columns with numeric widths (and, in version 2, a visible flag of 0 or 1).
-bool ParseLayout(const std::string &text, Layout &layout) {
+bool ParseLayout(const std::string& text, Layout& layout) {
     std::vector<std::string> pieces = SplitLayout(text);
     if (pieces.size() < 6 || pieces[0] != kLayoutTag)
         return false;
@@ -232,12 +232,12 @@ bool ParseLayout(const std::string &text, Layout &layout) {
     return true;
 }
 
-bool IsWritableName(const OruString &name, bool mayBeEmpty) {
+bool IsWritableName(const OruString& name, bool mayBeEmpty) {
     return (mayBeEmpty || !name.IsEmpty()) && name.Search(":") < 0;
 }
 } // namespace
 
-HRESULT OruColumnModel::Serialize(OruIColumnModel *model, OruUnicodeString &text) {
+HRESULT OruColumnModel::Serialize(OruIColumnModel* model, OruUnicodeString& text) {
     return OruGuarded([&] {
         text = OruUnicodeString();
         if (!model)
@@ -250,8 +250,8 @@ HRESULT OruColumnModel::Serialize(OruIColumnModel *model, OruUnicodeString &text
         // Names are appended as they are (not through a format), so that every byte is kept.
         std::string out =
             std::string(kLayoutTag) + ":2:" + sortColumn.Std() + ":" + std::to_string(direction);
-        if (auto *own = dynamic_cast<OruColumnModel *>(model->GetIdentity())) {
-            for (const auto &item : own->_items) {
+        if (auto* own = dynamic_cast<OruColumnModel*>(model->GetIdentity())) {
+            for (const auto& item : own->_items) {
                 if (!IsWritableName(item->GetName(), false))
                     return E_FAIL;
                 out += ":" + item->GetName().Std() + ":" + std::to_string(item->GetWidth()) + ":" +
@@ -263,16 +263,16 @@ HRESULT OruColumnModel::Serialize(OruIColumnModel *model, OruUnicodeString &text
     });
 }
 
-HRESULT OruColumnModel::UnSerialize(OruIColumnModel *model, const OruUnicodeString &text) {
+HRESULT OruColumnModel::UnSerialize(OruIColumnModel* model, const OruUnicodeString& text) {
     return OruGuarded([&] {
         Layout layout;
         if (!model || !ParseLayout(text.ToUTF8(), layout))
             return E_FAIL;
-        for (const LayoutColumn &column : layout.columns)
+        for (const LayoutColumn& column : layout.columns)
             model->SetColumnWidth(OruString(column.name), column.width);
         OruIColumnModel2_var model2(model);
         if (layout.version == 2 && model2)
-            for (const LayoutColumn &column : layout.columns)
+            for (const LayoutColumn& column : layout.columns)
                 if (column.visible == 0)
                     model2->HideColumn(OruString(column.name));
         model->SetSortDefinition(OruString(layout.sortColumn), layout.direction);

@@ -7,12 +7,12 @@ ORU_DECLARE_DELEGATION(OruListViewModel, OruIListViewModel,
 ORU_DECLARE_DELEGATION(OruListViewModel, OruIObjectViewModel,
                        OruIObjectViewModelDelegate<OruListViewModel>);
 
-OruUnicodeString OruListViewModel::GetIcon(const OruBaseUnknown_var &, const OruString &) {
+OruUnicodeString OruListViewModel::GetIcon(const OruBaseUnknown_var&, const OruString&) {
     return OruUnicodeString();
 }
 
-int OruListViewModel::GetStyle(const OruBaseUnknown_var &, const OruString &) { return 1; }
+int OruListViewModel::GetStyle(const OruBaseUnknown_var&, const OruString&) { return 1; }
 
-HRESULT OruListViewModel::Sort(const OruString &, int) { return S_OK; }
+HRESULT OruListViewModel::Sort(const OruString&, int) { return S_OK; }
 
-HRESULT OruListViewModel::RemoveItem(const OruBaseUnknown_var &) { return S_OK; }
+HRESULT OruListViewModel::RemoveItem(const OruBaseUnknown_var&) { return S_OK; }

@@ -18,7 +18,7 @@ OruIObjectViewModel_var OruListViewSort::_OVM;
 // model's answer throws or sorts again from inside the sort.
 class OruListViewSortSession {
 public:
-    OruListViewSortSession(const OruString &column, const OruIObjectViewModel_var &model)
+    OruListViewSortSession(const OruString& column, const OruIObjectViewModel_var& model)
         : _column(OruListViewSort::_ColumnName), _model(OruListViewSort::_OVM) {
         OruListViewSort::_ColumnName = column;
         OruListViewSort::_OVM = model;
@@ -27,8 +27,8 @@ public:
         OruListViewSort::_ColumnName = std::move(_column);
         OruListViewSort::_OVM.Swap(_model);
     }
-    OruListViewSortSession(const OruListViewSortSession &) = delete;
-    OruListViewSortSession &operator=(const OruListViewSortSession &) = delete;
+    OruListViewSortSession(const OruListViewSortSession&) = delete;
+    OruListViewSortSession& operator=(const OruListViewSortSession&) = delete;
 
 private:
     OruString _column;
@@ -41,16 +41,16 @@ enum class Kind { Text, Number, Date };
 
 // A number as "%le" reads it, in the C locale whatever the process's locale is. NaN counts as
 // no number, so that the order stays consistent.
-bool ReadNumber(const OruUnicodeString &text, double &value) {
+bool ReadNumber(const OruUnicodeString& text, double& value) {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     std::string utf8 = text.ToUTF8();
-    char *end = nullptr;
+    char* end = nullptr;
     value = strtod_l(utf8.c_str(), &end, cLocale);
     return end != utf8.c_str() && !std::isnan(value);
 }
 
 // The leading decimal digits of a token as "%d" reads them; 0 when there are none or too many.
-int ReadTokenNumber(const OruUnicodeString &token) {
+int ReadTokenNumber(const OruUnicodeString& token) {
     long long value = 0;
     int i = 0;
     for (; i < token.GetLengthInChar() && token[i] >= U'0' && token[i] <= U'9'; ++i) {
@@ -69,7 +69,7 @@ struct RowKey {
     OruTime date;
 };
 
-int Compare(Kind kind, const RowKey &a, const RowKey &b) {
+int Compare(Kind kind, const RowKey& a, const RowKey& b) {
     switch (kind) {
     case Kind::Number:
         if (a.isNumber && b.isNumber)
@@ -84,8 +84,8 @@ int Compare(Kind kind, const RowKey &a, const RowKey &b) {
     }
 }
 
-Kind KindOf(OruIObjectViewModel *model, const OruListValOruBaseUnknown_var &rows,
-            const OruString &column) {
+Kind KindOf(OruIObjectViewModel* model, const OruListValOruBaseUnknown_var& rows,
+            const OruString& column) {
     int style = model->GetStyle(rows[1], column);
     if (style & kDateStyle)
         return Kind::Date;
@@ -105,27 +105,27 @@ Kind KindOf(OruIObjectViewModel *model, const OruListValOruBaseUnknown_var &rows
     return style == kDateStyle ? Kind::Date : style == kNumberStyle ? Kind::Number : Kind::Text;
 }
 
-bool AllNonEmptyEqualFirst(const std::vector<RowKey> &keys) {
-    for (const RowKey &key : keys)
+bool AllNonEmptyEqualFirst(const std::vector<RowKey>& keys) {
+    for (const RowKey& key : keys)
         if (!key.text.IsEmpty() && key.text != keys.front().text)
             return false;
     return true;
 }
 } // namespace
 
-OruUnicodeString OruListViewSort::LabelOf(const OruBaseUnknown_var &row) {
+OruUnicodeString OruListViewSort::LabelOf(const OruBaseUnknown_var& row) {
     return row && _OVM ? _OVM->GetLabel(row, _ColumnName) : OruUnicodeString();
 }
 
-HRESULT OruListViewSort::Sort(OruIListViewModel_var &model, const OruString &column, int direction,
-                              OruListValOruBaseUnknown_var &result) {
+HRESULT OruListViewSort::Sort(OruIListViewModel_var& model, const OruString& column, int direction,
+                              OruListValOruBaseUnknown_var& result) {
     OruBaseUnknown_var parent;
     return Sort(model, column, parent, direction, result);
 }
 
-HRESULT OruListViewSort::Sort(OruIListViewModel_var &model, const OruString &column,
-                              OruBaseUnknown_var &parent, int direction,
-                              OruListValOruBaseUnknown_var &result) {
+HRESULT OruListViewSort::Sort(OruIListViewModel_var& model, const OruString& column,
+                              OruBaseUnknown_var& parent, int direction,
+                              OruListValOruBaseUnknown_var& result) {
     return OruGuarded([&]() -> HRESULT {
         if (!model || column.IsEmpty())
             return E_FAIL;
@@ -141,7 +141,7 @@ HRESULT OruListViewSort::Sort(OruIListViewModel_var &model, const OruString &col
         Kind kind = KindOf(cells, result, column);
         std::vector<RowKey> keys(static_cast<size_t>(result.Size()));
         for (int i = 1; i <= result.Size(); ++i) {
-            RowKey &key = keys[static_cast<size_t>(i - 1)];
+            RowKey& key = keys[static_cast<size_t>(i - 1)];
             key.text = LabelOf(result[i]);
             if (kind == Kind::Number)
                 key.isNumber = ReadNumber(key.text, key.number);
@@ -180,7 +180,7 @@ int OruListViewSort::IsSeparator(OruUnicodeChar c) {
     return digit || asciiLetter || otherLetter ? 0 : 1;
 }
 
-void OruListViewSort::GetLocalDate(int &dayPosition, int &monthPosition, int &yearPosition) {
+void OruListViewSort::GetLocalDate(int& dayPosition, int& monthPosition, int& yearPosition) {
     OruUnicodeString text = OruTime(2000, 12, 31).Format("%x");
     int part = 0;
     for (int start = 0; part < 3 && start <= text.GetLengthInChar(); ++part) {
@@ -199,7 +199,7 @@ void OruListViewSort::GetLocalDate(int &dayPosition, int &monthPosition, int &ye
     }
 }
 
-int OruListViewSort::ConvertMonth(const OruUnicodeString &name) {
+int OruListViewSort::ConvertMonth(const OruUnicodeString& name) {
     static std::vector<OruUnicodeString> months;
     static unsigned revision = 0;
     if (name.IsEmpty())
@@ -220,7 +220,7 @@ int OruListViewSort::ConvertMonth(const OruUnicodeString &name) {
     return 0;
 }
 
-OruTime OruListViewSort::ParseDate(const OruUnicodeString &text) {
+OruTime OruListViewSort::ParseDate(const OruUnicodeString& text) {
     if (text.IsEmpty())
         return OruTime();
     std::vector<OruUnicodeString> tokens;

@@ -1,12 +1,11 @@
 #include "OruViewRecorder.h"
-#include "OruIViewRecordID.h"
 #include "OruDrawView.h"
+#include "OruIViewRecordID.h"
 #include "OruViewBase.h"
 
 #include "OruApplication.h"
 #include "OruCheck.h"
 #include "OruDlgNotify.h"
-#include "OruVizViewer.h"
 #include "OruEnvironment.h"
 #include "OruMarshal.h"
 #include "OruRecord.h"
@@ -44,7 +43,8 @@ OruViewRecorder::OruViewRecorder() : OruCommand(&OruApplication::Get(), "OruView
     // The tree keeps the creation reference; one more so an application teardown never frees it.
     AddRef();
     FollowRecordSession();
-    for (const char* name : {"Wek_INIT_UUID", "Wek_ODT_UUID", "Wek_ODT_IN", "Wek_ODT_OUT", "Wek_ODT_TMP"}) {
+    for (const char* name :
+         {"Wek_INIT_UUID", "Wek_ODT_UUID", "Wek_ODT_IN", "Wek_ODT_OUT", "Wek_ODT_TMP"}) {
         const char* value = OruGetEnv(name);
         if (!value)
             continue;
@@ -88,7 +88,7 @@ OruUnicodeString OruViewRecorder::FromTokens(const OruUnicodeString& id) const {
 }
 
 OruUnicodeString OruViewRecorder::GetObjectRecordId(OruBaseUnknown* object,
-                                                     const OruUnicodeString& defaultId) const {
+                                                    const OruUnicodeString& defaultId) const {
     if (GetRecordLevel() < 2 || !object)
         return defaultId;
     OruIViewRecordID_var own(object);
@@ -104,30 +104,36 @@ void OruViewRecorder::Record(OruViewBase* view, const char* event, const OruUnic
     OruString path = record->GetPathFromCmd(view);
     if (path.IsEmpty()) {
         // Writing the previous entry's path would replay this event on another view.
-        std::printf("## OruView Record WARNING : no command path for a %s view, event [%s] not recorded\n",
-                    view->IsA(), event ? event : "");
+        std::printf(
+            "## OruView Record WARNING : no command path for a %s view, event [%s] not recorded\n",
+            view->IsA(), event ? event : "");
         return;
     }
     const std::string eventName = event ? event : "";
     if (record->GetCmdFromPath(path.c_str()) != view) {
         // Another command answers this path: a replay would act on it instead of this view.
-        const std::string message =
-            "Problem with " + path.Std() + " command path.\nUnable to retrieve Command from its path.\n" +
-            "Please check that your command path is unique.\n" + "Problem occured on " + view->IsA() +
-            " class for " + eventName + " event and for " + id.ToUTF8() + " object.\n";
+        const std::string message = "Problem with " + path.Std() +
+                                    " command path.\nUnable to retrieve Command from its path.\n" +
+                                    "Please check that your command path is unique.\n" +
+                                    "Problem occured on " + view->IsA() + " class for " +
+                                    eventName + " event and for " + id.ToUTF8() + " object.\n";
         OruCommand* father = OruVizViewer::GetSelectedViewer();
         if (!father)
             father = &OruApplication::Get();
         if (eventName != "OnMoveOver") {
-            OruDlgNotify::Notify(father, "OruViewRecordError", OruUnicodeString("OruView Record Error"),
+            OruDlgNotify::Notify(father, "OruViewRecordError",
+                                 OruUnicodeString("OruView Record Error"),
                                  OruUnicodeString(message.c_str()), OruDlgNotify::Error);
-            OruReportFailedCheck("OruView/OruView.m/src/OruViewRecorder", 187, "command path not unique");
+            OruReportFailedCheck("OruView/OruView.m/src/OruViewRecorder", 187,
+                                 "command path not unique");
             return;
         }
         std::printf("%s", message.c_str());
-        OruDlgNotify::Notify(father, "OruViewRecordInfo", OruUnicodeString("OruView Record Information"),
-                             OruUnicodeString((message + "Warning, no action can be recorded on this object.\n").c_str()),
-                             OruDlgNotify::Information);
+        OruDlgNotify::Notify(
+            father, "OruViewRecordInfo", OruUnicodeString("OruView Record Information"),
+            OruUnicodeString(
+                (message + "Warning, no action can be recorded on this object.\n").c_str()),
+            OruDlgNotify::Information);
     }
     _lastPath = path;
     _lastEvent = eventName;
@@ -151,7 +157,8 @@ int OruViewRecorder::SaveState(OruNotification* notification, OruMarshal& marsha
 
 int OruViewRecorder::RestoreState(OruNotification* notification, OruMarshal& marshal) {
     auto* saved = dynamic_cast<OruNotificationRecord*>(notification);
-    if (!saved || std::string(saved->GetName()) != OruOruViewRecorderRecordNotification::ClassName())
+    if (!saved ||
+        std::string(saved->GetName()) != OruOruViewRecorderRecordNotification::ClassName())
         return 4;
     FollowRecordSession();
     int count = 0;
@@ -160,8 +167,8 @@ int OruViewRecorder::RestoreState(OruNotification* notification, OruMarshal& mar
     OruRecord* record = OruRecord::GetMain();
     for (int i = 0; i < count; ++i) {
         std::string path, event, id, viewerPath;
-        if (marshal.GetString(path, kPathMax) != S_OK || marshal.GetString(event, kEventMax) != S_OK ||
-            marshal.GetString(id, kIdMax) != S_OK) {
+        if (marshal.GetString(path, kPathMax) != S_OK ||
+            marshal.GetString(event, kEventMax) != S_OK || marshal.GetString(id, kIdMax) != S_OK) {
             std::printf("## OruView Record ERROR : malformed view record entry\n");
             return 4;
         }
@@ -178,13 +185,15 @@ int OruViewRecorder::RestoreState(OruNotification* notification, OruMarshal& mar
         if (_recordLevel > 3 && dynamic_cast<OruDrawView*>(view) && !viewerPath.empty()) {
             OruString current = ViewerPath(*record, view);
             if (current != viewerPath.c_str()) {
-                std::printf("\n ## OruView Record ERROR : Viewer is different at record :\n [%s] \n "
-                            "and replay : [%s] \n\n",
-                            viewerPath.c_str(), current.c_str());
+                std::printf(
+                    "\n ## OruView Record ERROR : Viewer is different at record :\n [%s] \n "
+                    "and replay : [%s] \n\n",
+                    viewerPath.c_str(), current.c_str());
                 OruApplication::Get().Exit(kViewerMismatchStatus);
             }
         }
-        OruUnicodeString decoded = FromTokens(OruUnicodeString::BuildFromUTF8(id.c_str(), static_cast<int>(id.size())));
+        OruUnicodeString decoded =
+            FromTokens(OruUnicodeString::BuildFromUTF8(id.c_str(), static_cast<int>(id.size())));
         view->ReplayEvent(OruString(event), decoded);
     }
     return 3;

@@ -172,8 +172,8 @@ OruPixelImage* OruTreeViewPainter::ScaledIcon(OruPixelImage* icon) {
             return e.scaled.Get();
     if (_scaled.size() >= kMaxScaledIcons)
         _scaled.clear();
-    OruVar<OruPixelImage> scaled = OruAdopt(icon->CreateResized(
-        ScaledPixels(icon->GetWidth()), ScaledPixels(icon->GetHeight()), 3));
+    OruVar<OruPixelImage> scaled = OruAdopt(
+        icon->CreateResized(ScaledPixels(icon->GetWidth()), ScaledPixels(icon->GetHeight()), 3));
     if (!scaled)
         return nullptr;
     _scaled.push_back({OruVar<OruPixelImage>(icon), scaled});
