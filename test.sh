@@ -24,6 +24,13 @@ build_and_test() {
     ctest --preset "$preset" -j "$jobs" --timeout 600 || return 1
 }
 
+step "format check"
+# An unformatted source stops the run before anything is built.
+if ! tools/scripts/check-format.sh; then
+    echo "test.sh: FAILURES (format the files above, then run again)"
+    exit 1
+fi
+
 build_and_test default || status=1
 build_and_test asan || status=1
 

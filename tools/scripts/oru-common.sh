@@ -5,7 +5,7 @@ ORU_PACKAGES=(
     nlohmann-json3-dev qt6-base-dev libpng-dev libturbojpeg0-dev
     fonts-dejavu-core imagemagick python3-jsonschema
     xvfb xdotool xauth
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
 )
 
 oru_missing_packages() {
