@@ -34,8 +34,9 @@ oru_ensure_packages() {
     fi
 }
 
+# Parallel jobs: ORU_JOBS when set (to share a machine), otherwise every core.
 oru_jobs() {
     local n
-    n=$(nproc 2>/dev/null || echo 2)
+    n=${ORU_JOBS:-$(nproc 2>/dev/null || echo 2)}
     echo "$n"
 }
