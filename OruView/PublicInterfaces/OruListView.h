@@ -159,6 +159,12 @@ public:
     void UpdateState() override;
     void CleanupState() override;
     HRESULT AnalysePosition(float x, float y, OruBaseUnknown_var& object) override;
+    // Record and replay: a cell (OruListCellRecordReplay) is named "12&Name" (the twelfth
+    // top-level row, column Name) or "0&Size" (the Size header), unless the model names it
+    // (OruIListViewRecordReplayModel); records without the list's level name a row by its label.
+    HRESULT Replay(const char* event, const OruBaseUnknown_var& record) override;
+    OruUnicodeString GetRecordId(const OruBaseUnknown_var& record) override;
+    OruBaseUnknown_var GetReplayObject(const OruUnicodeString& id) override;
     OruUnicodeString GetTooltip() override;
     void Paint() override;
     void PaintForHighlight() override;
@@ -174,11 +180,24 @@ protected:
     float TitleSize() const;
     const OruListViewLayout& GetLayout() const { return *_layout; }
 
+    // Records an event on a cell; a pointer resting on one row records one "OnMoveOver".
+    using OruScrollableView::Record;
+    HRESULT Record(const char* event, const OruBaseUnknown_var& object, OruString column);
+    // The row object and column of a replayed object: a cell record's, or the object alone.
+    static void GetReplayValues(const OruBaseUnknown_var& replayObject, OruBaseUnknown_var& object,
+                                OruString& column);
+    // The visible columns' names.
+    void VisibleColumns(OruListValOruString& names) const;
+    // While the host records, writes the list's software record level "OruListView" into the
+    // record unless it holds it: by the first list made while recording, or at the first cell
+    // recorded by a list made before the recording started.
+    void MarkRecordLevel();
+    // The model's list interface, or empty.
+    OruIListViewModel_var ListModel() const;
+
 private:
     // Metrics and attribute sets.
     void UpdateLook();
-    // The model's list interface, or empty.
-    OruIListViewModel_var ListModel() const;
     // The focused container whose rows are shown; empty for the top level.
     OruBaseUnknown_var FocusParent() const;
     // The layout's inputs as the view, its column model and its scroll are now; names gets the
@@ -187,16 +206,12 @@ private:
     // The window's object on a line, and the line of a window position (from 1); -1 for none.
     OruBaseUnknown_var ObjectOnLine(int line) const;
     int LineOfWindowPosition(int position) const;
-    // The visible columns' names.
-    void VisibleColumns(OruListValOruString& names) const;
     void DrawCell(const OruBaseUnknown_var& object, const OruString& column, int row, float x,
                   float y, float w, int highlightPass, bool selected, bool preSelected,
                   bool lowlit);
     void SetContrastText(const OruGraphicAttributeSet& base, int r, int g, int b, int a);
     void ScrollYTo(double y);
     double MaxScrollY() const;
-    // Records an event on a cell.
-    void RecordCell(const char* event, const OruBaseUnknown_var& object, const OruString& column);
     // The position of a pointer event in the content's pixels (hosted views scroll as a whole).
     void ToContent(float& x, float& y);
     void ReportMoveOver(const OruBaseUnknown_var& object, const OruString& column);
@@ -247,6 +262,7 @@ private:
     Cursor _cursor;
     ScrollPosition _scroll;
     EditKey _editKey;
+    OruBaseUnknown_var _lastRecordedObject;   // the row of the last recorded event
     std::unique_ptr<OruListViewLooks> _looks; // what the passes draw with
     std::unique_ptr<OruListViewLayout> _layout;
     OruIColumnModel_var _columnModel;

@@ -124,6 +124,8 @@ protected:
     // Moves this view into newFather's children (null: into none); the command father is the
     // caller's business.
     void MoveToChildrenOf(OruViewBase* newFather);
+    // The object of the event being replayed (GetReplayObject's answer), handed over once.
+    OruBaseUnknown_var TakeReplayObject();
 
 private:
     void AdaptLeafSize(LeafSizeTarget& target, int newWidth);

@@ -291,11 +291,8 @@ OruPathElement* OruViewBase::CreateObjectPath(const OruBaseUnknown_var& object) 
 }
 
 OruPathElement* OruViewBase::CreateObjectPath() {
-    if (IsReplay()) {
-        OruBaseUnknown_var object = _replayObject;
-        _replayObject = nullptr;
-        return CreateObjectPath(object);
-    }
+    if (IsReplay())
+        return CreateObjectPath(TakeReplayObject());
     float x = 0, y = 0;
     if (GetMousePosition(x, y) != S_OK)
         return nullptr;
@@ -306,6 +303,12 @@ OruPathElement* OruViewBase::CreateObjectPath() {
 }
 
 // Record and replay ------------------------------------------------------------------------------
+
+OruBaseUnknown_var OruViewBase::TakeReplayObject() {
+    OruBaseUnknown_var object = _replayObject;
+    _replayObject = nullptr;
+    return object;
+}
 
 bool OruViewBase::IsCapture() const {
     return !StandardRecordRequested() && OruCommand::IsCapture();

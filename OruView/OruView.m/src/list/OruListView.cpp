@@ -22,11 +22,6 @@
 ORU_IMPLEMENT_CLASS(OruListView, OruScrollableView, ORUVIEW_FRAMEWORK);
 ORU_IMPLEMENT_NOTIFICATION_CLASS(OruOruListViewSortDefinitionNotification, ORUVIEW_FRAMEWORK);
 
-namespace {
-// The first list made while the host records marks the record with the list's level.
-bool listLevelWritten = false;
-} // namespace
-
 OruListView::OruListView(OruCommand* father, const char* name, int style)
     : OruScrollableView(father, name, style), _looks(std::make_unique<OruListViewLooks>()),
       _layout(std::make_unique<OruListViewLayout>()) {
@@ -34,11 +29,15 @@ OruListView::OruListView(OruCommand* father, const char* name, int style)
     _defaultFontHeight = OruListViewMetrics::DefaultFontHeight();
     _columnModel = OruAdopt(static_cast<OruIColumnModel*>(new OruColumnModel));
     _inAdaptor = GetVIDAdaptorFlag() != 0;
-    if (IsCapture() && !listLevelWritten) {
-        listLevelWritten = true;
-        if (OruRecord* record = OruRecord::GetMain())
-            record->SetSoftwareRecordLevel("OruListView", 1);
-    }
+    MarkRecordLevel();
+}
+
+void OruListView::MarkRecordLevel() {
+    // Without the level a replay would read the cells' ids in the old form.
+    OruRecord* record = OruRecord::GetMain();
+    int level = 0;
+    if (IsCapture() && record && record->GetSoftwareRecordLevel("OruListView", level) != S_OK)
+        record->SetSoftwareRecordLevel("OruListView", 1);
 }
 
 OruListView::~OruListView() = default;

@@ -160,14 +160,6 @@ HRESULT OruListView::DecalToPosition(const int& dColumn, const int& dRow) {
 
 // Controller calls -------------------------------------------------------------------------------
 
-void OruListView::RecordCell(const char* event, const OruBaseUnknown_var& object,
-                             const OruString& column) {
-    // FIXME: the column goes into the record with the list's own record ids; until then the
-    // view base records the object alone.
-    (void)column;
-    Record(event, object);
-}
-
 void OruListView::SelectCell(const OruBaseUnknown_var& object, const OruString& column) {
     _saved.column = column;
     _saved.scrollY = GetExactScrollY();
@@ -179,7 +171,7 @@ void OruListView::SelectCell(const OruBaseUnknown_var& object, const OruString& 
     _saved.row = position ? _shown.firstRow + position - 1 : -1;
     OruIViewController_var controller = GetController();
     OruICellSelectionController_var cells(controller.Get());
-    RecordCell("OnSelect", object, cells ? column : OruString());
+    Record("OnSelect", object, cells ? column : OruString());
     if (cells)
         cells->OnSelect(object, column);
     else if (controller)
@@ -187,7 +179,7 @@ void OruListView::SelectCell(const OruBaseUnknown_var& object, const OruString& 
 }
 
 void OruListView::ActivateCell(const OruBaseUnknown_var& object, const OruString& column) {
-    RecordCell("OnActivate", object, column);
+    Record("OnActivate", object, column);
     if (OruIViewController_var controller = GetController())
         controller->OnActivate(object);
 }
@@ -197,7 +189,7 @@ void OruListView::ActivateCellForEdit() {
     OruBaseUnknown_var object;
     if (GetCursor(column, object) != S_OK)
         return;
-    RecordCell("OnActivate", object, column);
+    Record("OnActivate", object, column);
     if (OruIViewController_var controller = GetController())
         controller->OnActivate(object);
 }
@@ -245,7 +237,7 @@ void OruListView::OnClick(float x, float y) {
     if (inHeader) {
         if (!onSeparator && !inRowHeader && HasStyle(StyleSortOnHeaderClick)) {
             ToggleSort(column);
-            RecordCell("OnSort", OruBaseUnknown_var(), column);
+            Record("OnSort", OruBaseUnknown_var(), column);
         }
         return;
     }
@@ -286,13 +278,13 @@ void OruListView::OnRightClick(float x, float y) {
         onSeparator)
         return;
     if (inHeader) {
-        RecordCell("OnRightClick", OruBaseUnknown_var(), column);
+        Record("OnRightClick", OruBaseUnknown_var(), column);
         context->OnColHeaderContext(column);
     } else if (inRowHeader) {
-        RecordCell("OnRightClick", object, OruString());
+        Record("OnRightClick", object, OruString());
         context->OnRowHeaderContext(object);
     } else if (object && !column.IsEmpty()) {
-        RecordCell("OnRightClick", object, column);
+        Record("OnRightClick", object, column);
         context->OnCellContext(object, column);
     }
 }
@@ -325,7 +317,7 @@ void OruListView::ReportMoveOver(const OruBaseUnknown_var& object, const OruStri
     if (HasStyle(StyleNoMoveReport) || !controller)
         return;
     OruICellSelectionController_var cells(controller.Get());
-    RecordCell("OnMoveOver", object, cells ? column : OruString());
+    Record("OnMoveOver", object, cells ? column : OruString());
     if (cells)
         cells->OnMoveOver(object, column);
     else
@@ -403,15 +395,4 @@ HRESULT OruListView::OnDeviceAction(OruNotification* notification, unsigned& han
         ScrollYTo(before -
                   static_cast<double>(GetDensity()) * GetScrollStepY() * wheel->GetDelta() * 3);
     return hr;
-}
-
-// Object paths -----------------------------------------------------------------------------------
-
-OruPathElement* OruListView::CreateObjectPath() {
-    if (IsReplay())
-        return OruScrollableView::CreateObjectPath();
-    OruString column;
-    OruBaseUnknown_var object;
-    GetCursor(column, object);
-    return CreateObjectPath(object);
 }
