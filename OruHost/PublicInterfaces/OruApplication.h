@@ -25,6 +25,9 @@ public:
 class ORUHOST_API OruApplication : public OruCommand {
     ORU_DECLARE_CLASS(OruApplication)
 public:
+    // Dispatched on the application when it loses the activation (Deactivate).
+    static constexpr const char* DEACTIVATED = "OruApplicationDeactivatedEvt";
+
     // The process's application, made on first use.
     static OruApplication& Get();
 
@@ -50,6 +53,9 @@ public:
     void SetDriver(OruLoopDriver* driver);
     OruLoopDriver* GetDriver() const;
     bool IsDeterministic() const;
+
+    // The backend reports that none of the application's windows is active any more.
+    void Deactivate();
 
     // Ends the process with status, after flushing standard output.
     [[noreturn]] void Exit(int status);

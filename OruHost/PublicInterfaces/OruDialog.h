@@ -81,6 +81,9 @@ protected:
     // Writes an entry of this dialog with the action; subclasses add their text and items.
     void WriteJournal(const char* action);
     virtual void DescribeForJournal(OruDialogJournal::Entry& entry) const;
+    // While the host records, saves this dialog's state for notification (SaveState) as an entry
+    // of its own, restored on the dialog at replay rather than through a pointer event.
+    void RecordState(OruNotification* notification);
 
 private:
     OruUnicodeString _title;

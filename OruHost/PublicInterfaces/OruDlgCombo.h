@@ -2,6 +2,9 @@
 // field. User actions (the backend, or a test): SelectLine and TypeText change the field and send
 // the modify notification from the combo to itself; DropDown and CloseUp open and close the list,
 // and CloseUp dispatches CLOSE_UP.
+//
+// While the host records, each new field is saved as an entry of the combo
+// ("OruDlgComboRecordNotification"); a replay sets the field again.
 #pragma once
 
 #include "OruDialog.h"
@@ -35,6 +38,10 @@ public:
     void DropDown();
     void CloseUp();
     bool IsDroppedDown() const { return _dropped; }
+
+    int SaveState(OruNotification* notification, OruMarshal& marshal) override;
+    int RestoreState(OruNotification* notification, OruMarshal& marshal) override;
+    static OruNotification* GetRecordNotification();
 
 protected:
     ~OruDlgCombo() override = default;

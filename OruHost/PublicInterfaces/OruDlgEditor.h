@@ -4,6 +4,10 @@
 //   PressEnter   the modify notification first when the text is modified (a validated change,
 //                from the editor to itself), then ENTER
 //   PressTab     TAB;  PressEscape  ESCAPE;  LoseFocus  FOCUS_LOST   (callbacks on the editor)
+//
+// While the host records, each new text and each Escape is saved as an entry of the editor
+// ("OruDlgEditorRecordNotification"); a replay sets the text again and presses Escape again, so
+// that what the user typed reaches whoever reads the editor.
 #pragma once
 
 #include "OruDialog.h"
@@ -45,6 +49,10 @@ public:
     void PressEscape();
     void LoseFocus();
 
+    int SaveState(OruNotification* notification, OruMarshal& marshal) override;
+    int RestoreState(OruNotification* notification, OruMarshal& marshal) override;
+    static OruNotification* GetRecordNotification();
+
 protected:
     ~OruDlgEditor() override = default;
     void DescribeForJournal(OruDialogJournal::Entry& entry) const override;
@@ -54,4 +62,5 @@ private:
     int _caret = 0, _selStart = 0, _selEnd = 0;
     bool _modified = false;
     bool _quickEdit = false;
+    bool _recordEscape = false; // the entry being saved is an Escape
 };

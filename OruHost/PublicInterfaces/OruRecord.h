@@ -67,7 +67,8 @@ public:
 
     // The names of the command and its fathers from the root, joined by "/"; empty for null.
     OruString GetPathFromCmd(OruCommand* command) const;
-    // The command at path from the application (first child of each name); null when none.
+    // The command at path from the application; of siblings of one name, the first that leads to
+    // the rest of the path. Null when none.
     OruCommand* GetCmdFromPath(const char* path) const;
 
     // Capture: asks command to write its state for notification and keeps it as an entry.

@@ -1,4 +1,5 @@
 #include "OruQtDialogBackend.h"
+#include "OruApplication.h"
 #include "OruDlgCombo.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgEditor.h"
@@ -24,6 +25,7 @@
 struct OruQtDialogBackend::Impl {
     std::map<const OruDialog*, std::unique_ptr<OruQtDialogWidget>> shown;
     std::map<unsigned, std::unique_ptr<QLabel>> tooltips;
+    QObject context; // of the connection to the application's state
 };
 
 namespace {
@@ -58,7 +60,15 @@ QPoint OruQtDialogWidget::ScreenOrigin(OruDialog* dialog) {
     return QPoint(x, y);
 }
 
-OruQtDialogBackend::OruQtDialogBackend() : _impl(new Impl) {}
+OruQtDialogBackend::OruQtDialogBackend() : _impl(new Impl) {
+    // The application losing the activation is told to the host's application.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::applicationStateChanged, &_impl->context,
+                         [](Qt::ApplicationState state) {
+                             if (state != Qt::ApplicationActive)
+                                 OruApplication::Get().Deactivate();
+                         });
+}
 
 OruQtDialogBackend::~OruQtDialogBackend() {
     Uninstall();

@@ -1,4 +1,5 @@
 #include "OruDialog.h"
+#include "OruRecord.h"
 
 ORU_IMPLEMENT_CLASS(OruDialog, OruCommand, "OruHost");
 
@@ -122,6 +123,14 @@ void OruDialog::SetCursor(int shape) {
         return;
     _cursor = shape;
     Changed(OruDialogBackend::Cursor);
+}
+
+void OruDialog::RecordState(OruNotification* notification) {
+    OruRecord* record = OruRecord::GetMain();
+    if (!record->IsCapture())
+        return;
+    OruRecordTriggerScope direct(nullptr);
+    record->SaveState(this, notification);
 }
 
 void OruDialog::Deactivate() {

@@ -1,5 +1,8 @@
 #include "OruDlgCombo.h"
+#include "OruMarshal.h"
 #include "OruNotification.h"
+
+#include <string>
 
 ORU_IMPLEMENT_CLASS(OruDlgCombo, OruDialog, "OruHost");
 
@@ -18,6 +21,28 @@ void OruDlgCombo::SetLines(const OruListValOruUnicodeString& lines) {
 void OruDlgCombo::SetField(const OruUnicodeString& text) {
     _field = text;
     Changed(OruDialogBackend::Content);
+    RecordState(GetRecordNotification());
+}
+
+OruNotification* OruDlgCombo::GetRecordNotification() {
+    return OruGetSharedNotification("OruDlgComboRecordNotification");
+}
+
+int OruDlgCombo::SaveState(OruNotification* notification, OruMarshal& marshal) {
+    if (notification != GetRecordNotification())
+        return OruDialog::SaveState(notification, marshal);
+    marshal.PutString(_field.ToUTF8().c_str());
+    return 1;
+}
+
+int OruDlgCombo::RestoreState(OruNotification* notification, OruMarshal& marshal) {
+    if (!notification || std::string(notification->GetName()) != GetRecordNotification()->GetName())
+        return OruDialog::RestoreState(notification, marshal);
+    std::string field;
+    if (marshal.GetString(field, 1 << 20) != S_OK)
+        return 4;
+    SetField(OruUnicodeString(field.c_str()));
+    return 3;
 }
 
 int OruDlgCombo::GetSelectedLine() const { return _lines.Locate(_field); }

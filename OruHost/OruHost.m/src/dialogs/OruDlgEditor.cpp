@@ -1,5 +1,8 @@
 #include "OruDlgEditor.h"
+#include "OruMarshal.h"
 #include "OruNotification.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -12,11 +15,16 @@ OruNotification* OruDlgEditor::GetModifyNotification() {
     return OruGetSharedNotification("OruDlgEditorModifyNotification");
 }
 
+OruNotification* OruDlgEditor::GetRecordNotification() {
+    return OruGetSharedNotification("OruDlgEditorRecordNotification");
+}
+
 void OruDlgEditor::SetText(const OruUnicodeString& text) {
     _text = text;
     _caret = _selStart = _selEnd = text.GetLengthInChar();
     _modified = false;
     Changed(OruDialogBackend::Content);
+    RecordState(GetRecordNotification());
 }
 
 void OruDlgEditor::SetCaret(int position) {
@@ -42,6 +50,7 @@ void OruDlgEditor::TypeText(const OruUnicodeString& text) {
     _caret = _selStart = _selEnd = start + text.GetLengthInChar();
     _modified = true;
     Changed(OruDialogBackend::Content);
+    RecordState(GetRecordNotification());
 }
 
 void OruDlgEditor::PressEnter() {
@@ -60,7 +69,35 @@ void OruDlgEditor::PressTab() {
 
 void OruDlgEditor::PressEscape() {
     OruBaseUnknown_var keep(this);
+    _recordEscape = true;
+    RecordState(GetRecordNotification());
+    _recordEscape = false;
     DispatchCallbacks(ESCAPE);
+}
+
+// The entry: "text" and the text, or "escape".
+int OruDlgEditor::SaveState(OruNotification* notification, OruMarshal& marshal) {
+    if (notification != GetRecordNotification())
+        return OruDialog::SaveState(notification, marshal);
+    marshal.PutString(_recordEscape ? "escape" : "text");
+    marshal.PutString(_text.ToUTF8().c_str());
+    return 1;
+}
+
+int OruDlgEditor::RestoreState(OruNotification* notification, OruMarshal& marshal) {
+    if (!notification || std::string(notification->GetName()) != GetRecordNotification()->GetName())
+        return OruDialog::RestoreState(notification, marshal);
+    std::string kind, text;
+    if (marshal.GetString(kind, 16) != S_OK || marshal.GetString(text, 1 << 20) != S_OK)
+        return 4;
+    if (kind == "escape") {
+        PressEscape();
+    } else {
+        const bool modified = !(_text == OruUnicodeString(text.c_str()));
+        SetText(OruUnicodeString(text.c_str()));
+        _modified = modified; // as typed: Enter then validates it
+    }
+    return 3;
 }
 
 void OruDlgEditor::LoseFocus() {

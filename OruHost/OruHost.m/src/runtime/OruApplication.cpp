@@ -135,6 +135,8 @@ void OruApplication::SetDriver(OruLoopDriver* driver) { _loop->driver = driver; 
 OruLoopDriver* OruApplication::GetDriver() const { return _loop->driver; }
 bool OruApplication::IsDeterministic() const { return _loop->driver == nullptr; }
 
+void OruApplication::Deactivate() { DispatchCallbacks(DEACTIVATED); }
+
 void OruApplication::Exit(int status) {
     std::fflush(nullptr);
     std::_Exit(status);

@@ -101,31 +101,39 @@ OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
     return OruString(path);
 }
 
+namespace {
+// The command below start named by names[index...]: siblings of one name are tried in order, so
+// that a path leads through the one that holds the rest of it.
+OruCommand* FindBelow(OruCommand* start, const std::vector<std::string>& names, size_t index) {
+    if (index == names.size())
+        return start;
+    for (int i = 0; i < start->GetChildCount(); ++i) {
+        OruCommand* child = start->GetChildFromChildNumber(i);
+        if (child && child->GetName().Std() == names[index])
+            if (OruCommand* found = FindBelow(child, names, index + 1))
+                return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 OruCommand* OruRecord::GetCmdFromPath(const char* path) const {
     if (!path || !*path)
         return nullptr;
-    std::string p = path;
-    OruCommand* current = nullptr;
-    size_t start = 0;
-    while (start <= p.size()) {
-        size_t slash = p.find('/', start);
-        std::string name =
-            p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!current) {
-            OruCommand& app = OruApplication::Get();
-            if (app.GetName().Std() != name)
-                return nullptr;
-            current = &app;
-        } else {
-            current = current->FindChild(name.c_str());
-            if (!current)
-                return nullptr;
-        }
+    std::vector<std::string> names;
+    const std::string p = path;
+    for (size_t start = 0;;) {
+        const size_t slash = p.find('/', start);
+        names.push_back(
+            p.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
         if (slash == std::string::npos)
             break;
         start = slash + 1;
     }
-    return current;
+    OruCommand& app = OruApplication::Get();
+    if (app.GetName().Std() != names[0])
+        return nullptr;
+    return FindBelow(&app, names, 1);
 }
 
 HRESULT OruRecord::SaveState(OruCommand* command, OruNotification* notification) {
