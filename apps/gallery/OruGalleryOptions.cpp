@@ -46,6 +46,7 @@ const char* OruGalleryOptions::Usage() {
            "  --record FILE     record the session into FILE\n"
            "  --replay FILE     replay the session recorded in FILE\n"
            "  --headless        with --page: no window; play --input, replay --replay, exit\n"
+           "                    (with --screenshot DIR: write DIR/<page>.png at the end)\n"
            "  --input FILE      with --headless: user input to play, one step a line (below)\n"
            "  --print-geometry  print \"viewer-geometry X Y WIDTH HEIGHT\" once the window shows\n"
            "  --watch           print the view watcher's JSON (not available yet)\n"
@@ -55,7 +56,7 @@ const char* OruGalleryOptions::Usage() {
            "skipped):\n"
            "  move X Y    click X Y    rclick X Y    dclick X Y    drag X1 Y1 X2 Y2\n"
            "  wheel X Y NOTCHES    key down|up|left|right|tab|enter|CHARACTER    leave\n"
-           "  wait MILLISECONDS\n"
+           "  wait MILLISECONDS    type WORD    popup enter|tab|escape|focus    choose N\n"
            "\n"
            "Without --screenshot or --headless the gallery opens a window, which needs a display.\n"
            "Record and input files must be regular files (record: 256 MiB at most, input: 16 "
@@ -116,8 +117,8 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
             return false;
         }
     }
-    if (options.headless && (options.page.empty() || !options.screenshotDir.empty())) {
-        error = "--headless wants one --page and no --screenshot";
+    if (options.headless && options.page.empty()) {
+        error = "--headless wants one --page";
         return false;
     }
     if (!options.inputFile.empty() && !options.headless) {

@@ -186,12 +186,22 @@ int Headless(const OruGalleryOptions& options, const OruGalleryPage& page,
              const std::vector<OruGalleryInput::Step>& steps) {
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     stage.Open(page);
+    const OruGalleryPageHooks hooks = stage.GetHooks();
     OruGalleryInput::Play(steps, stage.GetViewer());
     while (OruRecord::GetMain()->ReplayNext()) {
         OruApplication::Get().AdvanceClock(40);
         OruGalleryInput::Redraw(stage.GetViewer());
     }
     int status = 0;
+    // What the session left: the models' contents and the page's picture.
+    if (hooks.describeModels && std::getenv("ORU_GALLERY_LOG_MODEL"))
+        std::printf("%s", hooks.describeModels().c_str());
+    if (!options.screenshotDir.empty()) {
+        std::string path = options.screenshotDir + "/" + page.name + ".png";
+        if (!QDir().mkpath(QString::fromStdString(options.screenshotDir)) ||
+            OruQtOffscreen::SavePNG(stage.GetViewer(), path.c_str()) != S_OK)
+            status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
+    }
     for (const std::string& left : stage.Close())
         status =
             Fail("page " + std::string(page.name) + " left " + left + " alive", Exit::RunFailed);

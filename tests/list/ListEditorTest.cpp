@@ -5,12 +5,11 @@
 #include "OruListEditor.h"
 #include "OruListViewFixture.h"
 #include "OruTestEditModel.h"
+#include "OruTestEditingController.h"
 
-#include "OruBasicViewController.h"
 #include "OruDlgCombo.h"
 #include "OruDlgEditor.h"
 #include "OruHostCodes.h"
-#include "OruICellSelectionController.h"
 #include "OruRecord.h"
 
 #include <gtest/gtest.h>
@@ -19,41 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Selects cells and edits the selected cell on activation, as the cell edit controller does.
-class EditingController : public OruBasicViewController {
-    ORU_DECLARE_CLASS(EditingController)
-public:
-    explicit EditingController(OruListEditor* editor)
-        : OruBasicViewController(editor), _editor(editor) {}
-    using OruBasicViewController::IsPreSelected;
-    using OruBasicViewController::IsSelected;
-    using OruBasicViewController::OnMoveOver;
-    using OruBasicViewController::OnSelect;
-    HRESULT OnActivate(const OruBaseUnknown_var& object) override {
-        _editor->OnEdit(object, selectedColumn);
-        return S_OK;
-    }
-    int IsSelected(const OruBaseUnknown_var& o, const OruString& c) {
-        return IsSelected(o) && c == selectedColumn;
-    }
-    int IsPreSelected(const OruBaseUnknown_var&, const OruString&) { return 0; }
-    int ACellIsSelectedInTheColumn(const OruString&) { return 0; }
-    HRESULT OnSelect(const OruBaseUnknown_var& o, const OruString& c) {
-        selectedColumn = c;
-        return OnSelect(o);
-    }
-    HRESULT OnMoveOver(const OruBaseUnknown_var&, const OruString&) { return S_OK; }
-
-    OruString selectedColumn;
-
-private:
-    OruListEditor* _editor;
-};
-
-ORU_IMPLEMENT_CLASS(EditingController, OruBasicViewController, "OruTests");
-ORU_DECLARE_DELEGATION(EditingController, OruICellSelectionController,
-                       OruICellSelectionControllerDelegate<EditingController>);
 
 class ListEditor : public OruListViewTest {
 protected:
@@ -76,7 +40,7 @@ protected:
         if (!editModel)
             editModel = OruAdopt(new OruTestEditModel(rows));
         editor->SetModel(OruIViewModel_var(editModel.Get()));
-        basic = new EditingController(editor);
+        basic = new OruTestEditingController(editor);
         Redraw();
     }
     // Moves the cursor onto a cell (selecting it), then types a character there.
@@ -93,7 +57,7 @@ protected:
 
     OruListEditor* editor = nullptr;
     OruVar<OruTestEditModel> editModel;
-    EditingController* basic = nullptr; // under the editor
+    OruTestEditingController* basic = nullptr; // under the editor
 };
 
 TEST_F(ListEditor, ATypedCharacterPicksTheComboLineThatMatchesIt) {

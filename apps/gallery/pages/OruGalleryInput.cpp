@@ -1,12 +1,16 @@
 #include "OruGalleryInput.h"
 
 #include "OruApplication.h"
+#include "OruDlgCombo.h"
+#include "OruDlgEditor.h"
 #include "OruHostCodes.h"
 #include "OruRecordFile.h"
 #include "OruRecordingRender.h"
 #include "OruVizViewer.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -15,9 +19,9 @@ namespace {
 constexpr int kStepMilliseconds = 40;
 
 const std::map<std::string, size_t>& Arity() {
-    static const std::map<std::string, size_t> arity = {{"move", 2},   {"click", 2}, {"dclick", 2},
-                                                        {"rclick", 2}, {"drag", 4},  {"wheel", 3},
-                                                        {"key", 0},    {"leave", 0}, {"wait", 1}};
+    static const std::map<std::string, size_t> arity = {
+        {"move", 2}, {"click", 2}, {"dclick", 2}, {"rclick", 2}, {"drag", 4},  {"wheel", 3},
+        {"key", 0},  {"leave", 0}, {"wait", 1},   {"type", 0},   {"popup", 0}, {"choose", 1}};
     return arity;
 }
 
@@ -35,6 +39,48 @@ bool ParseKey(const std::string& word, OruGalleryInput::Step& step) {
         return true;
     }
     return false;
+}
+// The popup editor or combo shown under root, or null.
+template <class T> T* FindShown(OruCommand* root) {
+    if (!root)
+        return nullptr;
+    if (auto* found = dynamic_cast<T*>(root); found && found->IsVisible())
+        return found;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (T* found = FindShown<T>(root->GetChildFromChildNumber(i)))
+            return found;
+    return nullptr;
+}
+
+// What the user does in a shown popup: types a word into the editor, presses one of its keys or
+// chooses a line of the combo.
+void PlayOnPopup(const OruGalleryInput::Step& s, OruVizViewer* viewer) {
+    auto* editor = FindShown<OruDlgEditor>(viewer);
+    if (!editor)
+        editor = FindShown<OruDlgEditor>(viewer->GetDialog());
+    auto* combo = FindShown<OruDlgCombo>(viewer);
+    if (!combo)
+        combo = FindShown<OruDlgCombo>(viewer->GetDialog());
+    if (s.verb == "choose") {
+        if (combo) {
+            combo->DropDown();
+            combo->SelectLine(s.numbers[0]);
+            combo->CloseUp();
+        }
+        return;
+    }
+    if (!editor)
+        return;
+    if (s.verb == "type")
+        editor->TypeText(OruUnicodeString(s.text.c_str()));
+    else if (s.text == "enter")
+        editor->PressEnter();
+    else if (s.text == "tab")
+        editor->PressTab();
+    else if (s.text == "escape")
+        editor->PressEscape();
+    else
+        editor->LoseFocus();
 }
 } // namespace
 
@@ -59,6 +105,18 @@ bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, s
             error = "line " + std::to_string(number) + ": unknown step " +
                     OruRecordFile::Quote(step.verb.substr(0, 40));
             return false;
+        }
+        if (step.verb == "type" || step.verb == "popup") {
+            static const char* const keys[] = {"enter", "tab", "escape", "focus"};
+            const bool known = (words >> step.text) &&
+                               (step.verb == "type" || std::find(std::begin(keys), std::end(keys),
+                                                                 step.text) != std::end(keys));
+            if (!known) {
+                error =
+                    "line " + std::to_string(number) + ": " + step.verb +
+                    (step.verb == "type" ? " wants a word" : " wants enter, tab, escape or focus");
+                return false;
+            }
         }
         if (step.verb == "key") {
             std::string key;
@@ -138,6 +196,8 @@ void OruGalleryInput::Play(const std::vector<Step>& steps, OruVizViewer* viewer)
             viewer->InjectKeyRelease(s.key, s.character, 0);
         } else if (s.verb == "leave") {
             viewer->InjectMouseLeave();
+        } else if (s.verb == "type" || s.verb == "popup" || s.verb == "choose") {
+            PlayOnPopup(s, viewer);
         } else if (s.verb == "wait") {
             app.AdvanceClock(n[0] > 0 ? n[0] : 0);
         }

@@ -5,6 +5,9 @@
 //   move X Y           dclick X Y        drag X1 Y1 X2 Y2    key down|up|left|right|tab|enter|C
 //   click X Y          rclick X Y        wheel X Y NOTCHES   leave      wait MILLISECONDS
 //
+// and, in a cell's popup editor or combo: type WORD, popup enter|tab|escape|focus (its keys, or
+// the loss of its focus), choose N (picks the combo's N-th line and closes its list).
+//
 // Blank lines and lines starting with '#' are skipped. A line holding control bytes (other than a
 // tab or a final carriage return) is refused as binary.
 #pragma once
@@ -21,6 +24,7 @@ public:
         std::vector<int> numbers;
         unsigned key = 0;
         unsigned character = 0;
+        std::string text; // of type and popup
     };
 
     // A larger script file is refused before it is read.

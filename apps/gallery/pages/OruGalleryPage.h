@@ -11,9 +11,11 @@ class OruCommand;
 class OruVizViewer;
 
 // What a page may do to its views after they are built: change its models (model updates) for
-// the random-event test. Optional.
+// the random-event test, and tell its models' contents (the headless gallery prints them with
+// ORU_GALLERY_LOG_MODEL set). Optional.
 struct OruGalleryPageHooks {
     std::function<void(unsigned seed)> mutateModels;
+    std::function<std::string()> describeModels;
 };
 
 struct OruGalleryPage {
