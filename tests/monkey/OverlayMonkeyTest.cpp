@@ -3,6 +3,8 @@
 // the page's hook, resizes, redraws and picks. The stream must select labelled objects, launch
 // commands (the scene's boxes change colour), see every placement the page can give, and the page
 // must go away whole.
+#include "OruAimedStream.h"
+#include "OruFindView.h"
 #include "OruGalleryStage.h"
 #include "OruOverlayScene.h"
 
@@ -23,28 +25,14 @@
 
 namespace {
 
-template <class T> T* FindView(OruCommand* command) {
-    for (int i = 0; i < command->GetChildCount(); ++i) {
-        OruCommand* child = command->GetChildFromChildNumber(i);
-        if (auto* view = dynamic_cast<T*>(child))
-            return view;
-        if (T* below = FindView<T>(child))
-            return below;
-    }
-    return nullptr;
-}
-
 struct Seen {
     int selected = 0, launched = 0, turned = 0, mutations = 0;
     std::set<int> placements;
 };
 
-class OverlayStream {
+class OverlayStream : public OruAimedStream {
 public:
-    OverlayStream(unsigned seed, OruGalleryStage& stage) : _random(seed), _stage(stage) {}
-
-    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
-    OruVizViewer* Viewer() { return _stage.GetViewer(); }
+    using OruAimedStream::OruAimedStream;
 
     void Step(OruTextOverlayView& overlay, OruOverlayScene* scene, Seen& seen) {
         Redraw();
@@ -103,28 +91,6 @@ private:
                 sum = sum * 7 + box.colour;
         return sum;
     }
-    void Click(int x, int y) {
-        Viewer()->InjectMouseMove(x, y, 0);
-        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, 0);
-        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, 0);
-    }
-    void Drag(int x, int y, int dx, int dy) {
-        Viewer()->InjectMouseMove(x, y, 0);
-        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, 0);
-        for (int i = 1; i <= 3; ++i) {
-            Viewer()->InjectMouseMove(x + dx * i / 3, y + dy * i / 3, 0);
-            OruApplication::Get().AdvanceClock(Int(0, 120));
-        }
-        Viewer()->InjectMouseRelease(x + dx, y + dy, OruMouseButton::Left, 0);
-    }
-    void Redraw() {
-        _render.Clear();
-        Viewer()->Draw(_render);
-    }
-
-    std::mt19937 _random;
-    OruGalleryStage& _stage;
-    OruRecordingRender _render;
 };
 
 TEST(OverlayMonkey, OverlayPagesSurviveStreamsAimedAtTheirLabels) {
@@ -136,8 +102,8 @@ TEST(OverlayMonkey, OverlayPagesSurviveStreamsAimedAtTheirLabels) {
         ASSERT_NE(page, nullptr);
         OruGalleryStage stage(640, 400);
         stage.Open(*page);
-        OruBaseUnknown_WR overlayRef(FindView<OruTextOverlayView>(stage.GetViewer()));
-        OruBaseUnknown_WR sceneRef(FindView<OruOverlayScene>(stage.GetViewer()));
+        OruBaseUnknown_WR overlayRef(OruFindView<OruTextOverlayView>(stage.GetViewer()));
+        OruBaseUnknown_WR sceneRef(OruFindView<OruOverlayScene>(stage.GetViewer()));
         ASSERT_TRUE(overlayRef.As<OruTextOverlayView>());
         ASSERT_TRUE(stage.GetHooks().mutateModels);
         OverlayStream stream(20261224u + static_cast<unsigned>(std::string(name).size()), stage);

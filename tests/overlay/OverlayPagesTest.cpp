@@ -1,6 +1,7 @@
 // The gallery's overlay pages as a user sees them: the labels follow the scene when a drag turns
 // it, switch from the spread columns to centred labels when a zoom spreads the anchors, and a
 // label's command recolours its box; on the list page a click on a label selects its row.
+#include "OruFindView.h"
 #include "OruGalleryStage.h"
 #include "OruOverlayListPageView.h"
 #include "OruOverlayScene.h"
@@ -17,24 +18,13 @@
 
 namespace {
 
-template <class T> T* FindView(OruCommand* command) {
-    for (int i = 0; i < command->GetChildCount(); ++i) {
-        OruCommand* child = command->GetChildFromChildNumber(i);
-        if (auto* view = dynamic_cast<T*>(child))
-            return view;
-        if (T* below = FindView<T>(child))
-            return below;
-    }
-    return nullptr;
-}
-
 class OverlayPages : public ::testing::Test {
 protected:
     void Open(const char* name) {
         const OruGalleryPage* page = OruFindGalleryPage(name);
         ASSERT_NE(page, nullptr);
         stage.Open(*page);
-        overlay = FindView<OruTextOverlayView>(stage.GetViewer());
+        overlay = OruFindView<OruTextOverlayView>(stage.GetViewer());
         ASSERT_NE(overlay, nullptr);
         Redraw();
     }
@@ -61,7 +51,7 @@ protected:
 
 TEST_F(OverlayPages, SceneLabelsFollowADragAndCentreWhenTheZoomSpreadsThem) {
     Open("overlay");
-    auto* scene = FindView<OruOverlayScene>(stage.GetViewer());
+    auto* scene = OruFindView<OruOverlayScene>(stage.GetViewer());
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(overlay->GetItems().Size(), 5);
     for (int placement : Placements())
@@ -90,7 +80,7 @@ TEST_F(OverlayPages, SceneLabelsFollowADragAndCentreWhenTheZoomSpreadsThem) {
 
 TEST_F(OverlayPages, ListLabelsSelectTheirRow) {
     Open("overlay-list");
-    auto* page = FindView<OruOverlayListPageView>(stage.GetViewer());
+    auto* page = OruFindView<OruOverlayListPageView>(stage.GetViewer());
     ASSERT_NE(page, nullptr);
     int shown = 0;
     for (int placement : Placements())
