@@ -41,10 +41,10 @@ TEST_F(SYPWatcherTest, AnIdLastsAsLongAsItsObject) {
     EXPECT_NE(OruSYPWatcher::RegisterObject(second.Get()), id);
     EXPECT_EQ(OruSYPWatcher::RegisterObject(nullptr), "");
 
-    OruBaseUnknown* address = first.Get();
-    first = nullptr; // dies
-    EXPECT_FALSE(OruSYPWatcher::IsRegistered(address));
-    EXPECT_EQ(OruSYPWatcher::GetObjectId(address), "");
+    first = nullptr; // dies: its registration goes with it
+    auto third = OruAdopt(new OruTestObject("third"));
+    EXPECT_FALSE(OruSYPWatcher::IsRegistered(third.Get()));
+    EXPECT_NE(OruSYPWatcher::RegisterObject(third.Get()), id);
 }
 
 TEST_F(SYPWatcherTest, RemovalIsLoggedOnceAndForgetsTheObject) {

@@ -2,7 +2,9 @@
 
 #include "OruEnvironment.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -16,6 +18,7 @@ struct WatcherState {
     std::vector<OruSYPWatcher::Change> changes;
     std::map<std::string, nlohmann::json> channels;
     std::map<const OruBaseUnknown*, Registration> registered; // by identity
+    size_t sweepAt = 256; // registrations kept before the dead ones are swept out
     unsigned long long nextId = 1;
     int loggingDisabled = 0;
 };
@@ -108,6 +111,11 @@ std::string OruSYPWatcher::RegisterObject(OruBaseUnknown* object) {
     if (Registration* known = FindRegistration(object))
         return known->id;
     WatcherState& state = State();
+    if (state.registered.size() >= state.sweepAt) { // a long session registers many objects
+        for (auto it = state.registered.begin(); it != state.registered.end();)
+            it = !it->second.object ? state.registered.erase(it) : std::next(it);
+        state.sweepAt = std::max<size_t>(256, 2 * state.registered.size());
+    }
     std::string id = "syp" + std::to_string(state.nextId++);
     state.registered[Identity(object)] = {OruBaseUnknown_WR(object->GetIdentity()), id};
     return id;
