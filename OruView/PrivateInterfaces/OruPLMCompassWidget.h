@@ -50,6 +50,8 @@ public:
     // "OruInstallPath" (the folder above the host's resources when unset). Images are cached for
     // the process; one reference for the caller, null when there is none.
     static OruPixelImage* LoadImage(const OruFilePath& relativePath);
+    // Forgets the cached images (tests that change "OruInstallPath").
+    static void ResetImageCache();
     static OruNotification* GetActionNotification();
     static OruNotification* GetEditNotification();
     static OruNotification* GetToolTipLinkNotification();

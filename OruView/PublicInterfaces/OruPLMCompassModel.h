@@ -1,7 +1,8 @@
 // The compass's model: it keeps the compass mode, asks the application's filter which objects to
 // label for the current selection and mode (with which label lines and which legend), keeps the
 // ones whose label is visible, and tells its views to refresh. It answers the label overlay's
-// model interfaces by asking each labelled object.
+// model interfaces (OruIObjectSetViewModel, OruITextOverlayViewModel2 to 4, through delegates) by
+// asking each labelled object.
 //
 // A subclass gives the current selection (GetSelectionPaths). Selection, undo and redo events
 // reach the model from outside (the host's event extension or the application).
@@ -32,11 +33,13 @@ public:
     // The overlay's questions ----------------------------------------------------------------
     // The objects whose label is shown.
     HRESULT GetObjects(OruListValOruBaseUnknown_var& out);
-    // Not counted; null when the object is no label.
+    // The object's path with one reference for the caller; null when the object is no label.
     OruPathElement* GetPath(const OruBaseUnknown_var& object);
     OruUnicodeString GetLabel(OruBaseUnknown_var object, const OruString& property);
     OruUnicodeString GetIcon(OruBaseUnknown_var object, const OruString& property);
+    // Always 0.
     int GetStyle(OruBaseUnknown_var object);
+    int GetStyle(OruBaseUnknown_var object, const OruString& property);
     HRESULT GetAnchor(OruBaseUnknown_var object, OruMathPointf& point);
     HRESULT GetProperties(OruListValOruString& out);
     const OruListValOruBaseUnknown_var& GetLegend() const { return _legend; }

@@ -242,3 +242,7 @@ void OruPLMCompass::LayoutLegend() {
     if (_arrowRight)
         _arrowRight->SetPosition(this, ax, _centerY);
 }
+
+void OruPLMCompass::GetGeometry(float& cx, float& cy, float& outerRadius) const {
+    cx = _centerX, cy = _centerY, outerRadius = _outerRadius;
+}

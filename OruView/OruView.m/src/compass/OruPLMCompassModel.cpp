@@ -1,13 +1,29 @@
 #include "OruPLMCompassModel.h"
 
 #include "OruAfrPLMCompassServices.h"
+#include "OruIObjectSetViewModel.h"
 #include "OruIPLMCompassEventModel.h"
 #include "OruIPLMCompassFilter2.h"
 #include "OruIPLMCompassHyperlinkCmd.h"
 #include "OruIPLMCompassLabel2.h"
 #include "OruIPLMCompassLabelCmd.h"
+#include "OruITextOverlayViewModel2.h"
+#include "OruITextOverlayViewModel3.h"
+#include "OruITextOverlayViewModel4.h"
 
 ORU_IMPLEMENT_CLASS(OruPLMCompassModel, OruViewModel, ORUVIEW_FRAMEWORK);
+
+// The label overlay's model interfaces.
+namespace {
+using ObjectSetDelegate = OruIObjectSetViewModelDelegate<OruPLMCompassModel>;
+using Overlay2Delegate = OruITextOverlayViewModel2Delegate<OruPLMCompassModel>;
+using Overlay3Delegate = OruITextOverlayViewModel3Delegate<OruPLMCompassModel>;
+using Overlay4Delegate = OruITextOverlayViewModel4Delegate<OruPLMCompassModel>;
+} // namespace
+ORU_DECLARE_DELEGATION(OruPLMCompassModel, OruIObjectSetViewModel, ObjectSetDelegate);
+ORU_DECLARE_DELEGATION(OruPLMCompassModel, OruITextOverlayViewModel2, Overlay2Delegate);
+ORU_DECLARE_DELEGATION(OruPLMCompassModel, OruITextOverlayViewModel3, Overlay3Delegate);
+ORU_DECLARE_DELEGATION(OruPLMCompassModel, OruITextOverlayViewModel4, Overlay4Delegate);
 
 bool OruPLMCompassModel::_isUndoing = false;
 bool OruPLMCompassModel::_isRedoing = false;
@@ -119,7 +135,10 @@ HRESULT OruPLMCompassModel::GetObjects(OruListValOruBaseUnknown_var& out) {
 
 OruPathElement* OruPLMCompassModel::GetPath(const OruBaseUnknown_var& object) {
     OruIPLMCompassLabel_var label(object.Get());
-    return label ? label->GetPath() : nullptr;
+    OruPathElement* path = label ? label->GetPath() : nullptr;
+    if (path)
+        path->AddRef();
+    return path;
 }
 
 OruUnicodeString OruPLMCompassModel::GetLabel(OruBaseUnknown_var object,
@@ -134,6 +153,8 @@ OruUnicodeString OruPLMCompassModel::GetIcon(OruBaseUnknown_var object, const Or
 }
 
 int OruPLMCompassModel::GetStyle(OruBaseUnknown_var) { return 0; }
+
+int OruPLMCompassModel::GetStyle(OruBaseUnknown_var, const OruString&) { return 0; }
 
 HRESULT OruPLMCompassModel::GetAnchor(OruBaseUnknown_var object, OruMathPointf& point) {
     OruIPLMCompassLabel_var label(object.Get());

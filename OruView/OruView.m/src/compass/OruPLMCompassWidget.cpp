@@ -119,6 +119,13 @@ OruPixelImage* OruPLMCompassWidget::LoadImage(const OruFilePath& relativePath) {
     return image;
 }
 
+void OruPLMCompassWidget::ResetImageCache() {
+    OruDynHashDico& cache = ImageCache();
+    for (OruHashCodeIter it(cache.GetHashDico()); cache[it]; it.Advance())
+        static_cast<OruPixelImage*>(cache[it])->Release();
+    cache.RemoveAll();
+}
+
 OruNotification* OruPLMCompassWidget::GetActionNotification() {
     return OruOruPLMCompassWidgetActionNotification::Shared();
 }
