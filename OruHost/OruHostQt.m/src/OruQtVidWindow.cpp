@@ -92,7 +92,9 @@ void ShowCommon(const OruVidWidget* widget, QWidget* qt) {
     float w = 0, h = 0;
     widget->GetMinimumDimension(w, h);
     float d = Density(widget);
-    qt->setMinimumSize(static_cast<int>(w * d), static_cast<int>(h * d));
+    const QSize least = qt->minimumSizeHint().expandedTo(QSize(0, 0));
+    qt->setMinimumSize(std::max(static_cast<int>(w * d), least.width()),
+                       std::max(static_cast<int>(h * d), least.height()));
     qt->setVisible(widget->GetVisibility() != 0);
 }
 
@@ -298,8 +300,8 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
         BuildChildren(widget, qt);
     }
     _widgets[widget] = qt;
+    ShowText(widget, qt); // first: the text sets the size the minimum may not cut
     ShowCommon(widget, qt);
-    ShowText(widget, qt);
     ShowState(widget, qt);
     return qt;
 }
