@@ -1,4 +1,4 @@
-// The column chooser of a list: a resizable toolkit window, over the list's viewer, in which the
+// The column chooser of a list: a resizable toolkit window in the list's viewer, in which the
 // user shows or hides the list's columns with check boxes and moves selected columns up or down.
 // Every change reaches the column model at once and refreshes the list; there is no cancel. The
 // window's one button, its close box and Escape hide it; SetListView shows it again, with no row

@@ -7,6 +7,7 @@
 #include "OruVidFraWindow.h"
 #include "OruVidGrid.h"
 #include "OruVidSquare.h"
+#include "OruVizViewer.h"
 
 ORU_IMPLEMENT_CLASS(OruViewMoreCmd, OruCommand, ORUVIEW_FRAMEWORK);
 
@@ -36,7 +37,8 @@ HRESULT OruViewMoreCmd::BuildView() {
         return E_FAIL;
     if (GetWindow())
         return S_OK;
-    auto* window = new OruVidFraWindow(this, "OruViewMoreCmdWindowDialog");
+    // In the list's viewer, so that it goes with it.
+    auto* window = new OruVidFraWindow(list->GetViewer(), "OruViewMoreCmdWindowDialog");
     window->SetViewer(list->GetViewer());
 
     auto* grid = new OruVidGrid(window, "OruViewMoreCmdMore");
@@ -85,8 +87,10 @@ HRESULT OruViewMoreCmd::SetListView(OruListView* list) {
     if (OruViewMoveAttFrame* move = GetMoveFrame())
         move->SetListView(list);
     OruVidFraWindow* window = GetWindow();
-    if (window->GetViewer() != list->GetViewer())
+    if (window->GetViewer() != list->GetViewer()) {
+        window->SetFather(list->GetViewer());
         window->SetViewer(list->GetViewer());
+    }
     window->Show();
     return S_OK;
 }
