@@ -101,14 +101,14 @@ TEST_F(QtListEditorTest, ATypedCharacterStartsTheTextAndEscapeCancelsIt) {
 
 TEST_F(QtListEditorTest, ACharacterPicksTheComboLineAndTheKeysChooseAnother) {
     Click(Cell(1, 1));
-    QTest::keyClick(&window, 't'); // Titanium
+    QTest::keyClick(&window, 't'); // no line starts with it: the first holding it, Steel
     auto* box = qobject_cast<QComboBox*>(backend.GetWidget(editor->GetCombo()));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->currentText().toStdString(), "Titanium");
+    EXPECT_EQ(box->currentText().toStdString(), "Steel");
     QTest::keyClick(box, Qt::Key_Up); // the line above: chosen and committed
     OruApplication::Get().RunPending();
-    EXPECT_EQ(Label(1, "Material"), "Steel");
+    EXPECT_EQ(Label(1, "Material"), "Brass");
     EXPECT_EQ(backend.GetWidget(editor->GetCombo()), nullptr);
 }
 

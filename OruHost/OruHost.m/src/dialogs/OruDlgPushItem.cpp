@@ -1,6 +1,9 @@
 #include "OruDlgPushItem.h"
 #include "OruDlgContextualMenu.h"
+#include "OruMarshal.h"
 #include "OruNotification.h"
+
+#include <string>
 
 ORU_IMPLEMENT_CLASS(OruDlgPushItem, OruDialog, "OruHost");
 
@@ -24,9 +27,32 @@ HRESULT OruDlgPushItem::Activate() {
         if (!d->IsSensitive())
             return E_FAIL;
     OruBaseUnknown_var keep(this);
+    RecordState(GetRecordNotification());
     // The menu closes before the choice runs, as a real menu does.
     if (OruDlgContextualMenu* menu = GetMenu())
         menu->Close();
     SendNotification(this, GetMenuActivateNotification());
     return S_OK;
+}
+
+OruNotification* OruDlgPushItem::GetRecordNotification() {
+    return OruGetSharedNotification("OruDlgPushItemRecordNotification");
+}
+
+// The entry: the choice alone.
+int OruDlgPushItem::SaveState(OruNotification* notification, OruMarshal& marshal) {
+    if (notification != GetRecordNotification())
+        return OruDialog::SaveState(notification, marshal);
+    marshal.PutInt(1);
+    return 1;
+}
+
+int OruDlgPushItem::RestoreState(OruNotification* notification, OruMarshal& marshal) {
+    if (!notification || std::string(notification->GetName()) != GetRecordNotification()->GetName())
+        return OruDialog::RestoreState(notification, marshal);
+    int chosen = 0;
+    if (marshal.GetInt(chosen) != S_OK)
+        return 4;
+    Activate();
+    return 3;
 }
