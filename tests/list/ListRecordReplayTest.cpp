@@ -64,7 +64,7 @@ TEST_F(ListRecordReplay, CellIdsArePositionsAndColumnsThatReadBack) {
     MakeList(0, 20, true);
     Redraw();
     EXPECT_EQ(IdOf(model->rows[11], "B").ToUTF8(), "12&B");
-    EXPECT_EQ(IdOf(model->rows[0], "").ToUTF8(), "1&A"); // a row event names the first column
+    EXPECT_EQ(IdOf(model->rows[0], "").ToUTF8(), "1&"); // a row event keeps its column empty
     EXPECT_EQ(IdOf(OruBaseUnknown_var(), "C").ToUTF8(), "0&C");
     EXPECT_EQ(IdOf(model->rows[19], "A").ToUTF8(), "20&A"); // off screen: found in the model
     EXPECT_TRUE(list->GetRecordId(OruBaseUnknown_var()).IsEmpty());
@@ -83,7 +83,7 @@ TEST_F(ListRecordReplay, CellIdsArePositionsAndColumnsThatReadBack) {
 }
 
 TEST_F(ListRecordReplay, APointerRestingOnARowRecordsOneMove) {
-    MakeList(0, 20, true);
+    MakeList(0, 20, true, true);
     Redraw();
     OruRecord::GetMain()->StartCapture();
     Move(10, RowY(1));
@@ -94,16 +94,23 @@ TEST_F(ListRecordReplay, APointerRestingOnARowRecordsOneMove) {
     Move(90, RowY(1));
     EXPECT_EQ(Recorded(),
               (std::vector<std::string>{"OnMoveOver 2&A", "OnMoveOver 3&A", "OnMoveOver 2&B"}));
+    // A header's event in between: leaving the list still clears the pre-selection.
+    Click(110, kHeaderHeight / 2, 3);
+    Leave();
+    EXPECT_EQ(Recorded().back(), "OnMoveOver 0&A");
 }
 
-TEST_F(ListRecordReplay, AHeaderContextIsRecordedByItsColumnAndReplaysAsOne) {
+TEST_F(ListRecordReplay, HeaderAndRowHeaderContextsReplayAsTheSameContexts) {
     MakeList(0, 20, false, true);
+    list->SetRowHeadersEnabled(true); // 18 pixels at the left: A is 18..98, B 98..158
     Redraw();
     OruRecord::GetMain()->StartCapture();
-    Click(100, kHeaderHeight / 2, 3);
-    EXPECT_EQ(Recorded(), std::vector<std::string>{"OnRightClick 0&B"});
+    Click(110, kHeaderHeight / 2, 3);
+    Click(9, RowY(2), 3);
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"OnRightClick 0&B", "OnRightClick 3&"}));
     ReplayCaptured();
-    EXPECT_EQ(controller->calls, std::vector<std::string>{"OnColHeaderContext(-, B)"});
+    EXPECT_EQ(controller->calls,
+              (std::vector<std::string>{"OnColHeaderContext(-, B)", "OnRowHeaderContext(R2, )"}));
 }
 
 TEST_F(ListRecordReplay, ASessionReplaysOntoNewRowsInTheSameCells) {

@@ -2,10 +2,13 @@
 
 #include "OruApplication.h"
 #include "OruDlgCombo.h"
+#include "OruDlgContextualMenu.h"
 #include "OruDlgEditor.h"
+#include "OruDlgPushItem.h"
 #include "OruHostCodes.h"
 #include "OruRecordFile.h"
 #include "OruRecordingRender.h"
+#include "OruViewer.h"
 #include "OruVizViewer.h"
 
 #include <algorithm>
@@ -20,8 +23,9 @@ constexpr int kStepMilliseconds = 40;
 
 const std::map<std::string, size_t>& Arity() {
     static const std::map<std::string, size_t> arity = {
-        {"move", 2}, {"click", 2}, {"dclick", 2}, {"rclick", 2}, {"drag", 4},  {"wheel", 3},
-        {"key", 0},  {"leave", 0}, {"wait", 1},   {"type", 0},   {"popup", 0}, {"choose", 1}};
+        {"move", 2},  {"click", 2},  {"dclick", 2}, {"rclick", 2}, {"drag", 4},
+        {"wheel", 3}, {"key", 0},    {"leave", 0},  {"wait", 1},   {"type", 0},
+        {"popup", 0}, {"choose", 1}, {"menu", 0}};
     return arity;
 }
 
@@ -48,6 +52,18 @@ template <class T> T* FindShown(OruCommand* root) {
         return found;
     for (int i = 0; i < root->GetChildCount(); ++i)
         if (T* found = FindShown<T>(root->GetChildFromChildNumber(i)))
+            return found;
+    return nullptr;
+}
+
+// The entry of that name in the viewer's contextual menu, or null.
+OruDlgPushItem* MenuEntry(OruCommand* root, const std::string& name) {
+    if (!root)
+        return nullptr;
+    if (auto* item = dynamic_cast<OruDlgPushItem*>(root); item && item->GetName().Std() == name)
+        return item;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (OruDlgPushItem* found = MenuEntry(root->GetChildFromChildNumber(i), name))
             return found;
     return nullptr;
 }
@@ -104,6 +120,10 @@ bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, s
         if (arity == Arity().end()) {
             error = "line " + std::to_string(number) + ": unknown step " +
                     OruRecordFile::Quote(step.verb.substr(0, 40));
+            return false;
+        }
+        if (step.verb == "menu" && !(words >> step.text)) {
+            error = "line " + std::to_string(number) + ": menu wants the name of an entry";
             return false;
         }
         if (step.verb == "type" || step.verb == "popup") {
@@ -196,6 +216,12 @@ void OruGalleryInput::Play(const std::vector<Step>& steps, OruVizViewer* viewer)
             viewer->InjectKeyRelease(s.key, s.character, 0);
         } else if (s.verb == "leave") {
             viewer->InjectMouseLeave();
+        } else if (s.verb == "menu") {
+            OruViewer* dialog = dynamic_cast<OruViewer*>(
+                viewer->GetDialog() ? viewer->GetDialog()->GetDialogFather() : nullptr);
+            if (OruDlgPushItem* item =
+                    MenuEntry(dialog ? dialog->GetContextualMenu() : nullptr, s.text))
+                item->Activate();
         } else if (s.verb == "type" || s.verb == "popup" || s.verb == "choose") {
             PlayOnPopup(s, viewer);
         } else if (s.verb == "wait") {

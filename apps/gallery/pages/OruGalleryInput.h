@@ -6,7 +6,8 @@
 //   click X Y          rclick X Y        wheel X Y NOTCHES   leave      wait MILLISECONDS
 //
 // and, in a cell's popup editor or combo: type WORD, popup enter|tab|escape|focus (its keys, or
-// the loss of its focus), choose N (picks the combo's N-th line and closes its list).
+// the loss of its focus), choose N (picks the combo's N-th line and closes its list); menu NAME
+// chooses the entry of that name in the viewer's contextual menu.
 //
 // Blank lines and lines starting with '#' are skipped. A line holding control bytes (other than a
 // tab or a final carriage return) is refused as binary.

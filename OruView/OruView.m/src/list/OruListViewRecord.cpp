@@ -37,7 +37,10 @@ HRESULT OruListView::Record(const char* event, const OruBaseUnknown_var& object,
     if (event && std::strcmp(event, "OnMoveOver") == 0 &&
         GetStablePointer(object) == GetStablePointer(_lastRecordedObject))
         return E_FAIL;
-    _lastRecordedObject = object;
+    // A header's event (no row) leaves the row a pointer rests on, so that leaving the list after
+    // a sort still records the pre-selection going away.
+    if (object || std::strcmp(event ? event : "", "OnMoveOver") == 0)
+        _lastRecordedObject = object;
     MarkRecordLevel();
     return OruScrollableView::Record(event, Cell(object, column));
 }
@@ -69,7 +72,9 @@ OruUnicodeString OruListView::GetRecordId(const OruBaseUnknown_var& record) {
     VisibleColumns(visible);
     if (!model || !_columnModel || visible.Size() == 0)
         return OruUnicodeString();
-    if (column.IsEmpty())
+    // A row event without a column (a row header's context) keeps its column empty, so that it
+    // replays as a row's event and not as a cell's; a header event names its column.
+    if (column.IsEmpty() && !object)
         column = visible[1];
     if (!object)
         return OruUnicodeString(("0&" + std::string(column.c_str())).c_str());
