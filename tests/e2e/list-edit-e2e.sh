@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Editing list cells in a real X11 window: on a private Xvfb display the gallery shows its
+# editable list page while recording; xdotool double-clicks a cell, types into the popup editor
+# and presses Return, types a character over another cell and cancels with Escape. The record is
+# then replayed headless: the model must hold the text typed and not the cancelled one.
+#   list-edit-e2e.sh GALLERY WORKDIR
+set -uo pipefail
+gallery=$1 work=$2
+width=640 height=400
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
+        exit 77
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+wait_for() {
+    local tries=$1; shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.log &
+pids+=($!)
+wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
+export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
+unset QT_QPA_PLATFORM
+
+QT_QPA_PLATFORM=xcb "$gallery" --page listedit --size "${width}x${height}" --print-geometry \
+    --record session.orurecord >gallery.out 2>gallery.err &
+gallery_pid=$!
+pids+=($gallery_pid)
+wait_for 100 grep -q '^viewer-geometry' gallery.out || fail "the gallery did not show: $(cat gallery.err)"
+read -r _ vx vy _ _ < <(grep '^viewer-geometry' gallery.out)
+sleep 0.5
+# The list under its caption: rows of 19 pixels, the first centred at y 54; Part at x 18..148.
+at() { xdotool mousemove $((vx + $1)) $((vy + $2)); }
+at 80 92
+sleep 0.2
+xdotool click 1 sleep 0.1 click 1 # selects, then double-clicks: the popup editor opens
+sleep 0.2
+xdotool key ctrl+a
+xdotool type --delay 30 "Wheel"
+xdotool key Return
+sleep 0.3
+at 80 130
+sleep 0.2
+xdotool click 1
+sleep 0.2
+xdotool type --delay 30 "Junk"
+xdotool key Escape
+sleep 0.3
+kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(cat gallery.err)"
+kill "$gallery_pid"
+wait "$gallery_pid" 2>/dev/null
+
+ORU_GALLERY_LOG_MODEL=1 QT_QPA_PLATFORM=offscreen "$gallery" --page listedit --headless \
+    --replay session.orurecord >model.txt 2>replay.err || fail "the replay failed: $(cat replay.err)"
+grep -q '^Wheel\* ' model.txt || fail "the typed text did not reach the model: $(head -5 model.txt)"
+if grep -q '^Junk' model.txt; then fail "a cancelled text reached the model"; fi
+echo "PASS: real clicks and keys on the Qt popups edited the list, and the record replays them"
