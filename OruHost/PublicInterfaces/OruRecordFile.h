@@ -9,8 +9,9 @@
 //   end
 //
 // A string is quoted with \\ \" \n \t and \xHH escapes and carries its byte count. The reader is
-// strict: an entry that does not parse is reported on the error stream with its line number and
-// left out whole; the entries around it are kept. Nothing is read past the text given.
+// strict: an entry that does not parse is reported once on the error stream with its line number
+// and left out whole; the entries around it are kept (an "entry" line always starts a new one).
+// Nothing is read past the text given.
 #pragma once
 
 #include "OruHostExport.h"
@@ -27,6 +28,8 @@ public:
     static constexpr size_t kMaxLineBytes = 1 << 20;
     static constexpr size_t kMaxItemsPerEntry = 4096;
     static constexpr size_t kMaxEntries = 1 << 20;
+    // Problems told one by one; the others are only counted, in one closing line.
+    static constexpr size_t kMaxReportedProblems = 100;
 
     static std::string FormatHeader();
     static std::string FormatLevel(const std::string& name, int level);

@@ -164,9 +164,16 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
     OruRecord::Entry current;
     std::vector<OruMarshal::Item> items;
 
+    // Past kMaxReportedProblems only the count grows; the total is told at the end.
     auto report = [&](size_t at, const std::string& what) {
-        ++problems;
-        errors << "record line " << at << ": " << what << "\n";
+        if (++problems <= static_cast<int>(kMaxReportedProblems))
+            errors << "record line " << at << ": " << what << "\n";
+    };
+    auto tellRefused = [&] {
+        if (problems > static_cast<int>(kMaxReportedProblems))
+            errors << "record: " << problems - static_cast<int>(kMaxReportedProblems)
+                   << " more problems not shown\n";
+        return problems;
     };
     auto badEntry = [&](const std::string& what) {
         if (!entryBad)
@@ -202,7 +209,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             if (word != "OruRecord" || !ReadInt(line, pos, 1, 1, version) ||
                 !AtLineEnd(line, pos)) {
                 report(lineNo, "not a record (\"OruRecord 1\" expected)");
-                return problems;
+                return tellRefused();
             }
             headerSeen = true;
             continue;
@@ -245,7 +252,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             if (!entryBad) {
                 if (entries.size() >= kMaxEntries) {
                     report(lineNo, "too many entries; the rest is left out");
-                    return problems;
+                    return tellRefused();
                 }
                 current.marshal.SetItems(std::move(items));
                 entries.push_back(std::move(current));
@@ -253,16 +260,17 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             items.clear();
             continue;
         }
-        if (entryBad)
-            continue;
         if (word == "entry" || word == "level") {
+            // This line starts something new, also after a fault in the entry: read it again
+            // outside the entry, so the entry it starts is kept.
             badEntry("the entry is not closed by \"end\"");
-            // This line starts something new: read it again outside the entry.
             inEntry = false;
             start = lineStart;
             --lineNo;
             continue;
         }
+        if (entryBad)
+            continue;
         if (items.size() >= kMaxItemsPerEntry) {
             badEntry("an entry holds too many items");
             continue;
@@ -305,7 +313,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         report(lineNo, "an empty record");
     else if (inEntry)
         badEntry("the record ends inside an entry");
-    return problems;
+    return tellRefused();
 }
 
 int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
