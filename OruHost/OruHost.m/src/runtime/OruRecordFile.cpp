@@ -1,10 +1,14 @@
 #include "OruRecordFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,22 +52,28 @@ int HexDigit(char c) {
     return -1;
 }
 
+// The line parsers work on views of the text: a record is read without copying its lines.
+using Line = std::string_view;
+
 // Reads a quoted string at line[pos]; advances pos past the closing quote.
-bool Unquote(const std::string& line, size_t& pos, std::string& out, std::string& why) {
+bool Unquote(Line line, size_t& pos, std::string& out, std::string& why) {
     out.clear();
     if (pos >= line.size() || line[pos] != '"') {
         why = "a quoted string was expected";
         return false;
     }
     for (++pos; pos < line.size(); ++pos) {
-        char c = line[pos];
-        if (c == '"') {
+        // The plain run up to the next quote or escape, in one piece.
+        size_t run = pos;
+        while (run < line.size() && line[run] != '"' && line[run] != '\\')
+            ++run;
+        out.append(line.data() + pos, run - pos);
+        pos = run;
+        if (pos >= line.size())
+            break;
+        if (line[pos] == '"') {
             ++pos;
             return true;
-        }
-        if (c != '\\') {
-            out.push_back(c);
-            continue;
         }
         if (++pos >= line.size())
             break;
@@ -100,12 +110,12 @@ bool Unquote(const std::string& line, size_t& pos, std::string& out, std::string
     return false;
 }
 
-void SkipSpaces(const std::string& line, size_t& pos) {
+void SkipSpaces(Line line, size_t& pos) {
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
         ++pos;
 }
 
-bool ReadWord(const std::string& line, size_t& pos, std::string& word) {
+bool ReadWord(Line line, size_t& pos, Line& word) {
     SkipSpaces(line, pos);
     size_t start = pos;
     while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t')
@@ -114,20 +124,22 @@ bool ReadWord(const std::string& line, size_t& pos, std::string& word) {
     return !word.empty();
 }
 
-bool ReadInt(const std::string& line, size_t& pos, long long min, long long max, long long& value) {
-    std::string word;
+// A decimal integer word within [min, max]: an optional sign, then digits only.
+bool ReadInt(Line line, size_t& pos, long long min, long long max, long long& value) {
+    Line word;
     if (!ReadWord(line, pos, word))
         return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(word.c_str(), &end, 10);
-    if (errno == ERANGE || *end != '\0' || v < min || v > max)
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-')
+        word.remove_prefix(1);
+    long long v = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (error != std::errc() || end != word.data() + word.size() || v < min || v > max)
         return false;
     value = v;
     return true;
 }
 
-bool AtLineEnd(const std::string& line, size_t pos) {
+bool AtLineEnd(Line line, size_t pos) {
     SkipSpaces(line, pos);
     return pos == line.size();
 }
@@ -196,12 +208,12 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             continue;
         }
         const size_t lineStart = start;
-        std::string line = text.substr(start, end - start);
+        Line line(text.data() + start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         size_t pos = 0;
-        std::string word;
+        Line word;
         if (!ReadWord(line, pos, word))
             continue; // blank line
         if (!headerSeen) {
@@ -230,6 +242,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 entryBad = false;
                 entryLine = lineNo;
                 items.clear();
+                items.reserve(8);
                 current = OruRecord::Entry();
                 std::string why;
                 SkipSpaces(line, pos);
@@ -241,8 +254,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 if (!Unquote(line, pos, current.notification, why) || !AtLineEnd(line, pos))
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
-                report(lineNo,
-                       "\"entry\" or \"level\" expected, found \"" + word.substr(0, 40) + "\"");
+                report(lineNo, "\"entry\" or \"level\" expected, found \"" +
+                                   std::string(word.substr(0, 40)) + "\"");
             }
             continue;
         }
@@ -296,6 +309,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 continue;
             }
             SkipSpaces(line, pos);
+            bytes.reserve(static_cast<size_t>(count));
             if (!Unquote(line, pos, bytes, why) || !AtLineEnd(line, pos)) {
                 badEntry("a malformed string: " + (why.empty() ? "extra text" : why));
             } else if (bytes.size() != static_cast<size_t>(count)) {
@@ -316,14 +330,38 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
     return tellRefused();
 }
 
+namespace {
+// The whole content of a regular file; false when it cannot be opened or read.
+bool ReadWholeFile(const char* path, std::string& text) {
+    int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok)
+        text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
 int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
                         std::map<std::string, int>& levels, std::ostream& errors) {
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
         errors << "record " << (path ? path : "(null)") << ": cannot be read\n";
         return 1;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return Parse(all.str(), entries, levels, errors);
+    return Parse(text, entries, levels, errors);
 }
