@@ -24,8 +24,11 @@
 
 class ORUHOST_API OruRecordFile {
 public:
-    // Bounds of what one record may hold; larger items are refused as malformed.
-    static constexpr size_t kMaxLineBytes = 1 << 20;
+    // Bounds of what one record may hold; larger items are refused as malformed. A line holds
+    // room for what the writer makes of the longest strings: an entry line carries two, and a
+    // byte may take four characters quoted.
+    static constexpr size_t kMaxStringBytes = 1 << 20;
+    static constexpr size_t kMaxLineBytes = 8 * kMaxStringBytes + 64;
     static constexpr size_t kMaxItemsPerEntry = 4096;
     static constexpr size_t kMaxEntries = 1 << 20;
     // Problems told one by one; the others are only counted, in one closing line.
@@ -35,9 +38,19 @@ public:
     static std::string FormatLevel(const std::string& name, int level);
     static std::string FormatEntry(const OruRecord::Entry& entry);
 
+    // The bounds one reading applies (the fuzz target reaches each with small inputs).
+    struct Limits {
+        size_t lineBytes;
+        size_t stringBytes;
+        size_t itemsPerEntry;
+        size_t entries;
+    };
+    static constexpr Limits kLimits{kMaxLineBytes, kMaxStringBytes, kMaxItemsPerEntry, kMaxEntries};
+
     // Parses text; returns the number of problems reported on errors (0 for a clean record).
     static int Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
-                     std::map<std::string, int>& levels, std::ostream& errors);
+                     std::map<std::string, int>& levels, std::ostream& errors,
+                     const Limits& limits = kLimits);
     // Reads a whole file; a file that cannot be read counts as one problem.
     static int Read(const char* path, std::vector<OruRecord::Entry>& entries,
                     std::map<std::string, int>& levels, std::ostream& errors);

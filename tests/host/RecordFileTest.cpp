@@ -51,6 +51,34 @@ TEST(RecordFile, WhatIsWrittenReadsBackByteForByte) {
         << text;
 }
 
+// Every string the reader takes, the writer writes in a form the reader takes back, however many
+// of its bytes need escaping; one byte more is refused, never cut.
+TEST(RecordFile, TheLongestStringsReadBackFromWhatTheWriterMakes) {
+    const std::string longest(OruRecordFile::kMaxStringBytes, '\x01');
+    OruRecord::Entry entry = MakeEntry("App/A", 1, longest);
+    entry.commandPath = longest;
+    entry.notification = longest;
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    std::string text = OruRecordFile::FormatHeader() + OruRecordFile::FormatEntry(entry);
+    ASSERT_EQ(OruRecordFile::Parse(text, entries, levels, errors), 0)
+        << errors.str().substr(0, 200);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].commandPath, longest);
+    EXPECT_EQ(entries[0].notification, longest);
+    EXPECT_EQ(entries[0].marshal.Items()[1].bytes, longest);
+
+    entry.commandPath += 'x';
+    entries.clear();
+    std::ostringstream refused;
+    text = OruRecordFile::FormatHeader() + OruRecordFile::FormatEntry(entry);
+    EXPECT_EQ(OruRecordFile::Parse(text, entries, levels, refused), 1);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_NE(refused.str().find("the command path: a string is too long"), std::string::npos)
+        << refused.str().substr(0, 200);
+}
+
 struct BadCase {
     const char* what;
     const char* body; // after the header, before a good final entry

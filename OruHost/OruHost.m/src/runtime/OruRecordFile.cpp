@@ -56,7 +56,7 @@ int HexDigit(char c) {
 using Line = std::string_view;
 
 // Reads a quoted string at line[pos]; advances pos past the closing quote.
-bool Unquote(Line line, size_t& pos, std::string& out, std::string& why) {
+bool Unquote(Line line, size_t& pos, std::string& out, std::string& why, size_t maxBytes) {
     out.clear();
     if (pos >= line.size() || line[pos] != '"') {
         why = "a quoted string was expected";
@@ -69,7 +69,7 @@ bool Unquote(Line line, size_t& pos, std::string& out, std::string& why) {
             ++run;
         out.append(line.data() + pos, run - pos);
         pos = run;
-        if (pos >= line.size())
+        if (pos >= line.size() || out.size() > maxBytes)
             break;
         if (line[pos] == '"') {
             ++pos;
@@ -106,7 +106,7 @@ bool Unquote(Line line, size_t& pos, std::string& out, std::string& why) {
             return false;
         }
     }
-    why = "a string is not closed";
+    why = out.size() > maxBytes ? "a string is too long" : "a string is not closed";
     return false;
 }
 
@@ -166,7 +166,8 @@ std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
 }
 
 int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
-                         std::map<std::string, int>& levels, std::ostream& errors) {
+                         std::map<std::string, int>& levels, std::ostream& errors,
+                         const Limits& limits) {
     int problems = 0;
     size_t lineNo = 0;
     size_t start = 0;
@@ -199,7 +200,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         if (end == std::string::npos)
             end = text.size();
         ++lineNo;
-        if (end - start > kMaxLineBytes) {
+        if (end - start > limits.lineBytes) {
             if (inEntry)
                 badEntry("a line is too long");
             else
@@ -232,7 +233,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 long long level = 0;
                 SkipSpaces(line, pos);
                 std::string why;
-                if (!Unquote(line, pos, name, why) ||
+                if (!Unquote(line, pos, name, why, limits.stringBytes) ||
                     !ReadInt(line, pos, INT32_MIN, INT32_MAX, level) || !AtLineEnd(line, pos))
                     report(lineNo, "a malformed level line");
                 else
@@ -242,16 +243,16 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 entryBad = false;
                 entryLine = lineNo;
                 items.clear();
-                items.reserve(8);
                 current = OruRecord::Entry();
                 std::string why;
                 SkipSpaces(line, pos);
-                if (!Unquote(line, pos, current.commandPath, why)) {
+                if (!Unquote(line, pos, current.commandPath, why, limits.stringBytes)) {
                     badEntry("the command path: " + why);
                     continue;
                 }
                 SkipSpaces(line, pos);
-                if (!Unquote(line, pos, current.notification, why) || !AtLineEnd(line, pos))
+                if (!Unquote(line, pos, current.notification, why, limits.stringBytes) ||
+                    !AtLineEnd(line, pos))
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
                 report(lineNo, "\"entry\" or \"level\" expected, found \"" +
@@ -263,7 +264,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         if (word == "end") {
             inEntry = false;
             if (!entryBad) {
-                if (entries.size() >= kMaxEntries) {
+                if (entries.size() >= limits.entries) {
                     report(lineNo, "too many entries; the rest is left out");
                     return tellRefused();
                 }
@@ -284,7 +285,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         }
         if (entryBad)
             continue;
-        if (items.size() >= kMaxItemsPerEntry) {
+        if (items.size() >= limits.itemsPerEntry) {
             badEntry("an entry holds too many items");
             continue;
         }
@@ -293,7 +294,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             SkipSpaces(line, pos);
             if (!items.empty() || !current.trigger.empty())
                 badEntry("a trigger comes first in an entry, once");
-            else if (!Unquote(line, pos, current.trigger, why) || !AtLineEnd(line, pos))
+            else if (!Unquote(line, pos, current.trigger, why, limits.stringBytes) ||
+                     !AtLineEnd(line, pos))
                 badEntry("a malformed trigger: " + (why.empty() ? "extra text" : why));
         } else if (word == "int") {
             long long v = 0;
@@ -304,13 +306,13 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         } else if (word == "str") {
             long long count = 0;
             std::string bytes, why;
-            if (!ReadInt(line, pos, 0, static_cast<long long>(kMaxLineBytes), count)) {
+            if (!ReadInt(line, pos, 0, static_cast<long long>(limits.stringBytes), count)) {
                 badEntry("a malformed string count");
                 continue;
             }
             SkipSpaces(line, pos);
             bytes.reserve(static_cast<size_t>(count));
-            if (!Unquote(line, pos, bytes, why) || !AtLineEnd(line, pos)) {
+            if (!Unquote(line, pos, bytes, why, limits.stringBytes) || !AtLineEnd(line, pos)) {
                 badEntry("a malformed string: " + (why.empty() ? "extra text" : why));
             } else if (bytes.size() != static_cast<size_t>(count)) {
                 badEntry("a string holds " + std::to_string(bytes.size()) + " bytes, not the " +
