@@ -125,6 +125,8 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
     Stream s(options.seed, stage, options.width, options.height);
     OruRecordingRender recording;
     for (; report.events < options.events; ++report.events) {
+        if (options.sample && options.sampleEvery > 0 && report.events % options.sampleEvery == 0)
+            options.sample(report.events);
         OruVizViewer* viewer = stage.GetViewer();
         int pick = s.Int(1, 100);
         if (pick <= 28) {
