@@ -3,16 +3,16 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string Quote(const std::string& bytes) {
+std::string QuoteBytes(const std::string& bytes) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "\"";
     for (unsigned char c : bytes) {
@@ -146,21 +146,25 @@ bool AtLineEnd(Line line, size_t pos) {
 
 } // namespace
 
+std::string OruRecordFile::Quote(const std::string& bytes) { return QuoteBytes(bytes); }
+
 std::string OruRecordFile::FormatHeader() { return "OruRecord 1\n"; }
 
 std::string OruRecordFile::FormatLevel(const std::string& name, int level) {
-    return "level " + Quote(name) + " " + std::to_string(level) + "\n";
+    return "level " + QuoteBytes(name) + " " + std::to_string(level) + "\n";
 }
 
 std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
-    std::string out = "entry " + Quote(entry.commandPath) + " " + Quote(entry.notification) + "\n";
+    std::string out =
+        "entry " + QuoteBytes(entry.commandPath) + " " + QuoteBytes(entry.notification) + "\n";
     if (!entry.trigger.empty())
-        out += "  trigger " + Quote(entry.trigger) + "\n";
+        out += "  trigger " + QuoteBytes(entry.trigger) + "\n";
     for (const auto& item : entry.marshal.Items()) {
         if (item.kind == OruMarshal::Item::Int)
             out += "  int " + std::to_string(item.value) + "\n";
         else
-            out += "  str " + std::to_string(item.bytes.size()) + " " + Quote(item.bytes) + "\n";
+            out +=
+                "  str " + std::to_string(item.bytes.size()) + " " + QuoteBytes(item.bytes) + "\n";
     }
     return out + "end\n";
 }
@@ -255,8 +259,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                     !AtLineEnd(line, pos))
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
-                report(lineNo, "\"entry\" or \"level\" expected, found \"" +
-                                   std::string(word.substr(0, 40)) + "\"");
+                report(lineNo, "\"entry\" or \"level\" expected, found " +
+                                   QuoteBytes(std::string(word.substr(0, 40))));
             }
             continue;
         }
@@ -332,38 +336,63 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
     return tellRefused();
 }
 
-namespace {
-// The whole content of a regular file; false when it cannot be opened or read.
-bool ReadWholeFile(const char* path, std::string& text) {
-    int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
-    if (fd < 0)
+int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
+                        std::map<std::string, int>& levels, std::ostream& errors) {
+    std::string text, why;
+    if (!ReadText(path, kMaxFileBytes, text, why)) {
+        errors << "record " << QuoteBytes(path ? path : "") << ": " << why << "\n";
+        return 1;
+    }
+    return Parse(text, entries, levels, errors);
+}
+
+bool OruRecordFile::ReadText(const char* path, size_t maxBytes, std::string& text,
+                             std::string& why) {
+    text.clear();
+    if (!path || !*path) {
+        why = "no file named";
         return false;
+    }
+    // Non-blocking, so that opening a pipe does not wait for a writer; checked on the open file.
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = false;
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = "is a directory";
+    else if (!S_ISREG(st.st_mode))
+        why = "is a device or a pipe, not a file";
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        why = "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+    else
+        ok = true;
     if (ok)
         text.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
+    // Read to the end, but never more than maxBytes: the file may grow meanwhile.
+    char buffer[65536];
     while (ok) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            ok = n == 0;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ok = false;
+        } else if (n == 0) {
             break;
+        } else if (text.size() + static_cast<size_t>(n) > maxBytes) {
+            why = "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+            ok = false;
+        } else {
+            text.append(buffer, static_cast<size_t>(n));
         }
-        text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (!ok)
+        text.clear();
     return ok;
-}
-} // namespace
-
-int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
-                        std::map<std::string, int>& levels, std::ostream& errors) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        errors << "record " << (path ? path : "(null)") << ": cannot be read\n";
-        return 1;
-    }
-    return Parse(text, entries, levels, errors);
 }
