@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <malloc.h>
 #include <string>
@@ -23,7 +24,8 @@
 #define ORU_HEAP_UNDER_ASAN 1
 #endif
 #ifdef ORU_HEAP_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count (its header is not shipped with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
