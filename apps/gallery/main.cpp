@@ -175,8 +175,8 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
         else
             std::printf("%s\n", path.c_str());
         for (const std::string& left : stage.Close())
-            std::fprintf(stderr, "oruview-gallery: page %s left %s alive\n", page->name,
-                         left.c_str());
+            status = Fail("page " + std::string(page->name) + " left " + left + " alive",
+                          Exit::RunFailed);
     }
     return status;
 }

@@ -161,6 +161,15 @@ endforeach()
 run(3 ${headless} --replay ${OUT}/headeronly.record)
 expect("not a readable record" "${err}" "a header and nothing readable")
 
+# A record that stops being written midway (the file-size limit reached: the write fails, as on a
+# full disk) is reported at the end, not lost silently.
+execute_process(COMMAND sh -c "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\"" ${GALLERY} ${headless}
+        --input ${INPUT} --record ${OUT}/cut.record
+    RESULT_VARIABLE got ERROR_VARIABLE err TIMEOUT 60)
+if(NOT got EQUAL 1 OR NOT err MATCHES "the record could not be written completely")
+    message(FATAL_ERROR "a record cut short by the file-size limit: status ${got}\n${err}")
+endif()
+
 # Standard output that cannot be written is a failure too.
 execute_process(COMMAND ${GALLERY} --list-pages RESULT_VARIABLE got OUTPUT_FILE /dev/full
     ERROR_VARIABLE err)
