@@ -43,7 +43,7 @@ fuzz_one() {
     name=${name#fuzz-}
     work=$(mktemp -d)
     if tools/scripts/fuzz-run.sh "$target" "${ORU_FUZZ_SECONDS:-15}" "$work" \
-        >"build-fuzz/fuzz-$name.log" 2>&1; then
+        -artifact_prefix="build-fuzz/fuzz-$name-" >"build-fuzz/fuzz-$name.log" 2>&1; then
         echo "fuzz-$name: no failure ($(grep -c '' "build-fuzz/fuzz-$name.log") log lines)" \
             >"build-fuzz/fuzz-$name.verdict"
     else
