@@ -5,7 +5,8 @@
 //   QTableView            Qt's table on an equivalent model with its default delegate: our font,
 //                         our row height and header height, Fusion style, fixed sections;
 //   QTableView-delegate   the same table with a light delegate (OruBenchLightDelegate);
-//   floor                 the least QPainter work that draws our pixels (OruBenchFloor).
+//   floor                 the least QPainter work that draws our pixels (OruBenchFloor);
+//   floor-glyph-runs      the same, its texts drawn from glyphs shaped beforehand.
 // Two kinds of frame: "frame" repaints the same rows (what a hover or a selection change costs),
 // "scroll-frame" shows the next page each frame, so that no text repeats. Times are the medians
 // of rounds that interleave the sides. The cold frame is from a new view to its first pixels
@@ -25,6 +26,7 @@
 
 #include "OruApplication.h"
 #include "OruQtFont.h"
+#include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
 #include "OruRecordingRender.h"
 #include "OruVizViewer.h"
@@ -322,10 +324,13 @@ void TimeRounds(std::vector<Side>& sides, int rounds, int framesPerRound,
         }
 }
 
-// The heap the list holds after its first frames, without the model's allocations.
+// The heap the list holds after its first frames, without the model's allocations and without
+// the glyphs the font keeps for every view of the process.
 long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
     auto model = OruAdopt(new CountingModel(rows));
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    OruQtGlyphRuns& glyphs = OruQtFont::GetShared()->GetGlyphRuns();
+    glyphs.Clear();
     const long long before = OruBenchAllocations::LiveOtherBytes();
     const long long modelBefore = OruBenchAllocations::LiveModelBytes();
     long long after = 0;
@@ -335,6 +340,7 @@ long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
         ours.Draw();
         ours.ShowRow(rows);
         ours.Draw();
+        glyphs.Clear();
         after = OruBenchAllocations::LiveOtherBytes();
         modelBytes = OruBenchAllocations::LiveModelBytes() - modelBefore;
     }
@@ -442,6 +448,14 @@ int main(int argc, char** argv) {
                      },
                      [&] { return ours->RowsShown(); },
                      {}});
+    sides.push_back({"floor-glyph-runs",
+                     [&](long long) {},
+                     [&] {
+                         QPainter painter(&floorImage);
+                         floors[floorFrame]->Draw(painter, true);
+                     },
+                     [&] { return ours->RowsShown(); },
+                     {}});
 
     // Shows a row on every side and checks that they all show the same rows.
     const int page = std::max(1, ours->List()->GetVisibleRowCount() - 1);
@@ -456,11 +470,15 @@ int main(int argc, char** argv) {
         return expected;
     };
     auto checkFloor = [&](const OruBenchFloor& floor) {
-        floorImage.fill(Qt::black);
-        QPainter painter(&floorImage);
-        floor.Draw(painter);
-        painter.end();
-        return DifferingPixels(floorImage, ours->image);
+        int differing = 0;
+        for (bool glyphRuns : {false, true}) {
+            floorImage.fill(Qt::black);
+            QPainter painter(&floorImage);
+            floor.Draw(painter, glyphRuns);
+            painter.end();
+            differing += DifferingPixels(floorImage, ours->image);
+        }
+        return differing;
     };
 
     // Repaints of the same rows.

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,20 @@ OruBenchFloor::OruBenchFloor(const std::vector<OruRenderPrimitive>& primitives,
                 it = fontIndex.emplace(p.pixelHeight, static_cast<int>(_fonts.size())).first;
                 _fonts.push_back(qfont);
             }
-            _texts.push_back({QPointF(p.box[0], p.box[1] + ascent), OruQtStrings::ToQString(p.text),
-                              QColor(p.r, p.g, p.b, p.a), it->second});
+            Text text{QPointF(p.box[0], p.box[1] + ascent),
+                      OruQtStrings::ToQString(p.text),
+                      QColor(p.r, p.g, p.b, p.a),
+                      it->second,
+                      {},
+                      {}};
+            QTextLayout layout(text.text, qfont);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e7);
+            layout.endLayout();
+            text.glyphsAt = text.baseline - QPointF(0, line.ascent());
+            text.glyphs = layout.glyphRuns();
+            _texts.push_back(text);
         } else if (p.kind == OruRenderPrimitive::Image && p.image) {
             const OruPixelImage* image = p.image;
             const int bytes = image->GetBytesPerPixel();
@@ -175,7 +188,7 @@ OruBenchFloor::OruBenchFloor(const std::vector<OruRenderPrimitive>& primitives,
         (level == 0 ? _fills : _lines).push_back(fill);
 }
 
-void OruBenchFloor::Draw(QPainter& painter) const {
+void OruBenchFloor::Draw(QPainter& painter, bool glyphRuns) const {
     for (const Fill& f : _fills)
         painter.fillRect(f.rect, f.color);
     for (const Fill& l : _lines)
@@ -190,6 +203,10 @@ void OruBenchFloor::Draw(QPainter& painter) const {
             painter.setFont(_fonts[static_cast<size_t>(font = t.font)]);
         if (!penSet || t.color.rgba() != pen)
             painter.setPen(t.color), pen = t.color.rgba(), penSet = true;
-        painter.drawText(t.baseline, t.text);
+        if (glyphRuns)
+            for (const QGlyphRun& run : t.glyphs)
+                painter.drawGlyphRun(t.glyphsAt, run);
+        else
+            painter.drawText(t.baseline, t.text);
     }
 }

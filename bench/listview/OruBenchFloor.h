@@ -10,7 +10,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -26,7 +28,9 @@ public:
     OruBenchFloor(const std::vector<OruRenderPrimitive>& primitives, const OruQtFont& font,
                   const QColor& background, const QRect& frame);
 
-    void Draw(QPainter& painter) const;
+    // glyphRuns draws each text from its glyphs shaped beforehand, as a view that keeps the glyphs
+    // of what it drew before would.
+    void Draw(QPainter& painter, bool glyphRuns = false) const;
 
     // What the floor draws.
     int CountFills() const { return static_cast<int>(_fills.size()); }
@@ -45,7 +49,9 @@ private:
         QPointF baseline;
         QString text;
         QColor color;
-        int font; // index into _fonts
+        int font;         // index into _fonts
+        QPointF glyphsAt; // where the glyph runs go
+        QList<QGlyphRun> glyphs;
     };
     struct Image {
         QPointF at;

@@ -5,6 +5,7 @@
 #include "OruHostCodes.h"
 #include "OruPixelImage.h"
 #include "OruQtFont.h"
+#include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
 #include "OruRecordingRender.h"
 #include "OruTestPrimitive.h"
@@ -105,6 +106,28 @@ TEST_F(QtPainterRenderTest, TextDrawsInsideItsBox) {
     // Nothing beyond a pixel around the box (antialiased glyph edges may touch it).
     QRect around = box.adjusted(-2, -2, 2, 2);
     EXPECT_EQ(CountNot(image, Background(), image.rect()), CountNot(image, Background(), around));
+}
+
+// A text drawn again comes from the glyphs kept for it, pixel for pixel what drawText draws; a
+// right-to-left text is never kept.
+TEST_F(QtPainterRenderTest, TextsDrawnAgainKeepTheirPixels) {
+    OruQtGlyphRuns& glyphs = OruQtFont::GetShared()->GetGlyphRuns();
+    glyphs.Clear();
+    auto draw = [](OruRender& r) {
+        r.DrawText(20.25f, 80, "AVAWAY fi To. 09/08/2015", OruAnchor::UpperLeft, 15);
+        r.DrawText(20, 40, OruUnicodeString(std::u32string(U"\u05E9\u05DC\u05D5\u05DD 12")),
+                   OruAnchor::UpperLeft, 15);
+    };
+    const QImage first = Paint(draw);
+    EXPECT_EQ(glyphs.CountKept(), 0u);
+    const QImage second =
+        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(glyphs.CountKept(), 1u);
+    const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(glyphs.CountKept(), 1u);
+    EXPECT_GT(CountNot(first, Background(), first.rect()), 100);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, third);
 }
 
 TEST_F(QtPainterRenderTest, ImagesAreCopiedPixelForPixelWithTheirAlphaWhenTransparent) {

@@ -3,12 +3,14 @@
 // attributes' line width and dotted type; texts use the viewer's font (DejaVu Sans when it is an
 // OruQtFont); images are drawn one pixel per pixel, with their alpha when transparent.
 // The painter's state is saved once for the whole render and given back as it was when the render
-// goes; between primitives only what changes is set again (clip, anti-aliasing, font).
+// goes; between primitives only what changes is set again (clip, anti-aliasing, font). A text
+// drawn again is drawn from the glyphs its font kept (OruQtGlyphRuns).
 #pragma once
 
 #include "OruDrawRender.h"
 #include "OruHostQtExport.h"
 
+#include <QFont>
 #include <QRegion>
 #include <array>
 
@@ -41,4 +43,5 @@ private:
     const OruQtFont* _font = nullptr;
     float _fontHeight = -1;
     float _fontAscent = 0;
+    QFont _qfont;
 };

@@ -1,5 +1,6 @@
 #include "OruQtPainterRender.h"
 #include "OruQtFont.h"
+#include "OruQtGlyphRuns.h"
 #include "OruQtStrings.h"
 
 #include <QImage>
@@ -130,11 +131,13 @@ void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
     if (!font)
         return;
     if (font != _font || p.pixelHeight != _fontHeight) {
-        _painter.setFont(font->MakeQFont(p.pixelHeight, _fontAscent));
+        _qfont = font->MakeQFont(p.pixelHeight, _fontAscent);
+        _painter.setFont(_qfont);
         _font = font;
         _fontHeight = p.pixelHeight;
     }
-    _painter.drawText(QPointF(p.box[0], p.box[1] + _fontAscent), OruQtStrings::ToQString(p.text));
+    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight,
+                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text.Std());
 }
 
 void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
