@@ -222,6 +222,33 @@ TEST_F(QtPainterRenderTest, TallTranslucentFillsBlendEachPixelOnce) {
     EXPECT_EQ(bar.width() * bar.height(), CountNot(image, Background(), image.rect()));
 }
 
+// A translucent outlined rectangle (a list's cell frame) blends each pixel of its sides once,
+// its corners too; filled rectangles keep their pixels.
+TEST_F(QtPainterRenderTest, TranslucentOutlinesBlendEachPixelOnce) {
+    QImage image = Paint([](OruRender& r) {
+        OruGraphicAttributeSet half = Own(255, 0, 0);
+        half.SetColor(255, 0, 0, 128);
+        half.SetTransparencyFlag(1);
+        r.SetCurrentAttributes(half);
+        const float frame[] = {10.5f, 79.5f, 40.5f, 79.5f, 40.5f, 69.5f, 10.5f, 69.5f};
+        r.DrawPolyline(frame, 4, 1); // pixels x 10..40, y 20..30
+        const float cell[] = {60, 80, 90, 80, 90, 70, 60, 70};
+        r.FillPolygon(cell, 4); // pixels x 60..89, y 20..29
+    });
+    const QRect frame(QPoint(10, 20), QPoint(40, 30));
+    const QRgb blended = image.pixel(frame.topLeft());
+    EXPECT_NE(Background(), blended);
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.topLeft(), frame.topRight())));
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.bottomLeft(), frame.bottomRight())));
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.topLeft(), frame.bottomLeft())));
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.topRight(), frame.bottomRight())));
+    EXPECT_EQ(0, CountNot(image, Background(), frame.adjusted(1, 1, -1, -1)));
+    const QRect cell(QPoint(60, 20), QPoint(89, 29));
+    EXPECT_EQ(0, CountNot(image, blended, cell));
+    EXPECT_EQ(2 * (frame.width() + frame.height()) - 4 + cell.width() * cell.height(),
+              CountNot(image, Background(), image.rect()));
+}
+
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {
     struct Case {
         OruGraphicTheme::Kind theme;

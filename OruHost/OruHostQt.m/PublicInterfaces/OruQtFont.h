@@ -56,7 +56,7 @@ private:
         std::u32string text;
         float width = 0;
     };
-    static constexpr size_t kMeasuredSlots = 1024;
+    static constexpr size_t kMeasuredSlots = 4096;
     QFont MakeFont(int pixelSize) const;
     float MeasureWidth(const OruUnicodeString& text, int index) const;
 

@@ -24,8 +24,9 @@ QPolygonF Points(const OruRenderPrimitive& p) {
 // filled in bands of whole pixel rows, which touch exactly the pixels of the whole.
 constexpr float kBlendBandRows = 64;
 
-bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
-    if (p.a == 255 || p.pixels.size() != 8)
+// The rectangle of four points along the axes.
+bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
+    if (p.pixels.size() != 8)
         return false;
     const float* v = p.pixels.data();
     const bool horizontalFirst = v[1] == v[3] && v[2] == v[4] && v[5] == v[7] && v[6] == v[0];
@@ -34,7 +35,49 @@ bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
         return false;
     rect = QRectF(QPointF(std::min(v[0], v[4]), std::min(v[1], v[5])),
                   QPointF(std::max(v[0], v[4]), std::max(v[1], v[5])));
-    return rect.height() > kBlendBandRows;
+    return true;
+}
+
+bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
+    return p.a != 255 && IsRectangle(p, rect) && rect.height() > kBlendBandRows;
+}
+
+// A filled rectangle on whole pixels: what a polygon fill covers, filled in one go.
+bool AsPixelRectangle(const OruRenderPrimitive& p, QRect& pixels) {
+    QRectF rect;
+    if (!IsRectangle(p, rect) || rect.left() != std::floor(rect.left()) ||
+        rect.top() != std::floor(rect.top()) || rect.right() != std::floor(rect.right()) ||
+        rect.bottom() != std::floor(rect.bottom()))
+        return false;
+    pixels = rect.toRect();
+    return true;
+}
+
+// An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
+// pixels each way: the pixels of its four sides, each once (its corners too).
+bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
+    QRectF rect;
+    if (!p.closed || p.antiAliasing || p.attributes.IsDotted() || p.attributes.GetLineWidth() > 1 ||
+        !IsRectangle(p, rect))
+        return false;
+    const auto centred = [](qreal v) { return v - std::floor(v) == 0.5; };
+    if (!centred(rect.left()) || !centred(rect.top()) || !centred(rect.right()) ||
+        !centred(rect.bottom()) || rect.width() < 2 || rect.height() < 2)
+        return false;
+    pixels = QRect(
+        QPoint(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top()))),
+        QPoint(static_cast<int>(std::floor(rect.right())),
+               static_cast<int>(std::floor(rect.bottom()))));
+    return true;
+}
+
+void FillOutline(QPainter& painter, const QRect& r, const QColor& color) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    if (r.height() > 2) {
+        painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
+        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
+    }
 }
 
 void FillInBands(QPainter& painter, const QRectF& rect) {
@@ -92,6 +135,10 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     QColor color(p.r, p.g, p.b, p.a);
     switch (p.kind) {
     case OruRenderPrimitive::Polyline: {
+        if (QRect pixels; AsPixelOutline(p, pixels)) {
+            FillOutline(_painter, pixels, color);
+            break;
+        }
         QPen pen(color);
         pen.setWidthF(p.attributes.GetLineWidth());
         pen.setStyle(p.attributes.IsDotted() ? Qt::DotLine : Qt::SolidLine);
@@ -106,14 +153,22 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             _painter.drawPolyline(Points(p));
         break;
     }
-    case OruRenderPrimitive::Polygon:
+    case OruRenderPrimitive::Polygon: {
+        QRectF tall;
+        QRect pixels;
+        const bool inBands = IsTallTranslucentRectangle(p, tall);
+        if (!inBands && AsPixelRectangle(p, pixels)) {
+            _painter.fillRect(pixels, color);
+            break;
+        }
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
-        if (QRectF rect; IsTallTranslucentRectangle(p, rect))
-            FillInBands(_painter, rect);
+        if (inBands)
+            FillInBands(_painter, tall);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
         break;
+    }
     case OruRenderPrimitive::Text:
         _painter.setPen(color);
         EmitText(p);
