@@ -147,8 +147,11 @@ void OruTextOverlayView::RefreshPassSettings() {
     _labelTextGas.SetAttributeWord((_labelTextGas.GetAttributeWord() & 0xFFF8E0FFu) | 0x40000u);
     _labelSelectionGas = OruGraphicAttributeSet();
     _labelSelectionGas.SetAttributeByte(OruGraphicAttributeSet::Selection);
+    // Command texts in a colour of their own, readable on the light label fill of either theme.
     _commandTextGas = OruGraphicAttributeSet();
-    _commandTextGas.SetAttributeByte(OruGraphicAttributeSet::Light);
+    _commandTextGas.SetAttributeByte(OruGraphicAttributeSet::OwnColor);
+    _commandTextGas.SetColor(IsDarkBackground() ? 120 : 24, IsDarkBackground() ? 170 : 84,
+                             IsDarkBackground() ? 255 : 176);
     // The halo under a leader line: three pixels wide, solid.
     _arrowHaloGas = OruGraphicAttributeSet();
     _arrowHaloGas.SetAttributeByte(OruGraphicAttributeSet::Halo);
