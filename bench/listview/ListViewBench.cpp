@@ -329,6 +329,14 @@ void TimeRounds(std::vector<Side>& sides, int rounds, int framesPerRound,
 long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
     auto model = OruAdopt(new CountingModel(rows));
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    {
+        // The same frames once first, so that the process's caches (widths, icons) hold them.
+        Ours warm(viewer, model, image);
+        warm.ShowRow(rows / 2);
+        warm.Draw();
+        warm.ShowRow(rows);
+        warm.Draw();
+    }
     OruQtGlyphRuns& glyphs = OruQtFont::GetShared()->GetGlyphRuns();
     glyphs.Clear();
     const long long before = OruBenchAllocations::LiveOtherBytes();
@@ -607,7 +615,7 @@ int main(int argc, char** argv) {
     table.reset();
     lightTable.reset();
     long long warmModel = 0, model1k = 0, modelN = 0;
-    ViewBytes(viewer, static_cast<int>(rows), warmModel); // fills the caches (icons, glyphs) first
+    ViewBytes(viewer, static_cast<int>(rows), warmModel); // the caches of the process first
     const long long bytes1k = ViewBytes(viewer, 1000, model1k);
     const long long bytesN = ViewBytes(viewer, static_cast<int>(rows), modelN);
     std::printf("view bytes with 1000 rows: %lld (model objects kept alive: %lld bytes)\n", bytes1k,

@@ -7,6 +7,7 @@
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
+#include "OruQtPainterRender.h"
 #include "OruRecordingRender.h"
 #include "OruTestPrimitive.h"
 #include "OruTestScene.h"
@@ -247,6 +248,35 @@ TEST_F(QtPainterRenderTest, TranslucentOutlinesBlendEachPixelOnce) {
     EXPECT_EQ(0, CountNot(image, blended, cell));
     EXPECT_EQ(2 * (frame.width() + frame.height()) - 4 + cell.width() * cell.height(),
               CountNot(image, Background(), image.rect()));
+}
+
+// On a freshly cleared image, translucent fills where nothing was drawn yet are blended
+// beforehand: the pixels are those of blending each, overlapping fills included.
+TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
+    const QImage fresh = Paint([](OruRender& r) {
+        OruGraphicAttributeSet veil = Own(20, 90, 200);
+        veil.SetColor(20, 90, 200, 192);
+        veil.SetTransparencyFlag(1);
+        r.SetCurrentAttributes(veil);
+        const float first[] = {10, 90, 60, 90, 60, 60, 10, 60};
+        r.FillPolygon(first, 4);
+        const float over[] = {40, 80, 90, 80, 90, 40, 40, 40}; // half over the first
+        r.FillPolygon(over, 4);
+        r.DrawText(12, 30, "Fresh", OruAnchor::UpperLeft, 15);
+        const float under[] = {10, 35, 50, 35, 50, 20, 10, 20}; // under the text
+        r.FillPolygon(under, 4);
+    });
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
+    each.fill(QColor::fromRgb(Background()));
+    {
+        QPainter painter(&each);
+        OruQtPainterRender render(painter); // not told the image is fresh
+        scene.viewer->Draw(render);
+    }
+    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
 }
 
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {

@@ -1,5 +1,6 @@
 #include "OruQtPainterRender.h"
 #include "OruQtFont.h"
+#include "OruQtFreshArea.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtStrings.h"
 
@@ -71,6 +72,28 @@ bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     return true;
 }
 
+// The pixels a primitive may touch: its box or its points, with room for pen widths and
+// anti-aliased edges, inside its clip.
+QRect Touched(const OruRenderPrimitive& p) {
+    QRectF r;
+    if (p.kind == OruRenderPrimitive::Text || p.kind == OruRenderPrimitive::Image) {
+        r = QRectF(QPointF(p.box[0], p.box[1]), QPointF(p.box[2], p.box[3])).adjusted(-3, -3, 3, 3);
+    } else {
+        if (p.pixels.size() < 2)
+            return QRect();
+        float x0 = p.pixels[0], x1 = x0, y0 = p.pixels[1], y1 = y0;
+        for (size_t i = 0; i + 1 < p.pixels.size(); i += 2) {
+            x0 = std::min(x0, p.pixels[i]), x1 = std::max(x1, p.pixels[i]);
+            y0 = std::min(y0, p.pixels[i + 1]), y1 = std::max(y1, p.pixels[i + 1]);
+        }
+        const float margin = static_cast<float>(std::max(p.attributes.GetLineWidth(), 1)) + 2;
+        r = QRectF(QPointF(x0 - margin, y0 - margin), QPointF(x1 + margin, y1 + margin));
+    }
+    if (p.clipped)
+        r &= QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+    return r.toAlignedRect();
+}
+
 void FillOutline(QPainter& painter, const QRect& r, const QColor& color) {
     painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
@@ -101,6 +124,28 @@ OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {
 }
 
 OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
+
+void OruQtPainterRender::SetFreshBackground(const QColor& background) {
+    _fresh.reset();
+    QPaintDevice* device = _painter.device();
+    if (!device || device->devType() != QInternal::Image || _callerClipping ||
+        !_painter.worldTransform().isIdentity() || _painter.opacity() != 1.0 ||
+        _painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        background.alpha() != 255)
+        return;
+    _fresh = std::make_unique<OruQtFreshArea>(*static_cast<QImage*>(device), background);
+}
+
+void OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
+                                       const QColor& color) {
+    const bool insideClip =
+        !p.clipped || QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]))
+                          .contains(QRectF(pixels));
+    if (_fresh && color.alpha() != 255 && insideClip && _fresh->IsUntouched(pixels))
+        _painter.fillRect(pixels, _fresh->OverBackground(color));
+    else
+        _painter.fillRect(pixels, color);
+}
 
 void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {
     if (!p.clipped) {
@@ -158,7 +203,7 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         QRect pixels;
         const bool inBands = IsTallTranslucentRectangle(p, tall);
         if (!inBands && AsPixelRectangle(p, pixels)) {
-            _painter.fillRect(pixels, color);
+            FillRectangle(p, pixels, color);
             break;
         }
         _painter.setPen(Qt::NoPen);
@@ -177,6 +222,8 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         EmitImage(p);
         break;
     }
+    if (_fresh)
+        _fresh->Touch(Touched(p));
 }
 
 void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
