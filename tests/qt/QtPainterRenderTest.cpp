@@ -56,6 +56,13 @@ protected:
 
 const QRgb kRed = qRgb(255, 0, 0);
 
+OruGraphicAttributeSet Translucent(int r, int g, int b, int a) {
+    OruGraphicAttributeSet gas = Own(r, g, b);
+    gas.SetColor(r, g, b, a);
+    gas.SetTransparencyFlag(1);
+    return gas;
+}
+
 TEST_F(QtPainterRenderTest, PolylinesFallOnPixelCentresWithTheirWidth) {
     QImage image = Paint([](OruRender& r) {
         r.SetCurrentAttributes(Own(255, 0, 0));
@@ -208,10 +215,7 @@ TEST_F(QtPainterRenderTest, AClipHoldsForItsOwnPrimitivesOnly) {
 // A tall translucent fill is blended once on each of its pixels, whatever way QPainter is fed it.
 TEST_F(QtPainterRenderTest, TallTranslucentFillsBlendEachPixelOnce) {
     QImage image = Paint([](OruRender& r) {
-        OruGraphicAttributeSet half = Own(255, 0, 0);
-        half.SetColor(255, 0, 0, 128);
-        half.SetTransparencyFlag(1);
-        r.SetCurrentAttributes(half);
+        r.SetCurrentAttributes(Translucent(255, 0, 0, 128));
         const float bar[] = {20, 2, 30, 2, 30, 97.5f, 20, 97.5f}; // pixel rows 2..97, x 20..29
         r.FillPolygon(bar, 4);
     });
@@ -227,10 +231,7 @@ TEST_F(QtPainterRenderTest, TallTranslucentFillsBlendEachPixelOnce) {
 // its corners too; filled rectangles keep their pixels.
 TEST_F(QtPainterRenderTest, TranslucentOutlinesBlendEachPixelOnce) {
     QImage image = Paint([](OruRender& r) {
-        OruGraphicAttributeSet half = Own(255, 0, 0);
-        half.SetColor(255, 0, 0, 128);
-        half.SetTransparencyFlag(1);
-        r.SetCurrentAttributes(half);
+        r.SetCurrentAttributes(Translucent(255, 0, 0, 128));
         const float frame[] = {10.5f, 79.5f, 40.5f, 79.5f, 40.5f, 69.5f, 10.5f, 69.5f};
         r.DrawPolyline(frame, 4, 1); // pixels x 10..40, y 20..30
         const float cell[] = {60, 80, 90, 80, 90, 70, 60, 70};
@@ -254,10 +255,7 @@ TEST_F(QtPainterRenderTest, TranslucentOutlinesBlendEachPixelOnce) {
 // beforehand: the pixels are those of blending each, overlapping fills included.
 TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
     const QImage fresh = Paint([](OruRender& r) {
-        OruGraphicAttributeSet veil = Own(20, 90, 200);
-        veil.SetColor(20, 90, 200, 192);
-        veil.SetTransparencyFlag(1);
-        r.SetCurrentAttributes(veil);
+        r.SetCurrentAttributes(Translucent(20, 90, 200, 192));
         const float first[] = {10, 90, 60, 90, 60, 60, 10, 60};
         r.FillPolygon(first, 4);
         const float over[] = {40, 80, 90, 80, 90, 40, 40, 40}; // half over the first
