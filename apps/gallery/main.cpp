@@ -188,10 +188,7 @@ int Headless(const OruGalleryOptions& options, const OruGalleryPage& page,
     stage.Open(page);
     const OruGalleryPageHooks hooks = stage.GetHooks();
     OruGalleryInput::Play(steps, stage.GetViewer());
-    while (OruRecord::GetMain()->ReplayNext()) {
-        OruApplication::Get().AdvanceClock(40);
-        OruGalleryInput::Redraw(stage.GetViewer());
-    }
+    OruGalleryInput::Replay(stage.GetViewer());
     int status = 0;
     // What the session left: the models' contents and the page's picture.
     if (hooks.describeModels && std::getenv("ORU_GALLERY_LOG_MODEL"))

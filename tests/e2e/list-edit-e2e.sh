@@ -8,34 +8,7 @@ set -uo pipefail
 gallery=$1 work=$2
 width=640 height=400
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
-        exit 77
-    fi
-done
-
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-wait_for() {
-    local tries=$1; shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.log &
-pids+=($!)
-wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
-unset QT_QPA_PLATFORM
+source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
 
 QT_QPA_PLATFORM=xcb "$gallery" --page listedit --size "${width}x${height}" --print-geometry \
     --record session.orurecord >gallery.out 2>gallery.err &

@@ -7,8 +7,11 @@
 #include "OruTestEditModel.h"
 #include "OruTestEditingController.h"
 
+#include "Oru2DViewer.h"
+#include "OruApplication.h"
 #include "OruDlgCombo.h"
 #include "OruDlgEditor.h"
+#include "OruDlgFrame.h"
 #include "OruHostCodes.h"
 #include "OruRecord.h"
 
@@ -137,10 +140,15 @@ TEST_F(ListEditor, EscapeAfterTypingLeavesTheModelUnchanged) {
     EXPECT_FALSE(TextShown());
     EXPECT_EQ(Label(4, "A"), "R4 A");
     EXPECT_TRUE(editModel->setLabels.empty());
-    // A lost focus commits.
+    // A lost focus commits, and so does the application's deactivation.
     TypeOver(30, 5, 'k');
     Text()->LoseFocus();
     EXPECT_EQ(Label(5, "A"), "k");
+    TypeOver(30, 2, 'd');
+    ASSERT_TRUE(TextShown());
+    OruApplication::Get().Deactivate();
+    EXPECT_EQ(Label(2, "A"), "d");
+    EXPECT_FALSE(TextShown());
 }
 
 TEST_F(ListEditor, NonEditableCellsAndModelsWithoutEditingOpenNothing) {
@@ -212,6 +220,27 @@ TEST_F(ListEditor, ARecordedEditingSessionReplaysToTheSameModel) {
     EXPECT_EQ(editModel->edited,
               (std::map<std::pair<std::string, std::string>, std::string>{
                   {{"R1", "A"}, "hi"}, {{"R4", "C"}, "banana"}, {{"R5", "B"}, "five"}}));
+}
+
+TEST_F(ListEditor, InAFrameTheEditorGetsAViewerOfItsOwn) {
+    for (int style : {0, OruDlgFrame::Grid}) {
+        auto* frame = new OruDlgFrame(root, "Frame", style);
+        frame->SetRectDimensions(0, 0, 300, 200);
+        auto* inFrame = new OruListEditor(frame, "FrameList", 2);
+        auto* own = dynamic_cast<Oru2DViewer*>(frame->FindChild("Viewer"));
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(own->IsVisible());
+        int column = 0, row = 0, columnSpan = 0, rowSpan = 0, constraint = 0;
+        own->GetGridConstraints(column, row, columnSpan, rowSpan, constraint);
+        if (style == OruDlgFrame::Grid)
+            EXPECT_EQ(constraint, 30);
+        else
+            EXPECT_EQ(own->GetFrameAttachment(), OruDialog::AllSides);
+        EXPECT_EQ(inFrame->GetFather(), own->GetVizViewer());
+        EXPECT_EQ(inFrame->GetViewer(), own->GetVizViewer());
+        EXPECT_EQ(inFrame->GetBlackBox(), own->GetDrawingArea());
+        frame->RequestDelayedDestruction();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "OruListViewFixture.h"
 
 #include "OruIListViewRecordReplayModel.h"
+#include "OruPathElement.h"
 #include "OruRecord.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,19 @@ TEST_F(ListRecordReplay, AnOldRecordFindsRowsByTheirLabelOnScreen) {
     OruRecord::GetMain()->Stop();
     OruRecord::GetMain()->StartReplay({}, {{"OruListView", 1}});
     EXPECT_EQ(CellOf("4&A"), "R3 A");
+}
+
+TEST_F(ListRecordReplay, WhileReplayingTheObjectPathIsTheReplayedRows) {
+    MakeList(0, 20, true);
+    Redraw();
+    OruRecord::GetMain()->StartReplay({}, {{"OruListView", 1}});
+    list->ReplayEvent("OnSelect", "3&B");
+    OruPathElement* path = list->CreateObjectPath();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(OruTestName(path->GetLeaf()), "R2");
+    path->Release();
+    EXPECT_EQ(list->CreateObjectPath(), nullptr); // handed over once
+    EXPECT_EQ(controller->calls, std::vector<std::string>{"OnSelect(R2, B)"});
 }
 
 // A model that names its cells itself: "<row name>/<column>".

@@ -4,6 +4,7 @@
 #include "OruRecordFile.h"
 #include "OruVar.h"
 
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -99,9 +100,14 @@ OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
     if (!command)
         return OruString();
     std::vector<const OruCommand*> chain;
-    for (const OruCommand* c = command; c; c = c->GetFather())
+    chain.reserve(16);
+    size_t length = 0;
+    for (const OruCommand* c = command; c; c = c->GetFather()) {
         chain.push_back(c);
+        length += c->GetName().Std().size() + 1;
+    }
     std::string path;
+    path.reserve(length);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty())
             path += '/';
