@@ -8,9 +8,11 @@
 #include "OruITooltipViewModel.h"
 #include "OruITreeViewController.h"
 #include "OruITreeViewRecordReplayModel.h"
+#include "OruKeybdEvent.h"
 #include "OruTreeChildrenCache.h"
 #include "OruTreeGeometry.h"
 #include "OruTreeHiddenAncestors.h"
+#include "OruTreeKeyboard.h"
 #include "OruTreeLineWalk.h"
 #include "OruTreeRecordPath.h"
 #include "OruTreeSettings.h"
@@ -98,7 +100,8 @@ OruTreeView::OruTreeView(OruCommand* father, const char* name, int style)
     : OruScrollableView(father, name, style), _hidden(new OruTreeHiddenAncestors),
       _expandedSet(new OruDynHashTable(OruDynHashTable::HashPtr, OruDynHashTable::ComparePtr)),
       _childrenCache(new OruTreeChildrenCache), _painter(new OruTreeViewPainter(*this)),
-      _input(new OruTreeViewInput(*this)), _leafSizeTarget(new LeafSize(*this)) {
+      _input(new OruTreeViewInput(*this)), _keyboard(new OruTreeKeyboard(*this)),
+      _leafSizeTarget(new LeafSize(*this)) {
     _touchFactor = TouchFactor();
     if (OruSettingRepository* tree = OruTreeSettings::Repository())
         _settingsCallbackId = AddCallback(tree, OruSettingRepository::ModifiedEvent(),
@@ -525,6 +528,12 @@ void OruTreeView::OnLeave() {
     OruScrollableView::OnLeave();
 }
 
+HRESULT OruTreeView::OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) {
+    if (event.IsPress() && _keyboard->Press(event))
+        handled = 0;
+    return S_OK;
+}
+
 OruUnicodeString OruTreeView::GetTooltip() {
     float x = 0, y = 0;
     OruBaseUnknown_var object;
@@ -547,6 +556,7 @@ HRESULT OruTreeView::Replay(const char* event, const OruBaseUnknown_var& object)
     OruIViewController_var controller = GetController();
     OruITreeViewController_var tree(controller.Get());
     if (name == "OnSelect") {
+        _keyboard->SetCursor(object);
         if (controller)
             controller->OnSelect(object);
     } else if (name == "OnActivate") {
