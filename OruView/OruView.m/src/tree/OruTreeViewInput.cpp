@@ -157,17 +157,8 @@ void OruTreeViewInput::Pan(float dx, float dy) {
 void OruTreeViewInput::Wheel(OruNotification* notification) {
     auto* wheel =
         static_cast<OruWheelEvent*>(OruSysDynamicCast(OruWheelEvent::MetaObject(), notification));
-    OruVizViewer* viewer = _view.GetViewer();
-    if (!wheel || !viewer || !_view.GetVisibility())
-        return;
-    int px = 0, py = 0;
-    if (viewer->GetMousePosition(px, py) != S_OK)
-        return;
-    int x = 0, y = 0, w = 0, h = 0;
-    _view.OruViewBase::GetPosition(x, y, w, h);
-    if (px < x || py < y || px >= x + w || py >= y + h)
-        return;
-    _view.SetScrollY(_view.GetScrollY() - _view.GetScrollStepY() * wheel->GetDelta() * 3, 0);
+    if (wheel && _view.GetVisibility())
+        _view.ScrollByWheel(*wheel, 1.0f); // the tree's step is not scaled by the density
 }
 
 void OruTreeViewInput::DrillSelection(int mode) {
