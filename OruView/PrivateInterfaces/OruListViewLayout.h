@@ -87,4 +87,7 @@ public:
 
     // The rectangle of a line across the columns.
     void LineRect(int line, float& x, float& y, float& w, float& h) const;
+    // A row header's box, one pixel inside its place: line -1 is the one on the header line, the
+    // others are those of the lines on screen (from 0). Row headers do not scroll.
+    void RowHeaderBox(int line, float& x, float& y, float& w, float& h) const;
 };

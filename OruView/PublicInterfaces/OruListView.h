@@ -26,6 +26,7 @@
 #include "OruViewExport.h"
 
 #include <memory>
+#include <vector>
 
 class OruListViewLayout;
 class OruListViewLooks;
@@ -88,10 +89,10 @@ public:
     float GetIconSize() const;
     float GetTextHeight() const;
     // The objects on screen, top to bottom; the model row of the first.
-    const OruListValOruBaseUnknown_var& GetWindow() const { return _window; }
+    const OruListValOruBaseUnknown_var& GetWindow() const { return _shown.objects; }
     int GetFirstRow() const;
-    int GetItemCount() const { return _itemCount; }
-    int GetVisibleRowCount() const { return _visibleRowCount; }
+    int GetItemCount() const { return _shown.itemCount; }
+    int GetVisibleRowCount() const { return _shown.visibleRowCount; }
     // The vertical scroll in double precision (content pixels); see OruListViewLayout.
     double GetExactScrollY();
     void SetExactScrollY(double y);
@@ -112,11 +113,11 @@ public:
     // Sorts on column: the other direction when it is the sort column already.
     void ToggleSort(const OruString& column);
     // The key that started an edit: its character (13 for a double click) and key-code type.
-    unsigned GetCharCode() const { return _charCode; }
-    void SetCharCode(unsigned code) { _charCode = code; }
-    int GetKeyCodeType() const { return _keyCodeType; }
-    void SetKeyCodeType(int type) { _keyCodeType = type; }
-    bool isColWidthChanging() const { return !_resizedColumn.IsEmpty(); }
+    unsigned GetCharCode() const { return _editKey.charCode; }
+    void SetCharCode(unsigned code) { _editKey.charCode = code; }
+    int GetKeyCodeType() const { return _editKey.keyCodeType; }
+    void SetKeyCodeType(int type) { _editKey.keyCodeType = type; }
+    bool isColWidthChanging() const { return !_resize.column.IsEmpty(); }
     // Sent by the list to itself before the model sorts.
     static OruNotification* GetSortDefinitionNotification();
 
@@ -200,33 +201,61 @@ private:
     void ToContent(float& x, float& y);
     void ReportMoveOver(const OruBaseUnknown_var& object, const OruString& column);
 
-    OruListValOruBaseUnknown_var _window;
-    std::vector<int> _lines; // window positions (from 1) of the live objects, one per line
-    int _itemCount = 0;
-    int _firstRow = 0; // the model row of the window's first object
-    bool _rowHeadersEnabled = false;
-    int _rowHeaderX = 0, _rowHeaderY = 0, _rowHeaderWidth = 18, _rowHeaderRowHeight = 16;
-    int _visibleRowCount = 0;
+    // The view's state, each part with the one place that changes it ----------------------------
+    // The rows on screen: filled by UpdateState, emptied by CleanupState. SetCursor asks the
+    // model for the count while there is none.
+    struct Shown {
+        OruListValOruBaseUnknown_var objects;
+        std::vector<int> lines; // window positions (from 1) of the live objects, one per line
+        int itemCount = 0;
+        int firstRow = 0;        // the model row of the window's first object
+        int visibleRowCount = 0; // lines whose top lies inside the view
+    };
+    // A column being resized by a drag on its header separator: armed at the drag's start,
+    // dropped at its end (OnDrag).
+    struct ColumnResize {
+        OruString column; // empty while no column is resized
+        int startWidth = 0;
+    };
+    // The last selected cell and the scroll it was selected at, where the keyboard cursor
+    // restarts (SelectCell).
+    struct SavedCell {
+        int row = -1; // model row; -1 before the first selection or off screen
+        double scrollY = 0;
+        OruString column;
+    };
+    // The keyboard cursor: a visible column's index and a model row, -1 while unset; clamped by
+    // SetCursor, its only writer.
+    struct Cursor {
+        int column = -1, row = -1;
+    };
+    // The exact vertical scroll, valid while the bars still hold `seen` (ScrollYTo, and
+    // GetExactScrollY when a bar or the wheel moved).
+    struct ScrollPosition {
+        double y = 0;
+        float seen = 0;
+    };
+    // The key that opened an editor (OnKey, OnDoubleClick and the setters).
+    struct EditKey {
+        unsigned charCode = static_cast<unsigned>(-1);
+        int keyCodeType = -1;
+    };
+
+    Shown _shown;
+    ColumnResize _resize;
+    SavedCell _saved;
+    Cursor _cursor;
+    ScrollPosition _scroll;
+    EditKey _editKey;
     std::unique_ptr<OruListViewLooks> _looks; // what the passes draw with
     std::unique_ptr<OruListViewLayout> _layout;
-    int _cursorCol = -1, _cursorRow = -1;
-    int _savedRow = -1;
-    double _savedScrollY = 0;
-    OruString _savedColumn;
-    bool _hasColorModel = false, _colorModelChecked = false;
-    bool _inAdaptor = false;
     OruIColumnModel_var _columnModel;
-    OruString _resizedColumn;
-    int _resizeStartWidth = 0;
-    OruBaseUnknown_var _lastRecordedObject; // for the list's own record ids
-    bool _paintInProgress = false;
-    bool _updating = false;
-    unsigned _charCode = static_cast<unsigned>(-1);
-    int _keyCodeType = -1;
+    bool _rowHeadersEnabled = false;
+    bool _inAdaptor = false;
+    bool _hasColorModel = false, _colorModelChecked = false; // found out at the first DrawItem
+    bool _paintInProgress = false;                           // Paint does not re-enter itself
+    bool _updating = false; // the scrolls of a state update are part of it
     int _defaultFontHeight = 0;
-    // The exact vertical scroll, valid while the bars still hold _scrollYSeen.
-    double _scrollY = 0;
-    float _scrollYSeen = 0;
 };
 
 using OruListView_var = OruVar<OruListView>;

@@ -1,5 +1,6 @@
 // The view base: dirty protocol, models, default pointer handling, paths, children, record hooks
 // and the leaf-size adaptation.
+#include "OruReplayDispatch.h"
 #include "OruViewBase.h"
 #include "OruViewModel.h"
 #include "OruViewRecorder.h"
@@ -237,6 +238,51 @@ TEST_F(ViewBase, ReplayFailuresArePrintedAndUnknownEventsFail) {
         out.find("## OruView Record WARNING : failure in replay of event [OnDance] on object [A]"),
         std::string::npos);
     EXPECT_TRUE(controller->calls.empty());
+}
+
+TEST_F(ViewBase, EachReplayedEventCallsItsControllerOperation) {
+    ProbeView* view = MakeView();
+    auto controller = Controller(view);
+    const struct {
+        const char* event;
+        const char* call; // empty: the event is not the view base's
+    } cases[] = {{"OnClick", "OnSelect(A)"},
+                 {"OnDoubleClick", "OnActivate(A)"},
+                 {"OnMoveOver", "OnMoveOver(A)"},
+                 {"OnRightClick", "OnContext(A)"},
+                 {"OnSelect", ""},
+                 {nullptr, ""}};
+    for (const auto& c : cases) {
+        controller->calls.clear();
+        HRESULT hr = view->Replay(c.event, OruBaseUnknown_var(view->A()));
+        const char* name = c.event ? c.event : "null";
+        if (*c.call) {
+            EXPECT_EQ(hr, S_OK) << name;
+            EXPECT_EQ(controller->calls, std::vector<std::string>{c.call}) << name;
+        } else {
+            EXPECT_EQ(hr, E_FAIL) << name;
+            EXPECT_TRUE(controller->calls.empty()) << name;
+        }
+    }
+    // Without a controller the events are still the view's: nothing to call, no failure.
+    view->SetController(OruIViewController_var());
+    EXPECT_EQ(view->Replay("OnClick", OruBaseUnknown_var(view->A())), S_OK);
+}
+
+TEST_F(ViewBase, AViewsOwnReplayHandlersAddToTheStandardOnesOrReplaceThem) {
+    ProbeView* view = MakeView();
+    auto controller = Controller(view);
+    std::vector<std::string> own;
+    OruReplayDispatch dispatch = OruReplayDispatch::Standard(*view);
+    dispatch.On("OnSort", [&](const OruBaseUnknown_var&) { own.push_back("sort"); })
+        .On("OnClick", OruReplayDispatch::Activate(*view));
+    const OruBaseUnknown_var a(view->A());
+    EXPECT_EQ(dispatch.Run("OnSort", a), S_OK);
+    EXPECT_EQ(dispatch.Run("OnClick", a), S_OK);
+    EXPECT_EQ(dispatch.Run("OnRightClick", a), S_OK);
+    EXPECT_EQ(dispatch.Run("OnDance", a), E_FAIL);
+    EXPECT_EQ(own, std::vector<std::string>{"sort"});
+    EXPECT_EQ(controller->calls, (std::vector<std::string>{"OnActivate(A)", "OnContext(A)"}));
 }
 
 // The old format: count, then (event, id) pairs; entries beyond the 255/1063-byte buffers are

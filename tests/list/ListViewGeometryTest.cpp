@@ -1,5 +1,6 @@
 // The list's geometry on plain values: metrics, the window of rows, column placement, the hit
-// tests and the scrolling that shows a cell.
+// tests, the scrolling that shows a cell and the parts of a cell.
+#include "OruListCellLayout.h"
 #include "OruListViewLayout.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,72 @@ TEST(ListViewLayout, LineRectangleSpansTheColumnsWithinTheView) {
     layout.scrollX = 100;
     layout.LineRect(0, x, y, w, h);
     EXPECT_EQ(w, 130);
+}
+
+TEST(ListViewLayout, RowHeadersStandStillAtTheLeft) {
+    OruListViewLayout layout = ThreeColumns(); // rows of 20 under a header of 22
+    layout.scrollY = 500;
+    const struct {
+        int line;
+        float y, h;
+    } cases[] = {{-1, 1, 20}, {0, 23, 18}, {3, 83, 18}};
+    for (const auto& c : cases) {
+        float x, y, w, h;
+        layout.RowHeaderBox(c.line, x, y, w, h);
+        EXPECT_EQ(x, 1) << c.line;
+        EXPECT_EQ(w, 16) << c.line;
+        EXPECT_EQ(y, c.y) << c.line;
+        EXPECT_EQ(h, c.h) << c.line;
+    }
+}
+
+TEST(ListCellLayout, IconAndTextFollowTheCellStyle) {
+    // A cell of 100 pixels at (10, 42) with rows of 20, text 16 high (ascent 12), icons of 20.
+    using Box = OruListCellLayout::Box;
+    const struct {
+        const char* what;
+        int style;
+        bool hasIcon;
+        float textWidth;
+        float limit;
+        Box icon, text;
+    } cases[] = {
+        {"plain", 0, true, 30, 68, {11, 44, 20, 16}, {34, 44, 30, 16}},
+        {"indented icon", 0x2000000, true, 30, 68, {13, 44, 20, 16}, {34, 44, 30, 16}},
+        {"no icon", 0, false, 30, 88, {11, 52, 0, 0}, {14, 44, 30, 16}},
+        {"right aligned", 0x800, true, 30, 68, {56, 44, 20, 16}, {76, 44, 30, 16}},
+        {"right aligned wins", 0x800 | 0x1000000, true, 30, 68, {56, 44, 20, 16}, {76, 44, 30, 16}},
+        {"icon at right", 0x1000000, true, 30, 68, {90, 44, 20, 16}, {11, 44, 30, 16}},
+        {"right aligned, no icon", 0x800, false, 30, 88, {76, 52, 0, 0}, {76, 44, 30, 16}},
+    };
+    for (const auto& c : cases) {
+        OruListCellLayout cell;
+        cell.metrics = OruListViewMetrics::WithoutFont();
+        cell.x = 10;
+        cell.y = 42;
+        cell.w = 100;
+        cell.style = c.style;
+        cell.hasIcon = c.hasIcon;
+        cell.iconHeight = 16;
+        EXPECT_EQ(cell.TextLimit(), c.limit) << c.what;
+        const Box icon = cell.Icon(c.textWidth), text = cell.Text(c.textWidth);
+        EXPECT_EQ(icon.x, c.icon.x) << c.what;
+        EXPECT_EQ(icon.y, c.icon.y) << c.what;
+        EXPECT_EQ(icon.w, c.icon.w) << c.what;
+        EXPECT_EQ(icon.h, c.icon.h) << c.what;
+        EXPECT_EQ(text.x, c.text.x) << c.what;
+        EXPECT_EQ(text.y, c.text.y) << c.what;
+        EXPECT_EQ(text.w, c.text.w) << c.what;
+        EXPECT_EQ(text.h, c.text.h) << c.what;
+        // The background is the whole cell; the frame stays one pixel inside it.
+        const Box back = cell.Background(), frame = cell.Frame();
+        EXPECT_EQ(back.x, 10);
+        EXPECT_EQ(back.y, 42);
+        EXPECT_EQ(back.w, 100);
+        EXPECT_EQ(back.h, 20);
+        EXPECT_EQ(frame.w, 99);
+        EXPECT_EQ(frame.h, 19);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "OruViewBase.h"
+#include "OruReplayDispatch.h"
 #include "OruViewRecorder.h"
 
 #include "OruEnvironment.h"
@@ -334,24 +335,7 @@ void OruViewBase::ReplayEvent(const OruString& event, const OruUnicodeString& id
 }
 
 HRESULT OruViewBase::Replay(const char* event, const OruBaseUnknown_var& object) {
-    std::string e = event ? event : "";
-    OruIViewController_var controller = GetController();
-    if (e == "OnClick") {
-        if (controller)
-            controller->OnSelect(object);
-    } else if (e == "OnDoubleClick") {
-        if (controller)
-            controller->OnActivate(object);
-    } else if (e == "OnMoveOver") {
-        if (controller)
-            controller->OnMoveOver(object);
-    } else if (e == "OnRightClick") {
-        if (controller)
-            controller->OnContext(object);
-    } else {
-        return E_FAIL;
-    }
-    return S_OK;
+    return OruReplayDispatch::Standard(*this).Run(event, object);
 }
 
 OruUnicodeString OruViewBase::GetRecordId(const OruBaseUnknown_var&) { return OruUnicodeString(); }

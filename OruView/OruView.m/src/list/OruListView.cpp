@@ -155,9 +155,8 @@ void OruListView::FillLayoutInputs(OruListViewLayout& l, OruListValOruString& na
         l.widths.push_back(_columnModel->GetColumnWidth(name));
     l.scrollX = GetScrollX();
     l.rowHeaders = _rowHeadersEnabled;
-    l.rowHeaderWidth = _rowHeaderWidth;
     l.inAdaptor = _inAdaptor;
-    l.itemCount = _itemCount;
+    l.itemCount = _shown.itemCount;
     // The content area: the rows above a horizontal bar, the columns left of a vertical one.
     float cx = 0, cy = 0, cw = 0, ch = 0;
     GetContentArea(cx, cy, cw, ch);
@@ -177,14 +176,12 @@ void OruListView::UpdateState() {
         return;
     UpdateLook();
     OruBaseUnknown_var parent = FocusParent();
-    _window.RemoveAll();
-    _lines.clear();
-    _itemCount = 0;
+    _shown.objects.RemoveAll();
+    _shown.lines.clear();
+    _shown.itemCount = 0;
     OruIListViewModel_var model = ListModel();
     if (model)
-        _itemCount = model->GetItemCount(parent);
-    _rowHeaderX = _rowHeaderY = 0;
-    _rowHeaderWidth = 18;
+        _shown.itemCount = model->GetItemCount(parent);
     OruListViewLayout& l = *_layout;
     FillLayoutInputs(l, _looks->names);
     // The sizes first, so that the rows fetched are those of the scroll the bars then allow.
@@ -196,21 +193,21 @@ void OruListView::UpdateState() {
     _updating = false;
     FillLayoutInputs(l, _looks->names);
     OruListViewLayout::RowRange range = l.Window();
-    _firstRow = range.first;
+    _shown.firstRow = range.first;
     if (model)
-        model->GetItems(parent, range.first, range.count, _window);
-    for (int i = 1; i <= _window.Size(); ++i) {
+        model->GetItems(parent, range.first, range.count, _shown.objects);
+    for (int i = 1; i <= _shown.objects.Size(); ++i) {
         OruBaseUnknown* out = nullptr;
         // An object whose component has died answers no query: it takes no line.
-        if (_window[i] && _window[i]->QueryInterface(OruBaseUnknown::ClassId(), &out) == S_OK) {
+        if (_shown.objects[i] &&
+            _shown.objects[i]->QueryInterface(OruBaseUnknown::ClassId(), &out) == S_OK) {
             out->Release();
-            _lines.push_back(i);
+            _shown.lines.push_back(i);
         }
     }
-    _rowHeaderRowHeight = static_cast<int>(l.metrics.rowHeight);
-    _visibleRowCount = l.VisibleRowCount(static_cast<int>(_lines.size()));
+    _shown.visibleRowCount = l.VisibleRowCount(static_cast<int>(_shown.lines.size()));
     _looks->placed = l.PlaceColumns();
-    SetCursor(_cursorCol, _cursorRow);
+    SetCursor(_cursor.column, _cursor.row);
 }
 
 void OruListView::OnScroll() {
@@ -219,22 +216,23 @@ void OruListView::OnScroll() {
 }
 
 void OruListView::CleanupState() {
-    _window.RemoveAll();
-    _lines.clear();
-    _itemCount = 0;
+    _shown.objects.RemoveAll();
+    _shown.lines.clear();
+    _shown.itemCount = 0;
 }
 
-int OruListView::GetFirstRow() const { return _firstRow; }
+int OruListView::GetFirstRow() const { return _shown.firstRow; }
 
 OruBaseUnknown_var OruListView::ObjectOnLine(int line) const {
-    if (line < 0 || line >= static_cast<int>(_lines.size()))
+    if (line < 0 || line >= static_cast<int>(_shown.lines.size()))
         return OruBaseUnknown_var();
-    return _window[_lines[static_cast<size_t>(line)]];
+    return _shown.objects[_shown.lines[static_cast<size_t>(line)]];
 }
 
 int OruListView::LineOfWindowPosition(int position) const {
-    auto it = std::lower_bound(_lines.begin(), _lines.end(), position);
-    return it != _lines.end() && *it == position ? static_cast<int>(it - _lines.begin()) : -1;
+    auto it = std::lower_bound(_shown.lines.begin(), _shown.lines.end(), position);
+    return it != _shown.lines.end() && *it == position ? static_cast<int>(it - _shown.lines.begin())
+                                                       : -1;
 }
 
 void OruListView::SetRowHeadersEnabled(bool enabled) {
@@ -252,13 +250,13 @@ double OruListView::MaxScrollY() const {
 
 double OruListView::GetExactScrollY() {
     float seen = GetScrollY();
-    if (seen != _scrollYSeen) {
+    if (seen != _scroll.seen) {
         // Moved by a bar or the wheel: the bar's value.
-        _scrollYSeen = seen;
-        _scrollY = seen;
+        _scroll.seen = seen;
+        _scroll.y = seen;
     }
-    _scrollY = std::max(0.0, std::min(_scrollY, MaxScrollY()));
-    return _scrollY;
+    _scroll.y = std::max(0.0, std::min(_scroll.y, MaxScrollY()));
+    return _scroll.y;
 }
 
 void OruListView::SetExactScrollY(double y) { ScrollYTo(y); }
@@ -267,8 +265,8 @@ void OruListView::ScrollYTo(double y) {
     y = std::max(0.0, std::min(y, MaxScrollY()));
     const double before = GetExactScrollY();
     SetScrollY(static_cast<float>(y), 0);
-    _scrollYSeen = GetScrollY();
-    _scrollY = y;
+    _scroll.seen = GetScrollY();
+    _scroll.y = y;
     // Far down a long list two rows can share one float: the bars see no change then.
     if (y != before)
         Invalidate();
@@ -289,8 +287,8 @@ int OruListView::GetItemRow(const OruBaseUnknown_var& object) {
     OruBaseUnknown* wanted = GetStablePointer(object);
     if (!wanted)
         return -1;
-    for (int i = 1; i <= _window.Size(); ++i)
-        if (GetStablePointer(_window[i]) == wanted)
+    for (int i = 1; i <= _shown.objects.Size(); ++i)
+        if (GetStablePointer(_shown.objects[i]) == wanted)
             return GetFirstRow() + i;
     return -1;
 }
@@ -345,7 +343,7 @@ void OruListView::AutoSizeColumn(const OruString& column) {
         sorted = sortColumn == column;
     }
     std::vector<float> texts, icons;
-    for (const OruBaseUnknown_var& object : _window) {
+    for (const OruBaseUnknown_var& object : _shown.objects) {
         texts.push_back(GetTextWidth(model->GetLabel(object, column), m.textHeight));
         OruPixelImage* icon = OruGetStaticIcon(model->GetIcon(object, column),
                                                static_cast<int>(m.iconSize), GetViewerDensity());

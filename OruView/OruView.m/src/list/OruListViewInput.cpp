@@ -23,7 +23,7 @@ HRESULT OruListView::AnalysePosition(float x, float y, OruBaseUnknown_var& objec
                                      OruString& column, int& inHeader, int& onSeparator,
                                      int& inRowHeader) {
     inHeader = onSeparator = 0;
-    inRowHeader = _rowHeadersEnabled && x < _rowHeaderWidth ? 1 : 0;
+    inRowHeader = _rowHeadersEnabled && x < _layout->rowHeaderWidth ? 1 : 0;
     if (!_columnModel) {
         object = nullptr;
         column = OruString();
@@ -34,7 +34,7 @@ HRESULT OruListView::AnalysePosition(float x, float y, OruBaseUnknown_var& objec
     OruListViewLayout l = *_layout;
     OruListValOruString names;
     FillLayoutInputs(l, names);
-    OruListViewLayout::Hit hit = l.HitTest(x, y, static_cast<int>(_lines.size()));
+    OruListViewLayout::Hit hit = l.HitTest(x, y, static_cast<int>(_shown.lines.size()));
     if (!hit.found) {
         object = nullptr;
         column = OruString();
@@ -85,33 +85,33 @@ HRESULT OruListView::SetCursor(int column, int row) {
     OruListValOruString names;
     VisibleColumns(names);
     const int columns = names.Size();
-    if (_itemCount < 1) {
+    if (_shown.itemCount < 1) {
         if (OruIListViewModel_var model = ListModel())
-            _itemCount = model->GetItemCount(OruBaseUnknown_var());
+            _shown.itemCount = model->GetItemCount(OruBaseUnknown_var());
     }
-    _cursorCol = std::min(std::max(column, 0), columns - 1);
-    _cursorRow = std::min(std::max(row, 0), _itemCount - 1);
+    _cursor.column = std::min(std::max(column, 0), columns - 1);
+    _cursor.row = std::min(std::max(row, 0), _shown.itemCount - 1);
     return S_OK;
 }
 
 void OruListView::GetCursorPosition(int& column, int& row) const {
-    column = _cursorCol;
-    row = _cursorRow;
+    column = _cursor.column;
+    row = _cursor.row;
 }
 
 HRESULT OruListView::GetCursor(OruString& column, OruBaseUnknown_var& object) {
     column = OruString();
     object = nullptr;
-    if (_cursorCol < 0 || _cursorRow < 0 || !_columnModel)
+    if (_cursor.column < 0 || _cursor.row < 0 || !_columnModel)
         return S_OK;
     OruListValOruString names;
     VisibleColumns(names);
-    if (_cursorCol < names.Size())
-        column = names[_cursorCol + 1];
-    const int position = _cursorRow - _firstRow + 1;
-    if (position < 1 || position > _window.Size())
+    if (_cursor.column < names.Size())
+        column = names[_cursor.column + 1];
+    const int position = _cursor.row - _shown.firstRow + 1;
+    if (position < 1 || position > _shown.objects.Size())
         return E_FAIL;
-    object = _window[position];
+    object = _shown.objects[position];
     return S_OK;
 }
 
@@ -126,7 +126,7 @@ HRESULT OruListView::ShowCell(int column, int row) {
     // drops the window: the sizes are taken first.
     OruListViewLayout l = *_layout;
     l.scrollX = GetHorizontalScrollPosition();
-    const int itemCount = _itemCount;
+    const int itemCount = _shown.itemCount;
     double x = 0;
     if (l.ScrollXToShow(column, x))
         SetScrollX(static_cast<float>(x), 0);
@@ -134,22 +134,22 @@ HRESULT OruListView::ShowCell(int column, int row) {
         return E_FAIL;
     l.scrollY = GetExactScrollY();
     double y = 0;
-    if (l.ScrollYToShow(row, _visibleRowCount, y))
+    if (l.ScrollYToShow(row, _shown.visibleRowCount, y))
         ScrollYTo(y);
     return S_OK;
 }
 
 HRESULT OruListView::DecalToPosition(const int& dColumn, const int& dRow) {
-    if (_savedRow != -1) {
+    if (_saved.row != -1) {
         // From the last selected cell and its scroll position.
         OruListValOruString names;
         VisibleColumns(names);
-        int column = names.Locate(_savedColumn) - 1;
-        ScrollYTo(_savedScrollY);
-        SetCursor(column, _savedRow);
+        int column = names.Locate(_saved.column) - 1;
+        ScrollYTo(_saved.scrollY);
+        SetCursor(column, _saved.row);
     }
-    SetCursor(_cursorCol + dColumn, _cursorRow + dRow);
-    ShowCell(_cursorCol, _cursorRow);
+    SetCursor(_cursor.column + dColumn, _cursor.row + dRow);
+    ShowCell(_cursor.column, _cursor.row);
     Update();
     OruString column;
     OruBaseUnknown_var object;
@@ -169,14 +169,14 @@ void OruListView::RecordCell(const char* event, const OruBaseUnknown_var& object
 }
 
 void OruListView::SelectCell(const OruBaseUnknown_var& object, const OruString& column) {
-    _savedColumn = column;
-    _savedScrollY = GetExactScrollY();
+    _saved.column = column;
+    _saved.scrollY = GetExactScrollY();
     int position = 0;
     OruBaseUnknown* wanted = GetStablePointer(object);
-    for (int i = 1; i <= _window.Size() && !position; ++i)
-        if (GetStablePointer(_window[i]) == wanted)
+    for (int i = 1; i <= _shown.objects.Size() && !position; ++i)
+        if (GetStablePointer(_shown.objects[i]) == wanted)
             position = i;
-    _savedRow = position ? _firstRow + position - 1 : -1;
+    _saved.row = position ? _shown.firstRow + position - 1 : -1;
     OruIViewController_var controller = GetController();
     OruICellSelectionController_var cells(controller.Get());
     RecordCell("OnSelect", object, cells ? column : OruString());
@@ -255,7 +255,7 @@ void OruListView::OnClick(float x, float y) {
 
 void OruListView::OnDoubleClick(float x, float y) {
     ToContent(x, y);
-    _charCode = 13;
+    _editKey.charCode = 13;
     OruBaseUnknown_var object;
     OruString column;
     int inHeader = 0, onSeparator = 0, inRowHeader = 0;
@@ -305,18 +305,18 @@ void OruListView::OnDrag(float x, float y, float dx, float, int phase) {
         int inHeader = 0, onSeparator = 0;
         if (AnalysePosition(x, y, object, column, inHeader, onSeparator) == S_OK && inHeader &&
             onSeparator) {
-            _resizedColumn = column;
-            _resizeStartWidth = GetColumnWidth(column);
+            _resize.column = column;
+            _resize.startWidth = GetColumnWidth(column);
         }
     } else if (phase == 0) {
-        if (_resizedColumn.IsEmpty() || !_columnModel)
+        if (_resize.column.IsEmpty() || !_columnModel)
             return;
         const int least = 2 * static_cast<int>(_layout->metrics.rowHeight);
-        _columnModel->SetColumnWidth(_resizedColumn,
-                                     std::max(static_cast<int>(_resizeStartWidth + dx), least));
+        _columnModel->SetColumnWidth(_resize.column,
+                                     std::max(static_cast<int>(_resize.startWidth + dx), least));
         Invalidate();
     } else if (phase == -1) {
-        _resizedColumn = OruString();
+        _resize.column = OruString();
     }
 }
 
@@ -376,8 +376,8 @@ void OruListView::OnKey(const OruKeybdEvent& event) {
     if (effect.action == OruListViewKeys::Move) {
         DecalToPosition(effect.dCol, effect.dRow);
     } else if (effect.action == OruListViewKeys::Activate) {
-        _charCode = event.GetCharCode();
-        _keyCodeType = event.GetKeyCodeType();
+        _editKey.charCode = event.GetCharCode();
+        _editKey.keyCodeType = event.GetKeyCodeType();
         ActivateCellForEdit();
     }
 }

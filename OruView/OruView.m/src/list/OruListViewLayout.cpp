@@ -187,3 +187,16 @@ void OruListViewLayout::LineRect(int line, float& x, float& y, float& w, float& 
     h = metrics.rowHeight;
     w = static_cast<float>(std::min<double>(viewWidth, SumOfWidths() - scrollX));
 }
+
+void OruListViewLayout::RowHeaderBox(int line, float& x, float& y, float& w, float& h) const {
+    x = 1;
+    w = rowHeaderWidth - 2.0f;
+    if (line < 0) {
+        y = 1;
+        h = metrics.headerHeight - 2;
+        return;
+    }
+    const int rowHeight = static_cast<int>(metrics.rowHeight);
+    y = static_cast<int>(metrics.headerHeight) + static_cast<float>(line) * rowHeight + 1;
+    h = rowHeight - 2.0f;
+}

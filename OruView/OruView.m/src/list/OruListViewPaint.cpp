@@ -1,5 +1,6 @@
 // The list view's passes: rows, headers and row headers for the paint pass, the selected cells
 // for the highlight pass, the list's area for the pick pass; and the tooltip of a cell.
+#include "OruListCellLayout.h"
 #include "OruListView.h"
 #include "OruListViewColors.h"
 #include "OruListViewLayout.h"
@@ -71,11 +72,11 @@ void OruListView::Paint() {
     if (_inAdaptor)
         y += GetScrollY();
     const int firstRow = GetFirstRow();
-    for (int position : _lines) {
-        DrawItem(static_cast<int>(y), _window[position], 0, firstRow + position);
+    for (int position : _shown.lines) {
+        DrawItem(static_cast<int>(y), _shown.objects[position], 0, firstRow + position);
         y += _layout->metrics.rowHeight;
     }
-    if (_window.IsEmpty() && !HasStyle(StyleHeadersWhenEmpty)) {
+    if (_shown.objects.IsEmpty() && !HasStyle(StyleHeadersWhenEmpty)) {
         _paintInProgress = false;
         return;
     }
@@ -141,13 +142,10 @@ void OruListView::DrawHeaders() {
     if (HasStyle(StyleHeaderToRightEdge) && GetWidth() > xe)
         DrawHeaderRect(xe + 1, top + 1, GetWidth() - xe - 2, m.headerHeight - 2);
     if (_rowHeadersEnabled) {
-        DrawHeaderRect(_rowHeaderX + 1.0f, _rowHeaderY + 1.0f, _rowHeaderWidth - 2.0f,
-                       m.headerHeight - 2);
-        for (int k = 0; k < _visibleRowCount; ++k) {
-            float y = _rowHeaderY + static_cast<int>(m.headerHeight) +
-                      static_cast<float>(k) * _rowHeaderRowHeight;
-            DrawHeaderRect(_rowHeaderX + 1.0f, y + 1, _rowHeaderWidth - 2.0f,
-                           _rowHeaderRowHeight - 2.0f);
+        for (int line = -1; line < _shown.visibleRowCount; ++line) {
+            float bx = 0, by = 0, bw = 0, bh = 0;
+            _layout->RowHeaderBox(line, bx, by, bw, bh);
+            DrawHeaderRect(bx, by, bw, bh);
         }
     }
 }
@@ -192,8 +190,14 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
     OruIListViewModel_var model = ListModel();
     const OruListViewMetrics& m = _layout->metrics;
     const OruListViewLooks& looks = *_looks;
+    OruListCellLayout cell;
+    cell.metrics = m;
+    cell.x = x;
+    cell.y = y;
+    cell.w = w;
     if (!highlightPass || selected) {
         const int style = model->GetStyle(object, column);
+        cell.style = style;
         OruIListColorModel_var colors;
         if (_hasColorModel)
             colors = OruIListColorModel_var(model.Get());
@@ -216,7 +220,8 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
                 c = OruListViewColors::StyleBackground(style, lighten);
             SetGAS(WithOwnColour(looks.oddRow, c));
         }
-        FillRect(x, y, w, m.rowHeight);
+        const OruListCellLayout::Box background = cell.Background();
+        FillRect(background.x, background.y, background.w, background.h);
 
         // Text colour.
         Rgba c;
@@ -237,30 +242,24 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
         // Icon and text.
         OruPixelImage* icon = OruGetStaticIcon(model->GetIcon(object, column),
                                                static_cast<int>(m.iconSize), GetViewerDensity());
-        const float ih = icon ? static_cast<float>(icon->GetHeight()) : 0;
-        const float iconW = icon ? static_cast<float>(static_cast<int>(m.iconSize)) : 0;
-        const OruUnicodeString text = CropString(model->GetLabel(object, column), ListFontIndex(),
-                                                 w - (iconW + m.textAscent));
-        const float ty = y + (m.rowHeight - m.textHeight) / 2;
-        const float iy = y + (m.rowHeight - ih) / 2;
-        float textX = x + 4 + iconW, iconX = x + ((style & CellIconIndented) ? 3 : 1);
-        if (style & CellRightAligned) {
-            const float tw = GetTextWidth(text, m.textHeight);
-            textX = x + w - tw - 4;
-            iconX = textX - iconW;
-        } else if (style & CellIconAtRight) {
-            textX = x + 1;
-            iconX = x + w - iconW;
-        }
+        cell.hasIcon = icon != nullptr;
+        cell.iconHeight = icon ? static_cast<float>(icon->GetHeight()) : 0;
+        const OruUnicodeString text =
+            CropString(model->GetLabel(object, column), ListFontIndex(), cell.TextLimit());
+        // Only a right-aligned text is placed by its width.
+        const float tw = (style & CellRightAligned) ? GetTextWidth(text, m.textHeight) : 0;
         if (icon) {
             const OruGraphicAttributeSet textGas = GetGAS();
-            DrawImage(iconX, iy, icon, 0.5f);
+            const OruListCellLayout::Box iconBox = cell.Icon(tw);
+            DrawImage(iconBox.x, iconBox.y, icon, 0.5f);
             SetGAS(textGas);
         }
-        DrawTextW(textX, ty, text, m.textHeight);
+        const OruListCellLayout::Box textBox = cell.Text(tw);
+        DrawTextW(textBox.x, textBox.y, text, m.textHeight);
     }
     SetGAS(preSelected ? looks.cellSelection : looks.oddRow);
-    DrawRect(x, y, w - 1, m.rowHeight - 1);
+    const OruListCellLayout::Box frame = cell.Frame();
+    DrawRect(frame.x, frame.y, frame.w, frame.h);
 }
 
 // Highlight and pick passes ----------------------------------------------------------------------
@@ -271,16 +270,16 @@ void OruListView::PaintForHighlight() {
     if (_inAdaptor)
         y += GetScrollY();
     const int firstRow = GetFirstRow();
-    for (int position : _lines) {
-        if (IsDrawHighlight(_window[position]))
-            DrawItem(static_cast<int>(y), _window[position], 1, firstRow + position);
+    for (int position : _shown.lines) {
+        if (IsDrawHighlight(_shown.objects[position]))
+            DrawItem(static_cast<int>(y), _shown.objects[position], 1, firstRow + position);
         y += _layout->metrics.rowHeight;
     }
 }
 
 void OruListView::PaintForPick() {
     Update();
-    if (_window.IsEmpty() && !HasStyle(StyleHeadersWhenEmpty))
+    if (_shown.objects.IsEmpty() && !HasStyle(StyleHeadersWhenEmpty))
         return;
     float h = _layout->PickHeight();
     if (HasStyle(StyleHeaderToRightEdge))

@@ -7,14 +7,12 @@
 #include "OruGraphicWindow.h"
 #include "OruITooltipViewModel.h"
 #include "OruITreeViewController.h"
-#include "OruITreeViewRecordReplayModel.h"
 #include "OruKeybdEvent.h"
 #include "OruTreeChildrenCache.h"
 #include "OruTreeGeometry.h"
 #include "OruTreeHiddenAncestors.h"
 #include "OruTreeKeyboard.h"
 #include "OruTreeLineWalk.h"
-#include "OruTreeRecordPath.h"
 #include "OruTreeSettings.h"
 #include "OruTreeViewInput.h"
 #include "OruTreeViewPainter.h"
@@ -546,92 +544,6 @@ OruUnicodeString OruTreeView::GetTooltip() {
     if (OruITreeViewModel_var tree = TreeModel())
         return tree->GetLabel(object);
     return OruUnicodeString();
-}
-
-// Record and replay
-// ---------------------------------------------------------------------------------
-
-HRESULT OruTreeView::Replay(const char* event, const OruBaseUnknown_var& object) {
-    const OruString name(event ? event : "");
-    OruIViewController_var controller = GetController();
-    OruITreeViewController_var tree(controller.Get());
-    if (name == "OnSelect") {
-        _keyboard->SetCursor(object);
-        if (controller)
-            controller->OnSelect(object);
-    } else if (name == "OnActivate") {
-        if (controller)
-            controller->OnActivate(object);
-    } else if (name == "OnExpand") {
-        if (tree)
-            tree->OnExpand(object);
-        else
-            Expand(object);
-    } else if (name == "OnCollapse") {
-        if (tree)
-            tree->OnCollapse(object);
-        else
-            Collapse(object);
-    } else {
-        return OruScrollableView::Replay(event, object);
-    }
-    return S_OK;
-}
-
-OruUnicodeString OruTreeView::GetRecordId(const OruBaseUnknown_var& object) {
-    OruIViewModel_var model = GetModel();
-    OruITreeViewRecordReplayModel_var ids(model.Get());
-    if (ids)
-        return ids->GetRecordId(object);
-    if (!object)
-        return OruUnicodeString();
-    OruVar<OruPathElement> path = OruAdopt(CreateObjectPath(object));
-    return PathElement2String(OruBaseUnknown_var(model.Get()), path.Get());
-}
-
-OruBaseUnknown_var OruTreeView::GetReplayObject(const OruUnicodeString& id) {
-    OruViewBase::Update();
-    OruIViewModel_var model = GetModel();
-    OruITreeViewRecordReplayModel_var ids(model.Get());
-    if (ids)
-        return ids->GetReplayObject(id);
-    OruVar<OruPathElement> path =
-        OruAdopt(String2PathElement(OruBaseUnknown_var(model.Get()), _root, id));
-    return path ? OruBaseUnknown_var(path->GetLeaf()) : OruBaseUnknown_var();
-}
-
-OruPathElement* OruTreeView::CreateObjectPath(const OruBaseUnknown_var& object) {
-    if (!object)
-        return nullptr;
-    OruBaseUnknown* rootNode = _root ? _root->GetLeaf() : nullptr;
-    // The object and its ancestors, nearest first, up to the root node.
-    OruListValOruBaseUnknown_var chain;
-    chain.Append(object);
-    while (!OruIsSameObject(chain[chain.Size()].Get(), rootNode)) {
-        OruBaseUnknown_var parent = GetParent(chain[chain.Size()]);
-        if (!parent || chain.Size() > MaxDepth)
-            return nullptr; // not a node the tree shows
-        chain.Append(parent);
-    }
-    auto* path = new OruPathElement;
-    for (int i = 0; i + 1 < _root->GetSize(); ++i)
-        path->AddChildElement(_root->GetItem(i));
-    for (int i = chain.Size(); i >= 1; --i)
-        path->AddChildElement(chain[i].Get());
-    return path;
-}
-
-OruUnicodeString OruTreeView::PathElement2String(const OruBaseUnknown_var& model,
-                                                 OruPathElement* path) {
-    OruITreeViewModel_var tree(model.Get());
-    return OruTreeRecordPath::ToString(tree.Get(), path);
-}
-
-OruPathElement* OruTreeView::String2PathElement(const OruBaseUnknown_var& model,
-                                                OruPathElement* rootPath,
-                                                const OruUnicodeString& id) {
-    OruITreeViewModel_var tree(model.Get());
-    return OruTreeRecordPath::FromString(tree.Get(), rootPath, id);
 }
 
 // Drawing

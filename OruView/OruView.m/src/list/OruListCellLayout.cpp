@@ -1,0 +1,43 @@
+#include "OruListCellLayout.h"
+
+namespace {
+// Cell style bits that place the text and the icon (as OruListView names them).
+constexpr int RightAligned = 0x800;
+constexpr int IconAtRight = 0x1000000;
+constexpr int IconIndented = 0x2000000;
+} // namespace
+
+float OruListCellLayout::IconWidth() const {
+    return hasIcon ? static_cast<float>(static_cast<int>(metrics.iconSize)) : 0;
+}
+
+float OruListCellLayout::TextLimit() const { return w - (IconWidth() + metrics.textAscent); }
+
+OruListCellLayout::Box OruListCellLayout::Background() const {
+    return {x, y, w, metrics.rowHeight};
+}
+
+OruListCellLayout::Box OruListCellLayout::Frame() const {
+    return {x, y, w - 1, metrics.rowHeight - 1};
+}
+
+OruListCellLayout::Box OruListCellLayout::Text(float textWidth) const {
+    Box box{x + 4 + IconWidth(), y + (metrics.rowHeight - metrics.textHeight) / 2, textWidth,
+            metrics.textHeight};
+    if (style & RightAligned)
+        box.x = x + w - textWidth - 4;
+    else if (style & IconAtRight)
+        box.x = x + 1;
+    return box;
+}
+
+OruListCellLayout::Box OruListCellLayout::Icon(float textWidth) const {
+    const float ih = hasIcon ? iconHeight : 0;
+    Box box{x + ((style & IconIndented) ? 3 : 1), y + (metrics.rowHeight - ih) / 2, IconWidth(),
+            ih};
+    if (style & RightAligned)
+        box.x = Text(textWidth).x - IconWidth();
+    else if (style & IconAtRight)
+        box.x = x + w - IconWidth();
+    return box;
+}
