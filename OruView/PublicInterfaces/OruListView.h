@@ -175,6 +175,9 @@ protected:
     const OruListViewLayout& GetLayout() const { return *_layout; }
 
 private:
+    // DecalToPosition for any key's move: by the deltas, or to the first (edge -1) or the last
+    // (edge +1) column or row.
+    HRESULT MoveCursor(int dColumn, long long dRow, int columnEdge, int rowEdge);
     // Metrics and attribute sets.
     void UpdateLook();
     // The model's list interface, or empty.

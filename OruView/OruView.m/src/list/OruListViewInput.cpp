@@ -140,15 +140,27 @@ HRESULT OruListView::ShowCell(int column, int row) {
 }
 
 HRESULT OruListView::DecalToPosition(const int& dColumn, const int& dRow) {
+    return MoveCursor(dColumn, dRow, 0, 0);
+}
+
+HRESULT OruListView::MoveCursor(int dColumn, long long dRow, int columnEdge, int rowEdge) {
+    OruListValOruString names;
+    VisibleColumns(names);
     if (_saved.row != -1) {
         // From the last selected cell and its scroll position.
-        OruListValOruString names;
-        VisibleColumns(names);
         int column = names.Locate(_saved.column) - 1;
         ScrollYTo(_saved.scrollY);
         SetCursor(column, _saved.row);
     }
-    SetCursor(_cursor.column + dColumn, _cursor.row + dRow);
+    auto target = [](int edge, long long from, long long delta, int count) {
+        return edge < 0 ? 0LL : edge > 0 ? static_cast<long long>(count) - 1 : from + delta;
+    };
+    const long long toColumn = target(columnEdge, _cursor.column, dColumn, names.Size());
+    const long long toRow = target(rowEdge, _cursor.row, dRow, _shown.itemCount);
+    auto clamp = [](long long v) {
+        return static_cast<int>(std::max<long long>(-1, std::min<long long>(v, 0x7FFFFFFF)));
+    };
+    SetCursor(clamp(toColumn), clamp(toRow));
     ShowCell(_cursor.column, _cursor.row);
     Update();
     OruString column;
@@ -374,7 +386,13 @@ void OruListView::OnKey(const OruKeybdEvent& event) {
     OruListViewKeys::Effect effect =
         OruListViewKeys::ForKey(event.GetKeyCode(), event.GetKeyCodeType(), event.GetModifier());
     if (effect.action == OruListViewKeys::Move) {
-        DecalToPosition(effect.dCol, effect.dRow);
+        // A page is the rows shown whole: the last window row may be cut by the bottom edge.
+        const long long page = std::max(1, _shown.visibleRowCount - 1);
+        auto edge = [](OruListViewKeys::Edge e) {
+            return e == OruListViewKeys::First ? -1 : e == OruListViewKeys::Last ? 1 : 0;
+        };
+        MoveCursor(effect.dCol, effect.dRow + effect.dPage * page, edge(effect.column),
+                   edge(effect.row));
     } else if (effect.action == OruListViewKeys::Activate) {
         _editKey.charCode = event.GetCharCode();
         _editKey.keyCodeType = event.GetKeyCodeType();
