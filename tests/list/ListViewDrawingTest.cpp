@@ -213,11 +213,32 @@ TEST_F(ListViewDrawing, TextAndIconPlacesFollowTheStyle) {
     }
 }
 
-TEST_F(ListViewDrawing, SelectedAndPreSelectedCells) {
+// The frame of the keyboard cursor: a closed polyline one pixel inside the cell at (x, y).
+int CursorFrames(const std::vector<const OruRenderPrimitive*>& drawn, float x, float y) {
+    int n = 0;
+    for (const OruRenderPrimitive* p : drawn)
+        n += p->kind == OruRenderPrimitive::Polyline && p->closed && p->pixels.size() >= 2 &&
+             p->pixels[0] == x + 1.5f && p->pixels[1] == y + 1.5f;
+    return n;
+}
+
+TEST_F(ListViewDrawing, SelectionIsMutedWithoutFocusAndTheCursorCellIsFramedWithIt) {
     MakeList();
     controller->selected = {"R1"};
     controller->preSelected = {"R2"};
     Redraw();
+    // The pointer elsewhere: the list takes no keys, its selection is muted, no cursor frame.
+    const OruRenderPrimitive* muted = FillAt(0, 34);
+    ASSERT_TRUE(muted);
+    EXPECT_EQ(muted->attributes.GetAttributeByte(), OruGraphicAttributeSet::OwnColor);
+    OruGraphicAttributeSet expected;
+    list->GetColor(0.3f, 0.25f, expected);
+    EXPECT_EQ(muted->attributes.GetColorWord(), expected.GetColorWord());
+    Click(100, RowY(4)); // the cursor and the last selected cell: B of R4
+    controller->selected = {"R1"};
+    EXPECT_EQ(CursorFrames(DrawnBy(list), 80, 18 + 4 * 16), 0);
+    Redraw();
+    EXPECT_EQ(CursorFrames(DrawnBy(list), 80, 18 + 4 * 16), 1);
     const OruRenderPrimitive* selected = FillAt(0, 34);
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->attributes.GetAttributeByte(), OruGraphicAttributeSet::Selection);
@@ -233,6 +254,9 @@ TEST_F(ListViewDrawing, SelectedAndPreSelectedCells) {
 TEST_F(ListViewDrawing, HighlightPassRedrawsSelectedCellsAndFramesTheOthers) {
     MakeList();
     controller->selected = {"R1"};
+    Redraw();
+    Move(100, RowY(3)); // the list has the keys: its selection in the selection colour
+    Redraw();
     Redraw();
     const size_t painted = DrawnBy(list).size();
     list->UpdateHightlight(model->rows[1]);

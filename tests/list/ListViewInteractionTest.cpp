@@ -184,9 +184,15 @@ TEST_F(ListViewInteraction, MovesPreSelectAndShapeThePointer) {
     size_t calls = controller->calls.size();
     Move(100, 9);
     EXPECT_EQ(viewer->GetCursor(), OruPointerShape::Header);
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)") << "off the rows, the row is let go";
     Move(79, 9);
     EXPECT_EQ(viewer->GetCursor(), OruPointerShape::ResizeHorizontal);
-    EXPECT_EQ(controller->calls.size(), calls); // headers pre-select nothing
+    EXPECT_EQ(controller->calls.size(), calls + 1); // headers pre-select nothing
+    Move(100, RowY(2));
+    Move(300, RowY(2)); // right of the columns: nothing there
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)");
+    Move(310, RowY(3));
+    EXPECT_EQ(controller->calls.size(), calls + 3) << "told once";
     Leave();
     EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)");
     // The keyboard cursor follows the pointer.

@@ -139,6 +139,14 @@ HRESULT OruListView::ShowCell(int column, int row) {
     return S_OK;
 }
 
+bool OruListView::IsKeyCursorCell(int row, const OruString& column) const {
+    if (_saved.row != -1)
+        return row == _saved.row && column == _saved.column;
+    const OruListValOruString& names = _looks->names;
+    return row == _cursor.row && _cursor.column >= 0 && _cursor.column < names.Size() &&
+           names[_cursor.column + 1] == column;
+}
+
 HRESULT OruListView::DecalToPosition(const int& dColumn, const int& dRow) {
     return MoveCursor(dColumn, dRow, 0, 0);
 }
@@ -337,6 +345,7 @@ void OruListView::ReportMoveOver(const OruBaseUnknown_var& object, const OruStri
     if (HasStyle(StyleNoMoveReport) || !controller)
         return;
     OruICellSelectionController_var cells(controller.Get());
+    _hover.onRow = object ? true : false;
     RecordCell("OnMoveOver", object, cells ? column : OruString());
     if (cells)
         cells->OnMoveOver(object, column);
@@ -344,7 +353,20 @@ void OruListView::ReportMoveOver(const OruBaseUnknown_var& object, const OruStri
         controller->OnMoveOver(object);
 }
 
+void OruListView::ReportNoRow() {
+    if (_hover.onRow)
+        ReportMoveOver(OruBaseUnknown_var(), OruString());
+}
+
+void OruListView::FollowFocus() {
+    // Only the look changes: a redraw, the rows stay.
+    if (_looks->focused != HasPointerInside())
+        if (OruVizViewer* viewer = GetViewer())
+            viewer->Draw();
+}
+
 void OruListView::OnMoveOver(float x, float y) {
+    FollowFocus();
     ToContent(x, y);
     int col = -1, row = -1;
     if (AnalysePosition(x, y, col, row) == S_OK)
@@ -354,6 +376,8 @@ void OruListView::OnMoveOver(float x, float y) {
     OruString column;
     int inHeader = 0, onSeparator = 0, inRowHeader = 0;
     if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK) {
+        // Right of the columns or below the rows: nothing is under the pointer any more.
+        ReportNoRow();
         if (viewer)
             viewer->ResetCursor();
         return;
@@ -364,6 +388,7 @@ void OruListView::OnMoveOver(float x, float y) {
         ReportMoveOver(object, column);
         return;
     }
+    ReportNoRow();
     if (viewer)
         viewer->SetCursor(inHeader && onSeparator && !inRowHeader
                               ? OruPointerShape::ResizeHorizontal
@@ -371,6 +396,7 @@ void OruListView::OnMoveOver(float x, float y) {
 }
 
 void OruListView::OnLeave() {
+    FollowFocus();
     if (IsReplay())
         return;
     ReportMoveOver(OruBaseUnknown_var(), OruString());

@@ -67,7 +67,7 @@ void OruListView::Paint() {
         return;
     _paintInProgress = true;
     Update();
-    _looks->Reset(*this);
+    _looks->Reset(*this, HasPointerInside());
     float y = _layout->metrics.headerHeight;
     if (_inAdaptor)
         y += GetScrollY();
@@ -206,7 +206,7 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
 
         // Background.
         if (selected) {
-            SetGAS(looks.cellSelection);
+            SetGAS(looks.Selection());
         } else if (lowlit) {
             SetGAS(looks.lowlight);
         } else if (!under || !(style & OruListViewColors::ColourBits)) {
@@ -260,6 +260,12 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
     SetGAS(preSelected ? looks.cellSelection : looks.oddRow);
     const OruListCellLayout::Box frame = cell.Frame();
     DrawRect(frame.x, frame.y, frame.w, frame.h);
+    // The cell the keys move from, framed inside while the list takes the keys.
+    if (looks.focused && !highlightPass && IsKeyCursorCell(row - 1, column)) {
+        SetGAS(looks.focusFrame);
+        const OruListCellLayout::Box focus = cell.FocusFrame();
+        DrawRect(focus.x, focus.y, focus.w, focus.h);
+    }
 }
 
 // Highlight and pick passes ----------------------------------------------------------------------
