@@ -180,6 +180,8 @@ private:
     void FollowDeviceEvents(OruVizViewer* viewer);
     void OnDevice(OruNotification* notification);
     void FollowModel();
+    // The selection's look follows whether the tree takes the keys.
+    void FollowFocus();
 
     OruListValOruTreeViewLine _lines;
     std::unique_ptr<OruTreeHiddenAncestors> _hidden;

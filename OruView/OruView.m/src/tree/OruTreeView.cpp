@@ -516,12 +516,21 @@ void OruTreeView::OnDrag(float x, float y, float dx, float dy, int phase) {
     _input->Drag(x, y, dx, dy, phase);
 }
 
+void OruTreeView::FollowFocus() {
+    // Only the look changes: a redraw, the lines stay.
+    if (_painter->IsFocusLook() != HasPointerInside())
+        if (OruVizViewer* viewer = GetViewer())
+            viewer->Draw();
+}
+
 void OruTreeView::OnMoveOver(float x, float y) {
+    FollowFocus();
     ChangeDrillSelection(2);
     OruScrollableView::OnMoveOver(x, y);
 }
 
 void OruTreeView::OnLeave() {
+    FollowFocus();
     ChangeDrillSelection(3);
     OruScrollableView::OnLeave();
 }
