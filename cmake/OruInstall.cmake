@@ -5,9 +5,13 @@ install(TARGETS OruHost OruView EXPORT OruViewTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The Qt backend has its own export file: the package config loads it when Qt is found, so an
+# application that needs only OruView::OruView does not need Qt's development files.
 if(TARGET OruHostQt)
-    install(TARGETS OruHostQt EXPORT OruViewTargets
+    install(TARGETS OruHostQt EXPORT OruViewQtTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(EXPORT OruViewQtTargets NAMESPACE OruView::
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OruView)
     install(DIRECTORY OruHost/OruHostQt.m/PublicInterfaces/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/OruHostQt FILES_MATCHING PATTERN "*.h")
 endif()

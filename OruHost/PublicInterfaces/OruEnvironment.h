@@ -14,8 +14,10 @@
 // The value of an environment variable, or null when unset.
 ORUHOST_API const char* OruGetEnv(const char* name);
 
-// The resources folder: "$OruInstallPath/resources" when that folder exists, otherwise the source
-// tree's resources (a build-tree run), otherwise the installed ones.
+// The resources folder: "$OruInstallPath/resources" when that folder exists, otherwise the one
+// found from the folder libOruHost was loaded from: "resources" in that folder (a build tree links
+// it to the source tree's), then "../share/OruView/resources" (an installed prefix, wherever it
+// was moved). Empty when none exists.
 ORUHOST_API OruString OruGetResourceDirectory();
 
 // A repository of settings ("Tree", "FrameGeneral", ...), read from

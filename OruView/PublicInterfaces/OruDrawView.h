@@ -1,7 +1,8 @@
 // The drawn view: the base of every visible view. It attaches the view to a 2D viewer (or to a
 // widget adaptor), owns the representation through which the host asks it to draw, turns the
 // manipulator's notifications into the pointer operations of the view base, runs the paint, pick
-// and highlight passes, and offers its subclasses drawing primitives in view-local pixels.
+// and highlight passes and keeps the highlight. Its subclasses draw with the primitives and the
+// text functions it inherits (OruDrawPrimitives, OruDrawText), in view-local pixels.
 //
 // Coordinate spaces:
 // - view-local pixels: origin at the view's top-left corner, x to the right, y downwards. Every
@@ -15,8 +16,7 @@
 // with AnalysePosition().
 #pragma once
 
-#include "OruBaseUnknown_WR.h"
-#include "OruDynHashTable.h"
+#include "OruDrawText.h"
 #include "OruGraphicAttributeSet.h"
 #include "OruIVidViewAdaptor.h"
 #include "OruIViewContainer.h"
@@ -28,31 +28,26 @@
 #include "OruViewExport.h"
 
 #include <memory>
-#include <vector>
 
-class Oru2DCustomRep;
 class Oru2DViewpoint;
-class Oru2DViewport;
 class OruCharacterFont;
 class OruDeviceEvent;
 class OruDlgContextualMenu;
 class OruDrawViewEditor;
 class OruDrawViewInput;
 class OruDrawViewPrimitive;
-class OruGraphicWindow;
 class OruKeybdEvent;
-class OruPixelImage;
 class OruRender;
+class OruViewVisuEventListener;
 class OruVizViewer;
 
 ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruDrawViewUpdateHighlightNotification)
 
-class ORUVIEW_API OruDrawView : public OruViewBase {
+class ORUVIEW_API OruDrawView : public OruViewBase, public OruDrawText {
     ORU_DECLARE_CLASS(OruDrawView)
 public:
     // Style bit: the view's viewpoint gets the high priority 14 (drawn above ordinary views).
     static constexpr int StyleHighPriority = 0x800000;
-    static constexpr int HighPriority = 14;
 
     // 0: UpdateHightlight collects objects in the view's highlight set and draws them later in
     // PaintForHighlight(); 1: it only asks the viewer to redraw (the overlay on a list).
@@ -97,80 +92,17 @@ public:
     // The view's own 2D viewpoint (not counted).
     Oru2DViewpoint* GetViewpoint() const;
     float GetViewerDensity() const;
-    OruCharacterFont* GetFont() const;
     OruDlgContextualMenu* GetMenu() const;
     OruDeviceEvent* GetDeviceEvent() const;
-    void SetHighlightManagement(HighlightManagement mode) { _highlightManagement = mode; }
-    HighlightManagement GetHighlightManagement() const { return _highlightManagement; }
+    void SetHighlightManagement(HighlightManagement mode);
+    HighlightManagement GetHighlightManagement() const;
     // The widget adaptor or container found among the fathers; empty without one.
     OruIVidViewAdaptor_var GetVidViewAdaptor() const;
     OruIViewContainer_var GetViewContainer() const;
-    int GetVIDAdaptorFlag() const { return _hostedInAdaptor; }
+    int GetVIDAdaptorFlag() const;
     // Switches the direct-manipulation editor on or off, making it on first use. E_FAIL without a
     // viewer, when switching off without an editor, or when no editor can be made.
     HRESULT SetDirectManipulationMode(int on);
-    int IsDarkBackground() const;
-    static OruNotification* GetUpdateHighlightNotification();
-
-    // Images: both convert the image to RGBA first; alpha is kept.
-    // Each colour byte becomes byte · attribute colour / 255 (truncated).
-    static void ColorizeImage(OruPixelImage* image, const OruGraphicAttributeSet& attributes);
-    // Each colour byte becomes 255 − byte.
-    static void InvertImage(OruPixelImage* image);
-
-    // Clipping (view-local pixels) ----------------------------------------------------------------
-    // Pushes a rectangle; drawing is clipped to the intersection of the stack and the view.
-    void SetClipping(float xmin, float ymin, float xmax, float ymax);
-    // Pops the last rectangle pushed; the view's own rectangle stays.
-    void UnsetClipping();
-    void GetEffectiveClipping(float& xmin, float& ymin, float& xmax, float& ymax) const;
-
-    // Drawing primitives (view-local pixels; nothing outside a pass) -----------------------------
-    // The render of the pass in progress, or null.
-    OruRender* GetRender() const { return _render; }
-    bool IsPickPass() const;
-    int IsHighlightPass() const { return _highlightPass; }
-    void SetGAS(const OruGraphicAttributeSet& attributes);
-    const OruGraphicAttributeSet& GetGAS() const { return _currentGas; }
-    // Outline through (x, y) and (x + w − 1, y + h − 1); four 2-pixel bands with anti-aliasing.
-    void DrawRect(float x, float y, float w, float h);
-    // Filled quad over x .. x + w − 1, y .. y + h − 1.
-    void FillRect(float x, float y, float w, float h);
-    // points are n (x, y) pairs; n must be 2 .. 511, otherwise nothing is drawn.
-    void DrawLines(const float* points, int n);
-    void FillPolygon(const float* points, int n);
-    // Text with its upper-left corner at (x, y); size 0 takes the current text size.
-    void DrawTextW(float x, float y, const OruUnicodeString& text, float size = 0);
-    // Image whose upper-left corner lands at (x − offset, y − offset).
-    void DrawImage(float x, float y, OruPixelImage* image, float offset = 0);
-    // A filled triangle in a square of side size − 1; direction 0 left, 1 right, 2 up, 3 down.
-    void DrawArrow(float x, float y, float size, int direction);
-    void DrawButton(float x, float y, float w, float h, const OruGraphicAttributeSet& face,
-                    const OruGraphicAttributeSet& light, const OruGraphicAttributeSet& shadow);
-    // A label: background (selection fill, pressed button or plain), icon, cropped text, frame.
-    // On a pick render only the rectangle is filled.
-    void DrawLabel(const OruUnicodeString& text, const OruUnicodeString& iconName, int framed,
-                   int selected, int pressed, float x, float y, float w, float h);
-
-    // Texts --------------------------------------------------------------------------------------
-    // Takes the font entry that fits size best (the largest not above it) and invalidates.
-    void SetTextSize(float size);
-    // Ascent + descent of the current entry, in pixels; 1 without a font.
-    float GetTextSize() const;
-    float GetDefaultTextSize() const;
-    // The best entry for size (entry 1 when none fits, the current one for 0).
-    int GetTextFontIndex(float size) const;
-    int GetTextFontIndex() const { return _fontIndex; }
-    float GetTextWidth(const OruUnicodeString& text, float size = 0) const;
-    // At most maxChars characters: head, "..." and tail (a plain prefix below 5).
-    static OruUnicodeString CropString(const OruUnicodeString& text, int maxChars);
-    // At most width pixels at the font entry: head, "..." and tail; empty when "..." does not fit.
-    OruUnicodeString CropString(const OruUnicodeString& text, int fontIndex, float width) const;
-
-    // Visual listener entry points: wheel and keyboard events of the viewer while the pointer acts
-    // on the view. They return 0 when the event is consumed.
-    unsigned DeviceAction(OruNotification* notification);
-    unsigned KeyboardAction(OruKeybdEvent* event);
 
 protected:
     ~OruDrawView() override;
@@ -182,12 +114,6 @@ protected:
     // drag interface is then not told.
     virtual bool TakesDragItself() { return false; }
 
-    // The attribute sets of the background and frame, text, selection and a spare one.
-    OruGraphicAttributeSet& BackgroundGas() { return _backgroundGas; }
-    OruGraphicAttributeSet& TextGas() { return _textGas; }
-    OruGraphicAttributeSet& SelectionGas() { return _selectionGas; }
-    OruGraphicAttributeSet& SpareGas() { return _spareGas; }
-
     // View-local pixels to model units of the viewpoint and back.
     void ToModel(float x, float y, float& modelX, float& modelY) const;
     void FromModel(float modelX, float modelY, float& x, float& y) const;
@@ -196,11 +122,20 @@ protected:
 private:
     friend class OruDrawViewPrimitive;
     friend class OruDrawViewInput;
+    friend class OruViewVisuEventListener;
 
+    // Everything the view keeps: its viewer or adaptor and the callbacks on them, its viewpoint,
+    // representations and input, its editor and its highlight set (OruDrawView.cpp).
+    struct State;
     struct PassScope;
-    struct ClipRect {
-        float xmin, ymin, xmax, ymax;
-    };
+
+    // The visual listener's entry points: wheel and keyboard events of the viewer while the
+    // pointer acts on the view. They return 0 when the event is consumed.
+    unsigned DeviceAction(OruNotification* notification);
+    unsigned KeyboardAction(OruKeybdEvent* event);
+    static OruNotification* GetUpdateHighlightNotification();
+    // The pointer handling, null while the view is built or destroyed.
+    OruDrawViewInput* Input() const;
 
     // Passes, called by the two primitives.
     void RunPaintPass(OruRender& render);
@@ -210,39 +145,15 @@ private:
     bool PixelToView(float px, float py, float& x, float& y) const;
     void DetachFromViewer();
     void WindowResized();
-    void ApplyClipping();
-    std::vector<float> ToModelPoints(const float* points, int n, float offsetX,
-                                     float offsetY) const;
-    bool IsYFlipped() const;
     void EndDirectManipulation();
 
-    OruGraphicAttributeSet _backgroundGas, _textGas, _selectionGas, _spareGas;
-    OruGraphicAttributeSet _currentGas;
-    OruRender* _render = nullptr;
-    int _backgroundChanged = 0;
-    ClipRect _baseClip{0, 0, 0, 0};
-    std::vector<ClipRect> _clipStack;
-    OruVar<Oru2DViewport> _viewport;
-    OruVar<Oru2DViewpoint> _viewpoint;
-    OruVar<OruDrawViewEditor> _directManipulationEditor;
-    int _destroyedCallback = 0, _backgroundCallback = 0, _resizeCallback = 0;
-    // Identities of the objects to draw in the next highlight pass.
-    OruDynHashTable _highlightSet;
-    int _highlightPass = 0;
-    OruBaseUnknown_WR _viewerRef;
-    OruVizViewer* _viewerSeen = nullptr; // identity only: compared with a dying publisher
-    OruVar<OruGraphicWindow> _support;   // the viewer's window while attached
-    OruVar<OruDrawViewPrimitive> _mainPrimitive, _highlightPrimitive;
-    float _scale = 1.0f;
-    float _top = 0.0f;
-    int _fontIndex = 0;
-    HighlightManagement _highlightManagement = LocalHighlight;
-    OruVar<Oru2DCustomRep> _mainRep, _highlightRep;
-    int _hostedInAdaptor = 0;
-    OruBaseUnknown_WR _adaptorRef;   // the adaptor's inner object answering OruIVidViewAdaptor
-    OruBaseUnknown_WR _containerRef; // the father answering OruIViewContainer
-    OruBaseUnknown_WR _hostWidget;   // the adaptor or container control, for its palette
-    std::unique_ptr<OruDrawViewInput> _input;
+    // The primitives' and texts' hooks.
+    void OnClippingChanged() override;
+    OruCharacterFont* TextFont() const override;
+    bool TextsFollowARecord() const override;
+    void OnTextSizeChanged() override;
+
+    std::unique_ptr<State> _state;
 };
 
 using OruDrawView_var = OruVar<OruDrawView>;

@@ -1,4 +1,5 @@
-// Reads an uncompressed BMP file of 24, 8 or 4 bits per pixel.
+// Reads an uncompressed BMP file of 24, 8 or 4 bits per pixel; a file whose header names any
+// compression (run-length, bit fields) is refused rather than read as raw rows.
 #pragma once
 
 #include "OruViewExport.h"

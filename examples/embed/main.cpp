@@ -1,6 +1,9 @@
-// Builds a view with a model and a controller from the installed headers and library.
+// Builds a view with a model and a controller from the installed headers and library, and finds
+// the installed icons, message catalogs and settings wherever the installation lies.
 #include <OruApplication.h>
 #include <OruBaseUnknown.h>
+#include <OruEnvironment.h>
+#include <OruGetStaticIcon.h>
 #include <OruIViewController.h>
 #include <OruViewBase.h>
 #include <OruViewModel.h>
@@ -43,6 +46,17 @@ int main() {
     bool ok = controller->selections == 1 && view->IsDirty() && model->Update() == S_OK;
     view->RequestDelayedDestruction();
     OruApplication::Get().RunPending();
+
+    std::printf("resources: %s\n", OruGetResourceDirectory().Std().c_str());
+    bool icon = OruGetStaticIcon("I_Folder", 16, 1.0f) != nullptr;
+    bool message = OruMsgCatalog::BuildMessage("OruSplitterView", "Splitter.ShortHelp", nullptr, 0,
+                                               "(missing)") != OruUnicodeString("(missing)");
+    int level = -1;
+    bool setting =
+        OruSettingRepository::GetRepository("Dialog")->ReadSetting("IconLookLevel", level) == S_OK;
+    std::printf("icon %s, message catalog %s, settings %s\n", icon ? "found" : "MISSING",
+                message ? "found" : "MISSING", setting ? "found" : "MISSING");
+    ok = ok && icon && message && setting;
     std::printf("embed-example: %s\n", ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

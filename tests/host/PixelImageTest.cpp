@@ -2,7 +2,9 @@
 #include "OruTestFiles.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -80,6 +82,103 @@ TEST(PixelImage, MalformedBytesGiveNull) {
     EXPECT_EQ(OruPixelImage::CreateFromMemory(nullptr, 10), nullptr);
     EXPECT_EQ(OruPixelImage::CreateFromFile((temp / "missing.png").c_str()), nullptr);
     EXPECT_EQ(OruPixelImage::CreateFromFile(nullptr), nullptr);
+}
+
+// A PNG written by libpng as asked, with no gamma, sRGB or colour-profile chunk (untagged).
+// samples holds width × height × channels values of depth bits, rows from the top.
+void WritePNG(const std::string& path, int width, int height, int depth, int colour, bool interlace,
+              const std::vector<uint16_t>& samples) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), depth, colour,
+                 interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const size_t perRow = samples.size() / size_t(height), bytes = depth == 16 ? 2 : 1;
+    std::vector<uint8_t> data(samples.size() * bytes);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (depth == 16) {
+            data[2 * i] = uint8_t(samples[i] >> 8); // PNG samples are big-endian
+            data[2 * i + 1] = uint8_t(samples[i]);
+        } else {
+            data[i] = uint8_t(samples[i]);
+        }
+    }
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < height; ++y)
+        rows.push_back(data.data() + size_t(y) * perRow * bytes);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    ASSERT_EQ(std::fclose(file), 0);
+}
+
+OruPixelImage_var ReadPNG(const std::string& path) {
+    return OruAdopt(OruPixelImage::CreateFromFile(path.c_str()));
+}
+
+// Samples that cover the whole range unevenly, so that a curve applied to them shows.
+std::vector<uint16_t> Ramp16(size_t count) {
+    std::vector<uint16_t> samples;
+    for (size_t i = 0; i < count; ++i)
+        samples.push_back(uint16_t((i * 40503u + 977u) % 65536u));
+    return samples;
+}
+
+// Untagged samples are sRGB: a 16-bit file decodes as its 8-bit rounding does, whatever the
+// colour type (a decoder that takes them as linear light brightens the mid-tones by up to 73).
+TEST(PixelImage, Png16BitUntaggedIsSRGBLikeItsEightBitReference) {
+    OruTestTempDir temp;
+    const int width = 9, height = 7;
+    struct {
+        int colour;
+        size_t channels;
+        OruPixelImage::Format format;
+    } cases[] = {{PNG_COLOR_TYPE_RGB, 3, OruPixelImage::RGB},
+                 {PNG_COLOR_TYPE_RGB_ALPHA, 4, OruPixelImage::RGBA},
+                 {PNG_COLOR_TYPE_GRAY, 1, OruPixelImage::RGB}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("colour type " + std::to_string(c.colour));
+        std::vector<uint16_t> wide = Ramp16(size_t(width) * height * c.channels), narrow;
+        for (uint16_t v : wide)
+            narrow.push_back(uint16_t((v + 128) / 257));
+        WritePNG(temp / "16.png", width, height, 16, c.colour, false, wide);
+        WritePNG(temp / "8.png", width, height, 8, c.colour, false, narrow);
+        OruPixelImage_var deep = ReadPNG(temp / "16.png"), reference = ReadPNG(temp / "8.png");
+        ASSERT_TRUE(deep);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(deep->GetFormat(), c.format);
+        std::vector<uint8_t> got = Bytes(deep), want = Bytes(reference);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_LE(std::abs(int(got[i]) - int(want[i])), 1) << "byte " << i;
+        // The 8-bit reference itself is taken as it stands.
+        if (c.colour == PNG_COLOR_TYPE_RGB)
+            EXPECT_EQ(want, std::vector<uint8_t>(narrow.begin(), narrow.end()));
+    }
+}
+
+// Every Adam7 pass holds pixels at 13 × 11; the interlaced file must give its twin's pixels.
+TEST(PixelImage, Png16BitInterlacedEqualsItsNonInterlacedTwin) {
+    OruTestTempDir temp;
+    const int width = 13, height = 11;
+    for (int colour : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA, PNG_COLOR_TYPE_GRAY_ALPHA}) {
+        SCOPED_TRACE("colour type " + std::to_string(colour));
+        size_t channels = colour == PNG_COLOR_TYPE_RGB          ? 3
+                          : colour == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                : 4;
+        std::vector<uint16_t> samples = Ramp16(size_t(width) * height * channels);
+        WritePNG(temp / "plain.png", width, height, 16, colour, false, samples);
+        WritePNG(temp / "adam7.png", width, height, 16, colour, true, samples);
+        OruPixelImage_var plain = ReadPNG(temp / "plain.png"), adam7 = ReadPNG(temp / "adam7.png");
+        ASSERT_TRUE(plain);
+        ASSERT_TRUE(adam7);
+        EXPECT_EQ(adam7->GetFormat(), plain->GetFormat());
+        EXPECT_EQ(Bytes(adam7), Bytes(plain));
+    }
 }
 
 TEST(PixelImage, ResizeFilters) {

@@ -61,6 +61,23 @@ TEST(LoadImageBMP, DecodesFilesOfAnotherProgramLikeItDoes) {
     }
 }
 
+// Run-length pixels are not raw rows: such a file is refused, not decoded to garbage.
+TEST(LoadImageBMP, RefusesRunLengthEncodedFiles) {
+    OruTestTempDir temp;
+    for (const char* colours : {"200", "5"}) {
+        SCOPED_TRACE(std::string(colours) + " colours");
+        std::string bmp = temp / "rle.bmp";
+        ASSERT_TRUE(OruTestRun("convert '" + kIcons +
+                               "/normal/I_Assembly.png' -background white -flatten -type Palette "
+                               "-colors " +
+                               colours + " -compress RLE BMP3:'" + bmp + "'"));
+        std::vector<uint8_t> bytes = OruTestReadFile(bmp);
+        ASSERT_GE(bytes.size(), 34u);
+        ASSERT_TRUE(bytes[30] == 1 || bytes[30] == 2) << "the peer wrote no RLE";
+        EXPECT_FALSE(Load(bmp));
+    }
+}
+
 TEST(LoadImageBMP, DecodesTheIconMakersCopies) {
     OruTestTempDir temp;
     const std::string dir = std::string(ORU_TEST_SOURCE_DIR) + "/data/bmp/";
@@ -145,6 +162,9 @@ TEST(LoadImageBMP, RefusesMalformedFiles) {
         {"16 bits", &good24, [](auto& b) { OruTestPut16(b, 28, 16); }},
         {"32 bits", &good24, [](auto& b) { OruTestPut16(b, 28, 32); }},
         {"1 bit", &good, [](auto& b) { OruTestPut16(b, 28, 1); }},
+        {"RLE8 compression", &good, [](auto& b) { OruTestPut32(b, 30, 1); }},
+        {"RLE4 compression", &good, [](auto& b) { OruTestPut32(b, 30, 2); }},
+        {"bit-field compression", &good24, [](auto& b) { OruTestPut32(b, 30, 3); }},
         {"palette index beyond the file", &good,
          [&](auto& b) {
              // The palette moves to the file's last bytes: entry 2 lies past the end.

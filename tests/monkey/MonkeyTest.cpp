@@ -1,17 +1,21 @@
-// Every registered gallery page survives a random event stream and leaves nothing alive once torn
+// Every registered gallery page gets every kind of user input from a random event stream, ends
+// with nothing popped up or still taking keys, still paints, and leaves nothing alive once torn
 // down. The stream itself is checked on a small page of the test's own (never registered in the
 // gallery): it reaches the page's representation with every kind of gesture, answers its menus,
-// calls its model hook, and a page that keeps a view alive is caught.
+// calls its model hook, and a page that keeps a view, a tooltip or a listener is caught.
 #include "Oru2DViewer.h"
 #include "Oru2DViewpoint.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgPushItem.h"
+#include "OruDlgTooltip.h"
 #include "OruMonkey.h"
 #include "OruTestBox.h"
+#include "OruVisuEventListenerAdapter.h"
 #include "OruVizViewer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -22,22 +26,33 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// What a user would see after a random session: nothing left popped up, no view still taking
+// the keys after the pointer left, a viewer that still paints and, once closed, nothing alive.
+void ExpectCleanEnd(const OruMonkey::Report& report) {
+    EXPECT_TRUE(report.openPopups.empty()) << Joined(report.openPopups);
+    EXPECT_EQ(report.tooltipsShown, 0);
+    EXPECT_LE(report.extraListeners, 0);
+    EXPECT_GT(report.finalPrimitives, 0);
+    EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+}
+
 TEST(MonkeyTest, EveryGalleryPageSurvivesRandomEventsAndGoesAway) {
-    if (OruGalleryPages().empty())
-        std::printf("No gallery page is registered yet: nothing page-specific to drive.\n");
+    ASSERT_FALSE(OruGalleryPages().empty()) << "no gallery page is registered";
     for (const OruGalleryPage& page : OruGalleryPages()) {
         OruMonkey::Options options = OruMonkey::OptionsFor(page);
         SCOPED_TRACE(std::string("page ") + page.name + ", ORU_MONKEY_SEED stream seed " +
                      std::to_string(options.seed));
         OruMonkey::Report report = OruMonkey::Run(page, options);
-        EXPECT_EQ(options.events, report.events);
-        EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+        for (const std::string& kind : OruMonkey::Kinds())
+            EXPECT_TRUE(report.reached.count(kind)) << "no " << kind << " reached the page";
+        ExpectCleanEnd(report);
     }
 }
 
 // In a small viewer the pointer lands on small targets (bar arrows, a splitter's handle) often,
 // and layouts meet their lower bounds.
 TEST(MonkeyTest, EveryGalleryPageSurvivesASmallViewer) {
+    ASSERT_FALSE(OruGalleryPages().empty()) << "no gallery page is registered";
     for (const OruGalleryPage& page : OruGalleryPages()) {
         OruMonkey::Options options = OruMonkey::OptionsFor(page);
         options.seed += 1;
@@ -45,9 +60,7 @@ TEST(MonkeyTest, EveryGalleryPageSurvivesASmallViewer) {
         options.height = 120;
         SCOPED_TRACE(std::string("page ") + page.name + ", small viewer, stream seed " +
                      std::to_string(options.seed));
-        OruMonkey::Report report = OruMonkey::Run(page, options);
-        EXPECT_EQ(options.events, report.events);
-        EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+        ExpectCleanEnd(OruMonkey::Run(page, options));
     }
 }
 
@@ -58,53 +71,75 @@ struct BoxPage {
     int mutations = 0;
     int chosen = 0;
     bool keepAlive = false;
+    // Faults a user would notice: a tooltip shown on every move and never hidden, a listener
+    // added at the first click and never removed.
+    bool stickyTooltip = false;
+    bool stickyListener = false;
     OruVar<OruCommand> leaked;
+    OruVar<OruVisuEventListenerAdapter> listener;
 
     OruGalleryPage Page() {
-        return {"monkey-box", "Monkey box", 0, [this](OruVizViewer* viewer) {
-                    auto* view = new OruCommand(viewer, "BoxView");
-                    if (keepAlive)
-                        leaked = view;
-                    auto viewpoint = OruAdopt(new Oru2DViewpoint);
-                    int w = 0, h = 0;
-                    viewer->GetGraphicSize(w, h);
-                    viewpoint->SetFrame(0, static_cast<float>(h), 1, 1);
-                    viewer->AddViewpoint(viewpoint);
-                    auto box = std::make_shared<OruTestBox>(
-                        view, "Box", viewpoint, 0, 0, static_cast<float>(w), static_cast<float>(h));
-                    auto* menu =
-                        static_cast<Oru2DViewer*>(viewer->GetFather())->GetContextualMenu();
-                    box->GetManipulator()->AddAnalyseNotificationCB(
-                        nullptr, OruManipulator::GetOruContext(),
-                        [this, menu](OruCommand*, OruCommand*, OruNotification*, void*) {
-                            auto* item = new OruDlgPushItem(menu, "Choose");
-                            item->AddAnalyseNotificationCB(
-                                item, OruDlgPushItem::GetMenuActivateNotification(),
-                                [this](OruCommand*, OruCommand*, OruNotification*, void*) {
-                                    ++chosen;
-                                    return 1;
-                                });
-                            return 0;
-                        });
-                    // Torn down with the hooks, after the views: keeps the box's log, then
-                    // takes the viewpoint back, as drawn views do when they go.
-                    struct Teardown {
-                        BoxPage* page;
-                        std::shared_ptr<OruTestBox> box;
-                        OruBaseUnknown_WR viewer;
-                        Oru2DViewpoint_var viewpoint;
-                        ~Teardown() {
-                            page->seen = box->GetLog().GetLines();
-                            if (auto* v = viewer.As<OruVizViewer>())
-                                v->RemoveViewpoint(viewpoint);
+        return {
+            "monkey-box", "Monkey box", 0, [this](OruVizViewer* viewer) {
+                auto* view = new OruCommand(viewer, "BoxView");
+                if (keepAlive)
+                    leaked = view;
+                auto viewpoint = OruAdopt(new Oru2DViewpoint);
+                int w = 0, h = 0;
+                viewer->GetGraphicSize(w, h);
+                viewpoint->SetFrame(0, static_cast<float>(h), 1, 1);
+                viewer->AddViewpoint(viewpoint);
+                auto box = std::make_shared<OruTestBox>(
+                    view, "Box", viewpoint, 0, 0, static_cast<float>(w), static_cast<float>(h));
+                auto* menu = static_cast<Oru2DViewer*>(viewer->GetFather())->GetContextualMenu();
+                auto* dialog = viewer->GetFather();
+                box->GetManipulator()->AddAnalyseNotificationCB(
+                    nullptr, OruManipulator::GetOruMove(),
+                    [this, dialog](OruCommand*, OruCommand*, OruNotification*, void*) {
+                        if (stickyTooltip)
+                            OruDlgTooltip::Show(dialog, OruUnicodeString("stuck"));
+                        return 0;
+                    });
+                box->GetManipulator()->AddAnalyseNotificationCB(
+                    nullptr, OruManipulator::GetOruActivate(),
+                    [this, viewer](OruCommand*, OruCommand*, OruNotification*, void*) {
+                        if (stickyListener && !listener) {
+                            listener = OruAdopt(new OruVisuEventListenerAdapter);
+                            viewer->AddEventListener(OruIVisuEventListener_var(listener.Get()), 2);
                         }
-                    };
-                    std::shared_ptr<Teardown> teardown(
-                        new Teardown{this, box, OruBaseUnknown_WR(viewer), viewpoint});
-                    OruGalleryPageHooks hooks;
-                    hooks.mutateModels = [this, teardown](unsigned) { ++mutations; };
-                    return hooks;
-                }};
+                        return 0;
+                    });
+                box->GetManipulator()->AddAnalyseNotificationCB(
+                    nullptr, OruManipulator::GetOruContext(),
+                    [this, menu](OruCommand*, OruCommand*, OruNotification*, void*) {
+                        auto* item = new OruDlgPushItem(menu, "Choose");
+                        item->AddAnalyseNotificationCB(
+                            item, OruDlgPushItem::GetMenuActivateNotification(),
+                            [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                ++chosen;
+                                return 1;
+                            });
+                        return 0;
+                    });
+                // Torn down with the hooks, after the views: keeps the box's log, then
+                // takes the viewpoint back, as drawn views do when they go.
+                struct Teardown {
+                    BoxPage* page;
+                    std::shared_ptr<OruTestBox> box;
+                    OruBaseUnknown_WR viewer;
+                    Oru2DViewpoint_var viewpoint;
+                    ~Teardown() {
+                        page->seen = box->GetLog().GetLines();
+                        if (auto* v = viewer.As<OruVizViewer>())
+                            v->RemoveViewpoint(viewpoint);
+                    }
+                };
+                std::shared_ptr<Teardown> teardown(
+                    new Teardown{this, box, OruBaseUnknown_WR(viewer), viewpoint});
+                OruGalleryPageHooks hooks;
+                hooks.mutateModels = [this, teardown](unsigned) { ++mutations; };
+                return hooks;
+            }};
     }
 };
 
@@ -132,7 +167,28 @@ TEST(MonkeyTest, StreamReachesThePageWithEveryGestureAndTearsItDown) {
     for (const char* kind : {"OruActivate", "OruEdit", "OruContext", "OruBeginManipulate",
                              "OruManipulate", "OruEndManipulate", "OruMove", "OruEndPreactivate"})
         EXPECT_TRUE(SawKind(box.seen, kind)) << kind;
-    EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+    // The box covers the viewer but listens to no key.
+    std::set<std::string> pointer(OruMonkey::Kinds().begin(), OruMonkey::Kinds().end());
+    pointer.erase("key");
+    EXPECT_EQ(report.reached, pointer);
+    ExpectCleanEnd(report);
+}
+
+TEST(MonkeyTest, CatchesATooltipAndAListenerLeftBehind) {
+    BoxPage box;
+    box.stickyTooltip = true;
+    box.stickyListener = true;
+    OruMonkey::Options options;
+    options.events = 200;
+    OruGalleryPage page = box.Page();
+    OruMonkey::Report report = OruMonkey::Run(page, options);
+    EXPECT_EQ(report.tooltipsShown, 1);
+    EXPECT_EQ(report.extraListeners, 1);
+    EXPECT_TRUE(report.reached.count("key")); // the listener takes them
+    EXPECT_GT(report.finalPrimitives, 0);
+    for (unsigned id = 1; OruDlgTooltip::GetShownCount() > 0 && id < 100000; ++id)
+        OruDlgTooltip::Hide(id);
+    box.listener = nullptr;
 }
 
 TEST(MonkeyTest, SameSeedSameStream) {

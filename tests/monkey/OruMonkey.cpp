@@ -4,6 +4,7 @@
 #include "OruDlgContextualMenu.h"
 #include "OruDlgPushItem.h"
 #include "OruDlgSubMenu.h"
+#include "OruDlgTooltip.h"
 #include "OruGalleryStage.h"
 #include "OruHostCodes.h"
 #include "OruRecordingRender.h"
@@ -17,8 +18,11 @@ namespace {
 
 class Stream {
 public:
-    Stream(unsigned seed, OruGalleryStage& stage, int width, int height)
-        : _random(seed), _stage(stage), _width(width), _height(height) {}
+    // Told of each pointer gesture's kind and point before the gesture is sent.
+    using Watch = std::function<void(const char* kind, int x, int y)>;
+
+    Stream(unsigned seed, OruGalleryStage& stage, int width, int height, Watch watch)
+        : _random(seed), _stage(stage), _width(width), _height(height), _watch(std::move(watch)) {}
 
     int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
     bool Chance(int percent) { return Int(1, 100) <= percent; }
@@ -37,11 +41,13 @@ public:
 
     void Click(int button) {
         int x = X(), y = Y(), m = Modifiers();
+        _watch(button == OruMouseButton::Right ? "right click" : "click", x, y);
         Viewer()->InjectMousePress(x, y, button, m);
         Viewer()->InjectMouseRelease(x, y, button, m);
     }
     void DoubleClick() {
         int x = X(), y = Y(), m = Modifiers();
+        _watch("double click", x, y);
         Viewer()->InjectMousePress(x, y, OruMouseButton::Left, m);
         Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
         Viewer()->InjectMouseDoubleClick(x, y, OruMouseButton::Left, m);
@@ -49,6 +55,7 @@ public:
     }
     void Drag() {
         int x = X(), y = Y(), m = Modifiers();
+        _watch("drag", x, y);
         Viewer()->InjectMousePress(x, y, OruMouseButton::Left, m);
         for (int i = Int(1, 6); i > 0; --i) {
             x += Int(-40, 40);
@@ -99,7 +106,21 @@ private:
     std::mt19937 _random;
     OruGalleryStage& _stage;
     int _width, _height;
+    Watch _watch;
 };
+
+// Dialogs under root still shown: menus left open, popup editors and combos.
+void CollectShown(OruCommand* root, std::vector<std::string>& shown) {
+    for (int i = 0; i < root->GetChildCount(); ++i) {
+        OruCommand* child = root->GetChildFromChildNumber(i);
+        if (auto* menu = dynamic_cast<OruDlgContextualMenu*>(child); menu && menu->IsVisible())
+            shown.push_back(std::string("menu ") + child->GetName().c_str());
+        else if (auto* dialog = dynamic_cast<OruDialog*>(child);
+                 dialog && dialog->GetVisibility() == OruDialog::Popup)
+            shown.push_back(std::string("popup ") + child->GetName().c_str());
+        CollectShown(child, shown);
+    }
+}
 
 unsigned EnvNumber(const char* name, unsigned fallback) {
     const char* text = std::getenv(name);
@@ -118,17 +139,34 @@ OruMonkey::Options OruMonkey::OptionsFor(const OruGalleryPage& page) {
     return options;
 }
 
+const std::vector<std::string>& OruMonkey::Kinds() {
+    static const std::vector<std::string> kinds = {"move", "click", "double click", "right click",
+                                                   "drag", "wheel", "key",          "leave"};
+    return kinds;
+}
+
 OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& options) {
     Report report;
     OruGalleryStage stage(options.width, options.height);
     stage.Open(page);
-    Stream s(options.seed, stage, options.width, options.height);
+    const int listenersAtOpen = stage.GetViewer()->GetEventListenerCount();
+    // A kind reaches the page when a representation lies under its point; asked until the first.
+    auto watch = [&](const char* kind, int x, int y) {
+        if (!report.reached.count(kind) && stage.GetViewer()->Pick(x, y))
+            report.reached.insert(kind);
+    };
+    Stream s(options.seed, stage, options.width, options.height, watch);
     OruRecordingRender recording;
+    int pointerX = -1, pointerY = -1; // where the last move left the pointer
     for (; report.events < options.events; ++report.events) {
         OruVizViewer* viewer = stage.GetViewer();
         int pick = s.Int(1, 100);
         if (pick <= 28) {
-            viewer->InjectMouseMove(s.X(), s.Y(), s.Modifiers());
+            const int m = s.Modifiers(), y = s.Y(), x = s.X();
+            watch("move", x, y);
+            viewer->InjectMouseMove(x, y, m);
+            pointerX = x;
+            pointerY = y;
         } else if (pick <= 42) {
             s.Click(OruMouseButton::Left);
         } else if (pick <= 48) {
@@ -139,10 +177,18 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         } else if (pick <= 65) {
             s.Drag();
         } else if (pick <= 73) {
-            viewer->InjectWheel(s.X(), s.Y(), static_cast<float>(s.Int(-3, 3)), s.Modifiers());
+            const int m = s.Modifiers();
+            const float delta = static_cast<float>(s.Int(-3, 3));
+            const int y = s.Y(), x = s.X();
+            watch("wheel", x, y);
+            viewer->InjectWheel(x, y, delta, m);
         } else if (pick <= 86) {
+            // Keys reach the views that listen while the pointer acts on them.
+            if (viewer->GetEventListenerCount() > listenersAtOpen)
+                report.reached.insert("key");
             s.Key();
         } else if (pick <= 89) {
+            watch("leave", pointerX, pointerY);
             viewer->InjectMouseLeave();
         } else if (pick <= 94) {
             recording.Clear();
@@ -161,8 +207,16 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         }
         s.Tick();
     }
+    // The user lets go: the pointer leaves and what was posted or due runs.
+    stage.GetViewer()->InjectMouseLeave();
+    OruApplication::Get().AdvanceClock(1000);
+    OruApplication::Get().RunPending();
+    CollectShown(stage.GetDialog(), report.openPopups);
+    report.tooltipsShown = OruDlgTooltip::GetShownCount();
+    report.extraListeners = stage.GetViewer()->GetEventListenerCount() - listenersAtOpen;
     recording.Clear();
     stage.GetViewer()->Draw(recording);
+    report.finalPrimitives = recording.GetCount();
     report.leftovers = stage.Close();
     return report;
 }

@@ -7,6 +7,7 @@
 
 #include "OruGalleryPage.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ public:
         int picks = 0;
         int mutations = 0;
         int menuChoices = 0;
+        // The kinds of user input (Kinds()) that reached a representation of the page: a pointer
+        // gesture that began over one, a leave from over one, a key while a view listened.
+        std::set<std::string> reached;
+        // Once the stream ended and the pointer left: what a user would still see or be held
+        // by. Menus and popups still shown, tooltips still shown, event listeners beyond those
+        // the page had when it opened (a view that still takes keys after the pointer left).
+        std::vector<std::string> openPopups;
+        int tooltipsShown = 0;
+        int extraListeners = 0;
+        // Primitives of the last redraw: a page that paints nothing any more is broken.
+        int finalPrimitives = 0;
         // What the page left alive once torn down (see OruGalleryStage::Close).
         std::vector<std::string> leftovers;
     };
@@ -30,5 +42,7 @@ public:
     // Options from ORU_MONKEY_SEED and ORU_MONKEY_EVENTS when set, else the defaults; the seed
     // is mixed with the page name so that pages get different streams.
     static Options OptionsFor(const OruGalleryPage& page);
+    // Every kind of user input the stream sends.
+    static const std::vector<std::string>& Kinds();
     static Report Run(const OruGalleryPage& page, const Options& options);
 };

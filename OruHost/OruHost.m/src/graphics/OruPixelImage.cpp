@@ -33,28 +33,86 @@ bool IsJPEG(const uint8_t* data, size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
+// libpng's classic reader: its simplified one takes untagged 16-bit samples as linear light
+// (decoding them too bright) and mishandles interlaced 16-bit files in some releases. Samples are
+// sRGB unless the file says otherwise, as in every other PNG viewer.
+struct PNGReader {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t offset = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    OruPixelImage* image = nullptr;
+    std::vector<png_bytep> rows;
+};
+
+void ReadPNGBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<PNGReader*>(png_get_io_ptr(png));
+    if (count > reader->size - reader->offset)
+        png_error(png, "truncated");
+    std::memcpy(out, reader->data + reader->offset, count);
+    reader->offset += count;
+}
+
+// Faults end the decoding quietly (a bad picture gives null); warnings are dropped.
+[[noreturn]] void QuietPNGError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void QuietPNGWarning(png_structp, png_const_charp) {}
+
+// Decodes into reader.image; false (image released) on any fault. libpng reports faults by a long
+// jump back here, so everything that must survive it lives in reader, outside this frame.
+bool ReadPNG(PNGReader& reader) {
+    if (setjmp(png_jmpbuf(reader.png))) {
+        if (reader.image)
+            reader.image->Release();
+        reader.image = nullptr;
+        return false;
+    }
+    png_set_read_fn(reader.png, &reader, ReadPNGBytes);
+    png_read_info(reader.png, reader.info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(reader.png, reader.info, &width, &height, &depth, &colour, nullptr, nullptr,
+                 nullptr);
+    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
+        !AcceptedSize(static_cast<int>(width), static_cast<int>(height)))
+        return false;
+    const bool alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 ||
+                       png_get_valid(reader.png, reader.info, PNG_INFO_tRNS) != 0;
+    png_set_expand(reader.png); // palette to RGB, low-bit grey to 8 bits, tRNS to alpha
+    png_set_scale_16(reader.png);
+    png_set_gray_to_rgb(reader.png);
+    // Output in sRGB with straight alpha; a file without gAMA is taken as sRGB already.
+    png_set_alpha_mode(reader.png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_interlace_handling(reader.png);
+    png_read_update_info(reader.png, reader.info);
+    const size_t channels = alpha ? 4 : 3;
+    if (png_get_channels(reader.png, reader.info) != channels ||
+        png_get_bit_depth(reader.png, reader.info) != 8 ||
+        png_get_rowbytes(reader.png, reader.info) != channels * width)
+        return false;
+    reader.image = new OruPixelImage(static_cast<int>(width), static_cast<int>(height),
+                                     alpha ? OruPixelImage::RGBA : OruPixelImage::RGB);
+    reader.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        reader.rows[y] = reader.image->GetPixels() + channels * width * y;
+    png_read_image(reader.png, reader.rows.data());
+    png_read_end(reader.png, nullptr);
+    reader.image->SetTransparency(alpha ? 1 : 0);
+    return true;
+}
+
 OruPixelImage* DecodePNG(const uint8_t* data, size_t size) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data, size))
+    PNGReader reader;
+    reader.data = data;
+    reader.size = size;
+    reader.png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietPNGError, QuietPNGWarning);
+    if (!reader.png)
         return nullptr;
-    int width = static_cast<int>(png.width), height = static_cast<int>(png.height);
-    if (png.width > 0x7FFFFFFF || png.height > 0x7FFFFFFF || !AcceptedSize(width, height)) {
-        png_image_free(&png);
-        return nullptr;
-    }
-    bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    auto* image =
-        new OruPixelImage(width, height, alpha ? OruPixelImage::RGBA : OruPixelImage::RGB);
-    if (!png_image_finish_read(&png, nullptr, image->GetPixels(), 0, nullptr)) {
-        png_image_free(&png);
-        image->Release();
-        return nullptr;
-    }
-    image->SetTransparency(alpha ? 1 : 0);
-    return image;
+    reader.info = png_create_info_struct(reader.png);
+    bool ok = reader.info && ReadPNG(reader);
+    png_destroy_read_struct(&reader.png, &reader.info, nullptr);
+    return ok ? reader.image : nullptr;
 }
 
 OruPixelImage* DecodeJPEG(const uint8_t* data, size_t size) {

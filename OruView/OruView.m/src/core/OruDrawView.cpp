@@ -2,9 +2,6 @@
 #include "OruDrawViewEditor.h"
 #include "OruDrawViewInput.h"
 #include "OruDrawViewPrimitive.h"
-#include "OruGetStaticIcon.h"
-#include "OruPixelTint.h"
-#include "OruTextCrop.h"
 #include "OruTextMetrics.h"
 #include "OruViewHosting.h"
 
@@ -20,12 +17,13 @@
 #include "OruIAfrViewTooltipModel.h"
 #include "OruMathVectorf.h"
 #include "OruPickRender.h"
-#include "OruPixelImage.h"
 #include "OruRender.h"
 #include "OruVidWidget.h"
 #include "OruVizViewer.h"
 
-#include <algorithm>
+#include "OruBaseUnknown_WR.h"
+#include "OruDynHashTable.h"
+
 #include <cstdio>
 
 ORU_IMPLEMENT_CLASS(OruDrawView, OruViewBase, ORUVIEW_FRAMEWORK);
@@ -36,32 +34,62 @@ ORU_DECLARE_DELEGATION(OruDrawView, OruIAfrViewTooltipModel,
 namespace {
 // Views in a widget adaptor keep y downwards in model units unless this is set; read at load.
 const bool kAdaptorYInvert = OruGetEnv("VID_OruViewYInvert") != nullptr;
+// The viewpoint priority of views with StyleHighPriority (and of the compass).
+constexpr int kHighPriority = 14;
 
 } // namespace
+
+// Everything the view keeps besides what it draws with.
+struct OruDrawView::State {
+    // The viewer, held weakly; viewerSeen is its identity only, compared with a dying publisher.
+    OruBaseUnknown_WR viewerRef;
+    OruVizViewer* viewerSeen = nullptr;
+    OruVar<OruGraphicWindow> support; // the viewer's window while attached
+    int destroyedCallback = 0, backgroundCallback = 0, resizeCallback = 0;
+    int backgroundChanged = 0; // set by the viewer's background-change event
+    // Hosting in a widget: the adaptor's inner object answering OruIVidViewAdaptor, the father
+    // answering OruIViewContainer, and the adaptor or container control, for its palette.
+    int hostedInAdaptor = 0;
+    OruBaseUnknown_WR adaptorRef, containerRef, hostWidget;
+    // The viewpoint, its clipped viewport and the two representations with their primitives.
+    OruVar<Oru2DViewpoint> viewpoint;
+    OruVar<Oru2DViewport> viewport;
+    OruVar<OruDrawViewPrimitive> mainPrimitive, highlightPrimitive;
+    OruVar<Oru2DCustomRep> mainRep, highlightRep;
+    std::unique_ptr<OruDrawViewInput> input;
+    OruVar<OruDrawViewEditor> directManipulationEditor;
+    // Identities of the objects to draw in the next highlight pass.
+    OruDynHashTable highlightSet;
+    HighlightManagement highlightManagement = LocalHighlight;
+};
 
 // Construction and destruction -------------------------------------------------------------------
 
 OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
-    : OruViewBase(father, name, style) {
-    _viewpoint = OruAdopt(new Oru2DViewpoint);
-    _mainPrimitive = OruAdopt(new OruDrawViewPrimitive(this, OruDrawViewPrimitive::Main));
-    _highlightPrimitive = OruAdopt(new OruDrawViewPrimitive(this, OruDrawViewPrimitive::Highlight));
-    _mainRep = OruAdopt(Oru2DCustomRep::CreateRep(_mainPrimitive));
-    _highlightRep = OruAdopt(Oru2DCustomRep::CreateRep(_highlightPrimitive));
+    : OruViewBase(father, name, style), _state(std::make_unique<State>()) {
+    _state->viewpoint = OruAdopt(new Oru2DViewpoint);
+    _state->mainPrimitive = OruAdopt(new OruDrawViewPrimitive(this, OruDrawViewPrimitive::Main));
+    _state->highlightPrimitive =
+        OruAdopt(new OruDrawViewPrimitive(this, OruDrawViewPrimitive::Highlight));
+    _state->mainRep = OruAdopt(Oru2DCustomRep::CreateRep(_state->mainPrimitive));
+    _state->highlightRep = OruAdopt(Oru2DCustomRep::CreateRep(_state->highlightPrimitive));
 
     if (OruCommand* adaptorControl = OruViewHosting::FindFatherOfClass(this, "OruVidViewAdaptor")) {
         if (OruBaseUnknown* inner = OruViewHosting::FindAdaptorInterface(adaptorControl)) {
-            _adaptorRef = inner;
-            _hostWidget = adaptorControl;
-            _hostedInAdaptor = 1;
+            _state->adaptorRef = inner;
+            _state->hostWidget = adaptorControl;
+            _state->hostedInAdaptor = 1;
+            Space space = GetSpace();
+            space.yFlipped = kAdaptorYInvert;
+            SetSpace(space);
             GetVidViewAdaptor()->SetView(this);
         }
     }
     if (OruCommand* container = OruViewHosting::FindFatherOfClass(this, "OruVidViewContainer")) {
         if (OruIViewContainer_var(container)) {
-            _containerRef = container;
-            if (!_hostedInAdaptor)
-                _hostWidget = container;
+            _state->containerRef = container;
+            if (!_state->hostedInAdaptor)
+                _state->hostWidget = container;
         }
     }
 
@@ -70,21 +98,21 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
         viewer = OruViewHosting::FindFrameViewer(father, this);
 
     if (HasStyle(StyleHighPriority) || GetName().Search("PLMCompass") >= 0)
-        _viewpoint->SetPriority(HighPriority);
+        _state->viewpoint->SetPriority(kHighPriority);
 
     // The representations are placed before the viewer is taken, so that its first resize frames
     // the viewpoint on them. The highlight one lies on top and draws only a pending highlight.
-    if (_hostedInAdaptor) {
+    if (_state->hostedInAdaptor) {
         OruIVidViewAdaptor_var adaptor = GetVidViewAdaptor();
-        adaptor->AddRep(_mainRep);
-        adaptor->AddRep(_highlightRep);
+        adaptor->AddRep(_state->mainRep);
+        adaptor->AddRep(_state->highlightRep);
     } else {
-        _viewpoint->AddRep(_mainRep);
-        _viewpoint->AddOnTopRep(_highlightRep);
+        _state->viewpoint->AddRep(_state->mainRep);
+        _state->viewpoint->AddOnTopRep(_state->highlightRep);
     }
     SetViewer(viewer);
 
-    _input = std::make_unique<OruDrawViewInput>(this, _mainRep);
+    _state->input = std::make_unique<OruDrawViewInput>(this, _state->mainRep);
     AddAnalyseNotificationCB(this, GetUpdateHighlightNotification(),
                              [this](OruCommand*, OruCommand*, OruNotification*, void*) {
                                  DrawHighlight();
@@ -96,49 +124,50 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
 
 OruDrawView::~OruDrawView() {
     EndDirectManipulation();
-    _clipStack.clear();
-    _viewport = nullptr;
-    if (_input)
-        _input->DestroyManipulator();
+    ClearClipping();
+    _state->viewport = nullptr;
+    if (_state->input)
+        _state->input->DestroyManipulator();
     if (OruIVidViewAdaptor_var adaptor = GetVidViewAdaptor())
         adaptor->SetView(nullptr);
-    _viewpoint->RemoveRep(_mainRep);
-    _viewpoint->RemoveOnTopRep(_highlightRep);
+    _state->viewpoint->RemoveRep(_state->mainRep);
+    _state->viewpoint->RemoveOnTopRep(_state->highlightRep);
     // A late draw or pick through a representation somebody still holds does nothing.
-    _mainPrimitive->Detach();
-    _highlightPrimitive->Detach();
-    _mainRep = nullptr;
-    _highlightRep = nullptr;
+    _state->mainPrimitive->Detach();
+    _state->highlightPrimitive->Detach();
+    _state->mainRep = nullptr;
+    _state->highlightRep = nullptr;
     DetachFromViewer();
-    _viewpoint = nullptr;
-    _input.reset();
+    _state->viewpoint = nullptr;
+    _state->input.reset();
 }
 
 // Viewer -----------------------------------------------------------------------------------------
 
-OruVizViewer* OruDrawView::GetViewer() const { return _viewerRef.As<OruVizViewer>(); }
+OruVizViewer* OruDrawView::GetViewer() const { return _state->viewerRef.As<OruVizViewer>(); }
 
 void OruDrawView::SetViewer(OruVizViewer* viewer) {
-    if (viewer == _viewerSeen)
+    if (viewer == _state->viewerSeen)
         return;
-    const bool hadViewer = _viewerSeen != nullptr;
+    const bool hadViewer = _state->viewerSeen != nullptr;
     DetachFromViewer();
     if (viewer) {
-        _viewerRef = viewer;
-        _viewerSeen = viewer;
-        _support = viewer->GetSupport();
-        viewer->AddViewpoint(_viewpoint);
-        _destroyedCallback = AddCallback(
+        _state->viewerRef = viewer;
+        _state->viewerSeen = viewer;
+        _state->support = viewer->GetSupport();
+        viewer->AddViewpoint(_state->viewpoint);
+        _state->destroyedCallback = AddCallback(
             viewer, OruVizViewer::VIEWER_DESTROYED, [this](const OruCallbackInfo& info) {
                 // The weak reference reads empty already: compare the publisher.
-                if (info.publisher == static_cast<OruCallbackManager*>(_viewerSeen))
+                if (info.publisher == static_cast<OruCallbackManager*>(_state->viewerSeen))
                     SetViewer(nullptr);
             });
-        _backgroundCallback =
+        _state->backgroundCallback =
             AddCallback(viewer, OruVizViewer::VIEWER_BACKGROUND_CHANGED,
-                        [this](const OruCallbackInfo&) { _backgroundChanged = 1; });
-        _resizeCallback = AddCallback(_support, OruGraphicWindow::GRAPHICWINDOW_RESIZE,
-                                      [this](const OruCallbackInfo&) { WindowResized(); });
+                        [this](const OruCallbackInfo&) { _state->backgroundChanged = 1; });
+        _state->resizeCallback =
+            AddCallback(_state->support, OruGraphicWindow::GRAPHICWINDOW_RESIZE,
+                        [this](const OruCallbackInfo&) { WindowResized(); });
         WindowResized();
     }
     for (int i = 0; i < GetChildCount(); ++i)
@@ -148,27 +177,27 @@ void OruDrawView::SetViewer(OruVizViewer* viewer) {
         return;
     if (!hadViewer)
         SetTextSize(GetDefaultTextSize());
-    if (_directManipulationEditor) {
-        _directManipulationEditor->InstallOn(viewer);
-        SetTextSize(_directManipulationEditor->GetTextSize());
+    if (_state->directManipulationEditor) {
+        _state->directManipulationEditor->InstallOn(viewer);
+        SetTextSize(_state->directManipulationEditor->GetTextSize());
     }
 }
 
 void OruDrawView::DetachFromViewer() {
-    if (_input)
-        _input->LeaveViewer();
+    if (_state->input)
+        _state->input->LeaveViewer();
     // While the viewer is being destroyed only this pointer still reaches it.
-    if (_viewerSeen) {
-        _viewerSeen->RemoveViewpoint(_viewpoint);
-        RemoveCallback(_viewerSeen, _destroyedCallback);
-        RemoveCallback(_viewerSeen, _backgroundCallback);
+    if (_state->viewerSeen) {
+        _state->viewerSeen->RemoveViewpoint(_state->viewpoint);
+        RemoveCallback(_state->viewerSeen, _state->destroyedCallback);
+        RemoveCallback(_state->viewerSeen, _state->backgroundCallback);
     }
-    if (_support)
-        RemoveCallback(_support, _resizeCallback);
-    _destroyedCallback = _backgroundCallback = _resizeCallback = 0;
-    _support = nullptr;
-    _viewerRef.Reset();
-    _viewerSeen = nullptr;
+    if (_state->support)
+        RemoveCallback(_state->support, _state->resizeCallback);
+    _state->destroyedCallback = _state->backgroundCallback = _state->resizeCallback = 0;
+    _state->support = nullptr;
+    _state->viewerRef.Reset();
+    _state->viewerSeen = nullptr;
 }
 
 void OruDrawView::Reparent(OruCommand* newFather) {
@@ -187,7 +216,8 @@ void OruDrawView::Reparent(OruCommand* newFather) {
 
 void OruDrawView::WindowResized() {
     OruVizViewer* viewer = GetViewer();
-    if (!viewer || dynamic_cast<OruViewBase*>(GetFather()) || _hostedInAdaptor || !!_containerRef)
+    if (!viewer || dynamic_cast<OruViewBase*>(GetFather()) || _state->hostedInAdaptor ||
+        !!_state->containerRef)
         return;
     int width = 0, height = 0;
     viewer->GetGraphicSize(width, height);
@@ -197,19 +227,23 @@ void OruDrawView::WindowResized() {
 void OruDrawView::OnResized() {
     int x = 0, y = 0, width = 0, height = 0;
     GetPosition(x, y, width, height);
-    _baseClip = ClipRect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    SetBaseClip(static_cast<float>(width), static_cast<float>(height));
     if (OruVizViewer* viewer = GetViewer()) {
         int viewerWidth = 0, viewerHeight = 0;
         viewer->GetGraphicSize(viewerWidth, viewerHeight);
-        _scale = viewer->GetSupport()->GetScaleFactor();
-        if (_hostedInAdaptor && !kAdaptorYInvert)
-            _mainRep->SetBoundingElement(Oru2DBoundingBox(0, width * _scale, 0, height));
+        Space space = GetSpace();
+        space.scale = viewer->GetSupport()->GetScaleFactor();
+        space.top = static_cast<float>(viewerHeight - y);
+        space.yFlipped = !_state->hostedInAdaptor || kAdaptorYInvert;
+        SetSpace(space);
+        const float scale = space.scale;
+        if (!space.yFlipped)
+            _state->mainRep->SetBoundingElement(Oru2DBoundingBox(0, width * scale, 0, height));
         else
-            _mainRep->SetBoundingElement(Oru2DBoundingBox(-x * _scale, (viewerWidth - x) * _scale,
-                                                          0, static_cast<float>(viewerHeight)));
-        _top = static_cast<float>(viewerHeight - y);
-        _viewpoint->Reframe(); // one model unit per scaled pixel
-        ApplyClipping();
+            _state->mainRep->SetBoundingElement(Oru2DBoundingBox(
+                -x * scale, (viewerWidth - x) * scale, 0, static_cast<float>(viewerHeight)));
+        _state->viewpoint->Reframe(); // one model unit per scaled pixel
+        OnClippingChanged();
     }
     OnAfterResized();
 }
@@ -234,23 +268,19 @@ void OruDrawView::SetVisibility(int visibility) {
 
 // Coordinates ------------------------------------------------------------------------------------
 
-bool OruDrawView::IsYFlipped() const { return !_hostedInAdaptor || kAdaptorYInvert; }
-
 void OruDrawView::ToModel(float x, float y, float& modelX, float& modelY) const {
-    modelX = _scale * x;
-    modelY = IsYFlipped() ? _top - y : y;
+    GetSpace().ToModel(x, y, modelX, modelY);
 }
 
 void OruDrawView::FromModel(float modelX, float modelY, float& x, float& y) const {
-    x = modelX / (_scale > 0 ? _scale : 1.0f);
-    y = IsYFlipped() ? _top - modelY : modelY;
+    GetSpace().FromModel(modelX, modelY, x, y);
 }
 
 bool OruDrawView::PixelToView(float px, float py, float& x, float& y) const {
     OruVizViewer* viewer = GetViewer();
     if (!viewer)
         return false;
-    if (_hostedInAdaptor) {
+    if (_state->hostedInAdaptor) {
         OruMathVectorf origin;
         if (OruIVidViewAdaptor_var adaptor = GetVidViewAdaptor())
             adaptor->GetTranslation(origin);
@@ -261,8 +291,8 @@ bool OruDrawView::PixelToView(float px, float py, float& x, float& y) const {
     int width = 0, height = 0;
     viewer->GetGraphicSize(width, height);
     float modelX = 0, modelY = 0;
-    _viewpoint->ComputeModelFromPixel(px, py, modelX, modelY, width, height,
-                                      viewer->GetMMInSupportUnit(), _scale);
+    _state->viewpoint->ComputeModelFromPixel(px, py, modelX, modelY, width, height,
+                                             viewer->GetMMInSupportUnit(), GetSpace().scale);
     FromModel(modelX, modelY, x, y);
     return true;
 }
@@ -280,47 +310,25 @@ HRESULT OruDrawView::GetMousePosition(float& x, float& y) {
     return S_OK;
 }
 
-Oru2DViewpoint* OruDrawView::GetViewpoint() const { return _viewpoint; }
-bool OruDrawView::HasPointerInside() const { return _input && _input->IsPointerInside(); }
+Oru2DViewpoint* OruDrawView::GetViewpoint() const { return _state->viewpoint; }
+OruDrawViewInput* OruDrawView::Input() const { return _state->input.get(); }
+bool OruDrawView::HasPointerInside() const {
+    return _state->input && _state->input->IsPointerInside();
+}
 
 // Clipping ---------------------------------------------------------------------------------------
 
-void OruDrawView::SetClipping(float xmin, float ymin, float xmax, float ymax) {
-    _clipStack.push_back(ClipRect{xmin, ymin, xmax, ymax});
-    ApplyClipping();
-}
-
-void OruDrawView::UnsetClipping() {
-    if (_clipStack.empty())
-        return;
-    _clipStack.pop_back();
-    ApplyClipping();
-}
-
-void OruDrawView::GetEffectiveClipping(float& xmin, float& ymin, float& xmax, float& ymax) const {
-    ClipRect clip = _baseClip;
-    for (const ClipRect& c : _clipStack) {
-        clip.xmin = std::max(clip.xmin, c.xmin);
-        clip.ymin = std::max(clip.ymin, c.ymin);
-        clip.xmax = std::min(clip.xmax, c.xmax);
-        clip.ymax = std::min(clip.ymax, c.ymax);
-    }
-    xmin = clip.xmin;
-    ymin = clip.ymin;
-    xmax = clip.xmax;
-    ymax = clip.ymax;
-}
-
-void OruDrawView::ApplyClipping() {
+void OruDrawView::OnClippingChanged() {
     float xmin, ymin, xmax, ymax;
     GetEffectiveClipping(xmin, ymin, xmax, ymax);
+    const float scale = GetSpace().scale;
     float y0 = 0, y1 = 0, unused = 0;
     ToModel(0, ymax, unused, y0);
     ToModel(0, ymin, unused, y1);
-    _viewport = OruAdopt(_viewpoint->CreateClippedViewport(
-        OruMathPoint2Df(xmin * _scale - 0.5f, y0), OruMathPoint2Df(xmax * _scale + 0.5f, y1), 1));
-    if (_render)
-        _render->SetViewport(_viewport);
+    _state->viewport = OruAdopt(_state->viewpoint->CreateClippedViewport(
+        OruMathPoint2Df(xmin * scale - 0.5f, y0), OruMathPoint2Df(xmax * scale + 0.5f, y1), 1));
+    if (OruRender* render = GetRender())
+        render->SetViewport(_state->viewport);
 }
 
 // Passes -----------------------------------------------------------------------------------------
@@ -337,21 +345,17 @@ bool OruDrawView::IsShown() {
     return true;
 }
 
-bool OruDrawView::IsPickPass() const { return _render && _render->AsPickRender(); }
-
 // The view's state while a pass runs: the render, its clip, the attributes it started with.
 struct OruDrawView::PassScope {
     PassScope(OruDrawView& view, OruRender& render, int highlight)
         : _view(view), _render(render), _attributes(render.GetCurrentAttributes()),
           _viewport(render.GetViewport()) {
-        _view._render = &render;
-        _view._currentGas = _attributes;
-        _view._highlightPass = highlight;
-        _view.ApplyClipping();
+        OruVizViewer* viewer = view.GetViewer();
+        _view.BeginPass(render, highlight, viewer && viewer->GetAntiAliasingMode());
+        _view.OnClippingChanged();
     }
     ~PassScope() {
-        _view._render = nullptr;
-        _view._highlightPass = 0;
+        _view.EndPass();
         _render.SetCurrentAttributes(_attributes);
         _render.SetViewport(_viewport);
     }
@@ -371,10 +375,10 @@ void OruDrawView::RunPaintPass(OruRender& render) {
     Update();
     PassScope pass(*this, render, 0);
     if (OruDrawRender* draw = render.AsDrawRender()) {
-        GetColor(0, 0.25f, _backgroundGas);
-        _textGas.SetAttributeByte(OruGraphicAttributeSet::Text);
-        _selectionGas.SetAttributeByte(OruGraphicAttributeSet::Selection);
-        _spareGas.SetAttributeByte(OruGraphicAttributeSet::Light);
+        GetColor(0, 0.25f, BackgroundGas());
+        TextGas().SetAttributeByte(OruGraphicAttributeSet::Text);
+        SelectionGas().SetAttributeByte(OruGraphicAttributeSet::Selection);
+        SpareGas().SetAttributeByte(OruGraphicAttributeSet::Light);
         draw->SetDimensionAsPixel(1);
         Paint();
         draw->SetDimensionAsPixel(0);
@@ -391,7 +395,7 @@ void OruDrawView::RunPaintPass(OruRender& render) {
 
 void OruDrawView::RunHighlightPass(OruRender& render) {
     OruDrawRender* draw = render.AsDrawRender();
-    if (!draw || _highlightSet.Size() == 0 || !IsShown())
+    if (!draw || _state->highlightSet.Size() == 0 || !IsShown())
         return;
     Update();
     {
@@ -401,7 +405,7 @@ void OruDrawView::RunHighlightPass(OruRender& render) {
         draw->SetDimensionAsPixel(0);
     }
     // Drawn once: the next redraw paints the view plainly again.
-    _highlightSet.RemoveAll();
+    _state->highlightSet.RemoveAll();
 }
 
 void OruDrawView::Paint() {}
@@ -411,29 +415,29 @@ void OruDrawView::PaintForHighlight() {}
 // Highlight --------------------------------------------------------------------------------------
 
 void OruDrawView::UpdateHightlight(OruBaseUnknown* object) {
-    if (_highlightManagement != LocalHighlight) {
+    if (_state->highlightManagement != LocalHighlight) {
         if (OruVizViewer* viewer = GetViewer())
             viewer->Draw();
         return;
     }
     if (OruBaseUnknown* identity = GetStablePointer(object))
-        _highlightSet.Insert(identity);
+        _state->highlightSet.Insert(identity);
     PostNotification(this, GetUpdateHighlightNotification());
 }
 
 int OruDrawView::IsDrawHighlight(const OruBaseUnknown_var& object) {
     OruBaseUnknown* identity = GetStablePointer(object.Get());
-    return identity && _highlightSet.Locate(identity) ? 1 : 0;
+    return identity && _state->highlightSet.Locate(identity) ? 1 : 0;
 }
 
 // The host redraws later, so the set stays until the highlight pass has drawn it (the pass empties
 // it); drawing it right here and emptying it at once would show nothing.
 void OruDrawView::DrawHighlight() {
-    if (_highlightSet.Size() == 0)
+    if (_state->highlightSet.Size() == 0)
         return;
     OruVizViewer* viewer = GetViewer();
     if (!viewer) {
-        _highlightSet.RemoveAll();
+        _state->highlightSet.RemoveAll();
         return;
     }
     viewer->Draw();
@@ -446,11 +450,11 @@ OruNotification* OruDrawView::GetUpdateHighlightNotification() {
 // Listener entry points --------------------------------------------------------------------------
 
 unsigned OruDrawView::DeviceAction(OruNotification* notification) {
-    return _input ? _input->DeviceAction(notification) : 1;
+    return _state->input ? _state->input->DeviceAction(notification) : 1;
 }
 
 unsigned OruDrawView::KeyboardAction(OruKeybdEvent* event) {
-    return _input ? _input->KeyboardAction(event) : 1;
+    return _state->input ? _state->input->KeyboardAction(event) : 1;
 }
 
 // Host services ----------------------------------------------------------------------------------
@@ -460,7 +464,7 @@ float OruDrawView::GetViewerDensity() const {
     return viewer ? viewer->GetSupport()->GetDensity() : 1.0f;
 }
 
-OruCharacterFont* OruDrawView::GetFont() const {
+OruCharacterFont* OruDrawView::TextFont() const {
     OruVizViewer* viewer = GetViewer();
     return viewer ? viewer->GetFont() : nullptr;
 }
@@ -473,16 +477,26 @@ OruDeviceEvent* OruDrawView::GetDeviceEvent() const {
 }
 
 OruIVidViewAdaptor_var OruDrawView::GetVidViewAdaptor() const {
-    return OruIVidViewAdaptor_var(_adaptorRef.Get());
+    return OruIVidViewAdaptor_var(_state->adaptorRef.Get());
 }
 
 OruIViewContainer_var OruDrawView::GetViewContainer() const {
-    return OruIViewContainer_var(_containerRef.Get());
+    return OruIViewContainer_var(_state->containerRef.Get());
+}
+
+int OruDrawView::GetVIDAdaptorFlag() const { return _state->hostedInAdaptor; }
+
+void OruDrawView::SetHighlightManagement(HighlightManagement mode) {
+    _state->highlightManagement = mode;
+}
+
+OruDrawView::HighlightManagement OruDrawView::GetHighlightManagement() const {
+    return _state->highlightManagement;
 }
 
 void OruDrawView::GetColor(float mix, float transparency, OruGraphicAttributeSet& out) {
     float c1[3] = {0, 0, 0}, c2[3] = {0, 0, 0};
-    auto* widget = _hostWidget.As<OruVidWidget>();
+    auto* widget = _state->hostWidget.As<OruVidWidget>();
     if (!widget || widget->GetPaletteColor(1, c1[0], c1[1], c1[2]) != S_OK ||
         widget->GetPaletteColor(2, c2[0], c2[1], c2[2]) != S_OK) {
         OruVizViewer* viewer = GetViewer();
@@ -500,16 +514,17 @@ void OruDrawView::GetColor(float mix, float transparency, OruGraphicAttributeSet
     out.SetTransparencyFlag(alpha < 255 ? 1 : 0);
 }
 
-int OruDrawView::IsDarkBackground() const {
-    int r = 0, g = 0, b = 0, a = 0;
-    _backgroundGas.GetColor(r, g, b, a);
-    return r + g + b < 385 ? 1 : 0;
-}
-
 OruUnicodeString OruDrawView::GetTooltip() { return OruUnicodeString(); }
 OruString OruDrawView::GetTooltipIconName() { return OruString(); }
 OruUnicodeString OruDrawView::GetTooltipLink(OruCommand*) { return OruUnicodeString(); }
 OruCommand* OruDrawView::GetCurrentWidget(OruNotification*&) { return nullptr; }
+
+// Texts ------------------------------------------------------------------------------------------
+
+// Records replay on other machines: they use the smallest entry, whatever the font.
+bool OruDrawView::TextsFollowARecord() const { return IsCapture() || IsReplay(); }
+
+void OruDrawView::OnTextSizeChanged() { Invalidate(); }
 
 // Direct manipulation ----------------------------------------------------------------------------
 
@@ -522,229 +537,26 @@ OruDrawViewEditor* OruDrawView::CreateDirectManipulationEditor() {
 }
 
 HRESULT OruDrawView::SetDirectManipulationMode(int on) {
-    if (!GetViewer() || (!on && !_directManipulationEditor))
+    if (!GetViewer() || (!on && !_state->directManipulationEditor))
         return E_FAIL;
-    if (!_directManipulationEditor) {
+    if (!_state->directManipulationEditor) {
         OruDrawViewEditor* editor = CreateDirectManipulationEditor();
         if (!editor)
             return E_FAIL;
         // The editor's creation reference goes with its delayed destruction; this handle is ours.
-        _directManipulationEditor = editor;
+        _state->directManipulationEditor = editor;
         editor->Attach(this);
     }
-    return _directManipulationEditor->SwitchOn(on);
+    return _state->directManipulationEditor->SwitchOn(on);
 }
 
 void OruDrawView::EndDirectManipulation() {
-    if (!_directManipulationEditor)
+    if (!_state->directManipulationEditor)
         return;
-    OruDrawViewEditor_var editor = _directManipulationEditor;
-    _directManipulationEditor = nullptr;
+    OruDrawViewEditor_var editor = _state->directManipulationEditor;
+    _state->directManipulationEditor = nullptr;
     if (GetViewer()) // not while the viewer itself is going
         editor->SwitchOn(0);
     editor->Attach(nullptr);
     editor->RequestDelayedDestruction();
 }
-
-// Drawing primitives -----------------------------------------------------------------------------
-
-namespace {
-// Lines and outlines fall on pixel centres; fills cover whole pixels.
-constexpr float kPixelCentre = 0.5f;
-constexpr int kMaxPoints = 511;
-} // namespace
-
-void OruDrawView::SetGAS(const OruGraphicAttributeSet& attributes) {
-    _currentGas = attributes;
-    if (_render)
-        _render->SetCurrentAttributes(attributes);
-}
-
-std::vector<float> OruDrawView::ToModelPoints(const float* points, int n, float offsetX,
-                                              float offsetY) const {
-    std::vector<float> model(static_cast<size_t>(2 * n));
-    for (int i = 0; i < n; ++i)
-        ToModel(points[2 * i] + offsetX, points[2 * i + 1] + offsetY, model[2 * i],
-                model[2 * i + 1]);
-    return model;
-}
-
-void OruDrawView::DrawRect(float x, float y, float w, float h) {
-    if (!_render)
-        return;
-    OruVizViewer* viewer = GetViewer();
-    if (viewer && viewer->GetAntiAliasingMode()) {
-        // Smoothed one-pixel lines would blur: two-pixel bands in the colour, fully opaque.
-        const OruGraphicAttributeSet previous = _render->GetCurrentAttributes();
-        OruGraphicAttributeSet opaque = previous;
-        int r = 0, g = 0, b = 0, a = 0;
-        opaque.GetColor(r, g, b, a);
-        opaque.SetColor(r, g, b, 255);
-        opaque.SetTransparencyFlag(0);
-        SetGAS(opaque);
-        FillRect(x, y, w + 1, 2);
-        FillRect(x, y + h - 1, w + 1, 2);
-        FillRect(x, y + 1, 2, h - 1);
-        FillRect(x + w - 1, y + 1, 2, h - 1);
-        SetGAS(previous);
-        return;
-    }
-    const float corners[] = {x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1};
-    std::vector<float> model = ToModelPoints(corners, 4, kPixelCentre, kPixelCentre);
-    _render->DrawPolyline(model.data(), 4, 1);
-}
-
-void OruDrawView::FillRect(float x, float y, float w, float h) {
-    if (!_render)
-        return;
-    const float corners[] = {x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1};
-    std::vector<float> model = ToModelPoints(corners, 4, 0, 0);
-    _render->FillPolygon(model.data(), 4);
-}
-
-void OruDrawView::DrawLines(const float* points, int n) {
-    if (!_render || !points || n < 2 || n > kMaxPoints)
-        return;
-    std::vector<float> model = ToModelPoints(points, n, 0, kPixelCentre);
-    _render->DrawPolyline(model.data(), n, 0);
-}
-
-void OruDrawView::FillPolygon(const float* points, int n) {
-    if (!_render || !points || n < 2 || n > kMaxPoints)
-        return;
-    std::vector<float> model = ToModelPoints(points, n, 0, 0);
-    _render->FillPolygon(model.data(), n);
-}
-
-void OruDrawView::DrawTextW(float x, float y, const OruUnicodeString& text, float size) {
-    OruCharacterFont* font = GetFont();
-    float ascent = 0, descent = 0;
-    if (!_render || !font || text.IsEmpty() ||
-        font->GetEntry(GetTextFontIndex(size), ascent, descent) != S_OK)
-        return;
-    float modelX = 0, modelY = 0;
-    ToModel(x, y, modelX, modelY);
-    float ratio = _render->GetPixelFromModelRatio();
-    if (ratio == 0)
-        ratio = _render->GetPixelFromModelRatio(modelX, modelY);
-    _render->DrawText(modelX, modelY, text, OruAnchor::UpperLeft, (ascent + descent) * ratio);
-}
-
-void OruDrawView::DrawImage(float x, float y, OruPixelImage* image, float offset) {
-    if (!_render || !image)
-        return;
-    float modelX = 0, modelY = 0;
-    ToModel(x - offset, y + image->GetHeight() - offset, modelX, modelY);
-    _render->DrawImage(modelX, modelY, image, OruAnchor::LowerLeft);
-}
-
-void OruDrawView::DrawArrow(float x, float y, float size, int direction) {
-    const float s = size - 1;
-    const float a = 0.2f * s, b = 0.8f * s, c = 0.5f * s;
-    const float triangles[4][6] = {
-        {x + a, y + c, x + b, y + a, x + b, y + b}, // left
-        {x + a, y + a, x + a, y + b, x + b, y + c}, // right
-        {x + c, y + a, x + a, y + b, x + b, y + b}, // up
-        {x + a, y + a, x + b, y + a, x + c, y + b}, // down
-    };
-    if (direction >= 0 && direction < 4)
-        FillPolygon(triangles[direction], 3);
-}
-
-void OruDrawView::DrawButton(float x, float y, float w, float h, const OruGraphicAttributeSet& face,
-                             const OruGraphicAttributeSet& light,
-                             const OruGraphicAttributeSet& shadow) {
-    SetGAS(face);
-    FillRect(x, y, w, h);
-    const float left = x, top = y, right = x + w - 1, bottom = y + h - 1;
-    const float lit[] = {left, bottom, left, top, right, top};
-    SetGAS(light);
-    DrawLines(lit, 3);
-    const float shaded[] = {left + 1, bottom, right, bottom, right, top + 1};
-    SetGAS(shadow);
-    DrawLines(shaded, 3);
-}
-
-void OruDrawView::DrawLabel(const OruUnicodeString& text, const OruUnicodeString& iconName,
-                            int framed, int selected, int pressed, float x, float y, float w,
-                            float h) {
-    if (!_render)
-        return;
-    if (IsPickPass()) {
-        FillRect(x, y, w, h);
-        return;
-    }
-    if (!_highlightPass || selected) {
-        const float textHeight = GetTextSize();
-        OruPixelImage* icon = iconName.IsEmpty()
-                                  ? nullptr
-                                  : OruGetStaticIcon(iconName, static_cast<int>(textHeight), 1.0f);
-        const float iconSpace = icon ? icon->GetWidth() + 4.0f : 2.0f;
-        if (selected) {
-            SetGAS(_selectionGas);
-            FillRect(x, y, w, h);
-        } else if (pressed) {
-            const uint32_t word = OruGraphicAttributeSet::DefaultAttributeWord & 0x00FFFFFFu;
-            const OruGraphicAttributeSet face(word | 0xF8000000u, 255);
-            const OruGraphicAttributeSet shadow(word | 0xF9000000u, 255);
-            DrawButton(x, y, w, h, face, _spareGas, shadow);
-        } else {
-            SetGAS(_backgroundGas);
-            FillRect(x, y, w, h);
-        }
-        SetGAS(_textGas);
-        DrawTextW(x + iconSpace, y + (h - textHeight) / 2,
-                  CropString(text, _fontIndex, w - iconSpace - 6));
-        if (icon)
-            DrawImage(x + 2, y + (h - icon->GetHeight()) / 2, icon, 0.5f);
-    }
-    SetGAS(framed ? _selectionGas : _backgroundGas);
-    DrawRect(x, y, w, h);
-}
-
-// Texts ------------------------------------------------------------------------------------------
-
-void OruDrawView::SetTextSize(float size) {
-    _fontIndex = OruTextMetrics(GetFont()).BestEntry(size);
-    Invalidate();
-}
-
-int OruDrawView::GetTextFontIndex(float size) const {
-    return size == 0 ? _fontIndex : OruTextMetrics(GetFont()).BestEntry(size);
-}
-
-float OruDrawView::GetTextSize() const { return OruTextMetrics(GetFont()).EntrySize(_fontIndex); }
-
-float OruDrawView::GetDefaultTextSize() const {
-    OruCharacterFont* font = GetFont();
-    const OruTextMetrics metrics(font);
-    if (!font)
-        return 1.0f;
-    // Records replay on other machines: they use the smallest entry, whatever the font.
-    if (IsCapture() || IsReplay())
-        return metrics.EntrySize(0);
-    return metrics.EntrySize(font->GetFontIndex(font->GetDefaultHeight()));
-}
-
-float OruDrawView::GetTextWidth(const OruUnicodeString& text, float size) const {
-    return OruTextMetrics(GetFont()).Width(text, GetTextFontIndex(size));
-}
-
-OruUnicodeString OruDrawView::CropString(const OruUnicodeString& text, int maxChars) {
-    return OruTextCrop::ToChars(text, maxChars);
-}
-
-OruUnicodeString OruDrawView::CropString(const OruUnicodeString& text, int fontIndex,
-                                         float width) const {
-    return OruTextMetrics(GetFont()).Crop(text, fontIndex, width);
-}
-
-// Images -----------------------------------------------------------------------------------------
-
-void OruDrawView::ColorizeImage(OruPixelImage* image, const OruGraphicAttributeSet& attributes) {
-    int r = 0, g = 0, b = 0, a = 0;
-    attributes.GetColor(r, g, b, a);
-    OruPixelTint::Multiply(image, r, g, b);
-}
-
-void OruDrawView::InvertImage(OruPixelImage* image) { OruPixelTint::Invert(image); }

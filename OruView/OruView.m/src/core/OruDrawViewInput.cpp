@@ -92,8 +92,8 @@ void OruDrawViewInput::Click() {
     if (_view->GetMousePosition(x, y) != S_OK) {
         // Outside this view: the view it lies in may take it.
         if (auto* father = dynamic_cast<OruDrawView*>(_view->GetFather()))
-            if (father->_input)
-                father->_input->Click();
+            if (OruDrawViewInput* input = father->Input())
+                input->Click();
         return;
     }
     _pointerInside = true;
@@ -160,7 +160,8 @@ void OruDrawViewInput::Displacement(OruManipulatorNotification* notification, fl
     float modelX = 0, modelY = 0;
     notification->GetDisplacement(modelX, modelY);
     // Model x is scale · x; model y points upwards.
-    dx = modelX / (_view->_scale > 0 ? _view->_scale : 1.0f);
+    const float scale = _view->GetSpace().scale;
+    dx = modelX / (scale > 0 ? scale : 1.0f);
     dy = -modelY;
 }
 

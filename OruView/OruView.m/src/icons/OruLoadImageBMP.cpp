@@ -34,6 +34,10 @@ OruPixelImage* OruDecodeImageBMP(const uint8_t* data, size_t size) {
         return nullptr;
     if (bits != 24 && bits != 8 && bits != 4)
         return nullptr;
+    // A header of 20 bytes or more names the compression (offset 30); only none (0) is read, as
+    // run-length or bit-field pixels taken as raw rows would be garbage. Shorter headers have none.
+    if (headerSize >= 20 && (fileSize < kFixedFields + 4 || Read32(data + 30) != 0))
+        return nullptr;
     uint64_t rowBytes = (static_cast<uint64_t>(width) * static_cast<uint64_t>(bits) + 7) / 8;
     uint64_t paddedRow = (rowBytes + 3) / 4 * 4;
     if (dataOffset + paddedRow * static_cast<uint64_t>(height) > fileSize)

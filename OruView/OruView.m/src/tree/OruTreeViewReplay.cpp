@@ -11,19 +11,18 @@
 
 HRESULT OruTreeView::Replay(const char* event, const OruBaseUnknown_var& object) {
     // A tree controller expands and collapses itself; without one the tree does.
-    auto expand = [this](const OruBaseUnknown_var& node) {
-        OruITreeViewController_var tree(GetController().Get());
-        if (tree)
-            tree->OnExpand(node);
-        else
-            Expand(node);
-    };
-    auto collapse = [this](const OruBaseUnknown_var& node) {
-        OruITreeViewController_var tree(GetController().Get());
-        if (tree)
-            tree->OnCollapse(node);
-        else
-            Collapse(node);
+    auto openOrClose = [this](bool expand) {
+        return [this, expand](const OruBaseUnknown_var& node) {
+            OruITreeViewController_var tree(GetController().Get());
+            if (tree && expand)
+                tree->OnExpand(node);
+            else if (tree)
+                tree->OnCollapse(node);
+            else if (expand)
+                Expand(node);
+            else
+                Collapse(node);
+        };
     };
     return OruReplayDispatch::Standard(*this)
         .On("OnSelect",
@@ -32,8 +31,8 @@ HRESULT OruTreeView::Replay(const char* event, const OruBaseUnknown_var& object)
                 select(node);
             })
         .On("OnActivate", OruReplayDispatch::Activate(*this))
-        .On("OnExpand", expand)
-        .On("OnCollapse", collapse)
+        .On("OnExpand", openOrClose(true))
+        .On("OnCollapse", openOrClose(false))
         .Run(event, object);
 }
 

@@ -1,0 +1,196 @@
+#include "OruDrawPrimitives.h"
+#include "OruPixelTint.h"
+
+#include "OruHostCodes.h"
+#include "OruPickRender.h"
+#include "OruPixelImage.h"
+#include "OruRender.h"
+
+#include <algorithm>
+
+namespace {
+// Lines and outlines fall on pixel centres; fills cover whole pixels.
+constexpr float kPixelCentre = 0.5f;
+constexpr int kMaxPoints = 511;
+} // namespace
+
+OruDrawPrimitives::OruDrawPrimitives() = default;
+OruDrawPrimitives::~OruDrawPrimitives() = default;
+
+// Space ------------------------------------------------------------------------------------------
+
+void OruDrawPrimitives::Space::ToModel(float x, float y, float& modelX, float& modelY) const {
+    modelX = scale * x;
+    modelY = yFlipped ? top - y : y;
+}
+
+void OruDrawPrimitives::Space::FromModel(float modelX, float modelY, float& x, float& y) const {
+    x = modelX / (scale > 0 ? scale : 1.0f);
+    y = yFlipped ? top - modelY : modelY;
+}
+
+std::vector<float> OruDrawPrimitives::ToModelPoints(const float* points, int n, float offsetX,
+                                                    float offsetY) const {
+    std::vector<float> model(static_cast<size_t>(2 * n));
+    for (int i = 0; i < n; ++i)
+        _space.ToModel(points[2 * i] + offsetX, points[2 * i + 1] + offsetY, model[2 * i],
+                       model[2 * i + 1]);
+    return model;
+}
+
+// The pass in progress ---------------------------------------------------------------------------
+
+void OruDrawPrimitives::BeginPass(OruRender& render, int highlight, bool smoothLines) {
+    _render = &render;
+    _currentGas = render.GetCurrentAttributes();
+    _highlightPass = highlight;
+    _smoothLines = smoothLines;
+}
+
+void OruDrawPrimitives::EndPass() {
+    _render = nullptr;
+    _highlightPass = 0;
+    _smoothLines = false;
+}
+
+bool OruDrawPrimitives::IsPickPass() const { return _render && _render->AsPickRender(); }
+
+void OruDrawPrimitives::SetGAS(const OruGraphicAttributeSet& attributes) {
+    _currentGas = attributes;
+    if (_render)
+        _render->SetCurrentAttributes(attributes);
+}
+
+int OruDrawPrimitives::IsDarkBackground() const {
+    int r = 0, g = 0, b = 0, a = 0;
+    _backgroundGas.GetColor(r, g, b, a);
+    return r + g + b < 385 ? 1 : 0;
+}
+
+// Clipping ---------------------------------------------------------------------------------------
+
+void OruDrawPrimitives::SetBaseClip(float width, float height) {
+    _baseClip = ClipRect{0, 0, width, height};
+}
+
+void OruDrawPrimitives::SetClipping(float xmin, float ymin, float xmax, float ymax) {
+    _clipStack.push_back(ClipRect{xmin, ymin, xmax, ymax});
+    OnClippingChanged();
+}
+
+void OruDrawPrimitives::UnsetClipping() {
+    if (_clipStack.empty())
+        return;
+    _clipStack.pop_back();
+    OnClippingChanged();
+}
+
+void OruDrawPrimitives::GetEffectiveClipping(float& xmin, float& ymin, float& xmax,
+                                             float& ymax) const {
+    ClipRect clip = _baseClip;
+    for (const ClipRect& c : _clipStack) {
+        clip.xmin = std::max(clip.xmin, c.xmin);
+        clip.ymin = std::max(clip.ymin, c.ymin);
+        clip.xmax = std::min(clip.xmax, c.xmax);
+        clip.ymax = std::min(clip.ymax, c.ymax);
+    }
+    xmin = clip.xmin;
+    ymin = clip.ymin;
+    xmax = clip.xmax;
+    ymax = clip.ymax;
+}
+
+// Primitives -------------------------------------------------------------------------------------
+
+void OruDrawPrimitives::DrawRect(float x, float y, float w, float h) {
+    if (!_render)
+        return;
+    if (_smoothLines) {
+        // Smoothed one-pixel lines would blur: two-pixel bands in the colour, fully opaque.
+        const OruGraphicAttributeSet previous = _render->GetCurrentAttributes();
+        OruGraphicAttributeSet opaque = previous;
+        int r = 0, g = 0, b = 0, a = 0;
+        opaque.GetColor(r, g, b, a);
+        opaque.SetColor(r, g, b, 255);
+        opaque.SetTransparencyFlag(0);
+        SetGAS(opaque);
+        FillRect(x, y, w + 1, 2);
+        FillRect(x, y + h - 1, w + 1, 2);
+        FillRect(x, y + 1, 2, h - 1);
+        FillRect(x + w - 1, y + 1, 2, h - 1);
+        SetGAS(previous);
+        return;
+    }
+    const float corners[] = {x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1};
+    std::vector<float> model = ToModelPoints(corners, 4, kPixelCentre, kPixelCentre);
+    _render->DrawPolyline(model.data(), 4, 1);
+}
+
+void OruDrawPrimitives::FillRect(float x, float y, float w, float h) {
+    if (!_render)
+        return;
+    const float corners[] = {x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1};
+    std::vector<float> model = ToModelPoints(corners, 4, 0, 0);
+    _render->FillPolygon(model.data(), 4);
+}
+
+void OruDrawPrimitives::DrawLines(const float* points, int n) {
+    if (!_render || !points || n < 2 || n > kMaxPoints)
+        return;
+    std::vector<float> model = ToModelPoints(points, n, 0, kPixelCentre);
+    _render->DrawPolyline(model.data(), n, 0);
+}
+
+void OruDrawPrimitives::FillPolygon(const float* points, int n) {
+    if (!_render || !points || n < 2 || n > kMaxPoints)
+        return;
+    std::vector<float> model = ToModelPoints(points, n, 0, 0);
+    _render->FillPolygon(model.data(), n);
+}
+
+void OruDrawPrimitives::DrawImage(float x, float y, OruPixelImage* image, float offset) {
+    if (!_render || !image)
+        return;
+    float modelX = 0, modelY = 0;
+    _space.ToModel(x - offset, y + image->GetHeight() - offset, modelX, modelY);
+    _render->DrawImage(modelX, modelY, image, OruAnchor::LowerLeft);
+}
+
+void OruDrawPrimitives::DrawArrow(float x, float y, float size, int direction) {
+    const float s = size - 1;
+    const float a = 0.2f * s, b = 0.8f * s, c = 0.5f * s;
+    const float triangles[4][6] = {
+        {x + a, y + c, x + b, y + a, x + b, y + b}, // left
+        {x + a, y + a, x + a, y + b, x + b, y + c}, // right
+        {x + c, y + a, x + a, y + b, x + b, y + b}, // up
+        {x + a, y + a, x + b, y + a, x + c, y + b}, // down
+    };
+    if (direction >= 0 && direction < 4)
+        FillPolygon(triangles[direction], 3);
+}
+
+void OruDrawPrimitives::DrawButton(float x, float y, float w, float h,
+                                   const OruGraphicAttributeSet& face,
+                                   const OruGraphicAttributeSet& light,
+                                   const OruGraphicAttributeSet& shadow) {
+    SetGAS(face);
+    FillRect(x, y, w, h);
+    const float left = x, top = y, right = x + w - 1, bottom = y + h - 1;
+    const float lit[] = {left, bottom, left, top, right, top};
+    SetGAS(light);
+    DrawLines(lit, 3);
+    const float shaded[] = {left + 1, bottom, right, bottom, right, top + 1};
+    SetGAS(shadow);
+    DrawLines(shaded, 3);
+}
+
+// Images -----------------------------------------------------------------------------------------
+
+void OruDrawPrimitives::ColorizeImage(OruPixelImage* image,
+                                      const OruGraphicAttributeSet& attributes) {
+    int r = 0, g = 0, b = 0, a = 0;
+    attributes.GetColor(r, g, b, a);
+    OruPixelTint::Multiply(image, r, g, b);
+}
+
+void OruDrawPrimitives::InvertImage(OruPixelImage* image) { OruPixelTint::Invert(image); }
