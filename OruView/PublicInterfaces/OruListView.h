@@ -152,7 +152,7 @@ public:
     void OnLeave() override;
     void OnKey(const OruKeybdEvent& event) override;
     HRESULT OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) override;
-    HRESULT OnDeviceAction(OruNotification* notification, unsigned& handled) override;
+    void ScrollDownBy(float pixels) override;
     void OnRepeatClick(float x, float y) override;
     // A scroll during the state update (the bars clamping to a new size) is part of it.
     void OnScroll() override;

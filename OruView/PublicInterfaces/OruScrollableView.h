@@ -87,6 +87,9 @@ protected:
     // (or a touchpad's sideways part), and for the wheel itself with Shift or over the
     // horizontal bar.
     bool ScrollByWheel(const OruWheelEvent& wheel, float scale);
+    // The wheel's vertical scroll, pixels downwards (negative: up); here SetScrollY. A view that
+    // keeps a finer position than the bars (a long list) moves that one.
+    virtual void ScrollDownBy(float pixels);
 
 private:
     bool IsHosted() const { return _hosted; }

@@ -13,7 +13,6 @@
 #include "OruKeybdEvent.h"
 #include "OruPathElement.h"
 #include "OruVizViewer.h"
-#include "OruWheelEvent.h"
 
 #include <algorithm>
 
@@ -437,16 +436,9 @@ HRESULT OruListView::OnKeyboardAction(const OruKeybdEvent& event, unsigned& hand
     return S_OK;
 }
 
-HRESULT OruListView::OnDeviceAction(OruNotification* notification, unsigned& handled) {
-    // The scrollable view scrolls in floats; the same step is applied to the exact position.
-    const double before = GetExactScrollY();
-    const float seen = GetScrollY();
-    HRESULT hr = OruScrollableView::OnDeviceAction(notification, handled);
-    auto* wheel = dynamic_cast<OruWheelEvent*>(notification);
-    if (wheel && GetScrollY() != seen)
-        ScrollYTo(before -
-                  static_cast<double>(GetDensity()) * GetScrollStepY() * wheel->GetDelta() * 3);
-    return hr;
+void OruListView::ScrollDownBy(float pixels) {
+    // The bars scroll in floats; the list moves its exact position.
+    ScrollYTo(GetExactScrollY() + static_cast<double>(pixels));
 }
 
 // Object paths -----------------------------------------------------------------------------------

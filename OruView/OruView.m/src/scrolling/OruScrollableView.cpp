@@ -342,12 +342,18 @@ bool OruScrollableView::ScrollByWheel(const OruWheelEvent& wheel, float scale) {
         side += down;
         down = 0;
     }
+    const float beforeX = GetHorizontalScrollPosition(), beforeY = GetScrollY();
     if (side != 0)
-        SetScrollX(GetHorizontalScrollPosition() - scale * _scrollStepX * side * kWheelLines, 0);
+        SetScrollX(beforeX - scale * _scrollStepX * side * kWheelLines, 0);
     if (down != 0)
-        SetScrollY(GetScrollY() - scale * _scrollStepY * down * kWheelLines, 0);
+        ScrollDownBy(scale * _scrollStepY * -down * kWheelLines);
+    // Other content lies under the still pointer now.
+    if (GetHorizontalScrollPosition() != beforeX || GetScrollY() != beforeY)
+        ReanalysePointer();
     return true;
 }
+
+void OruScrollableView::ScrollDownBy(float pixels) { SetScrollY(GetScrollY() + pixels, 0); }
 
 bool OruScrollableView::OverHorizontalBar(int px, int py) const {
     if (!_horizontalBar || !_horizontalBar->GetVisibility())
