@@ -121,15 +121,25 @@ TEST_F(ListViewDrawing, TitleIsCroppedBeforeTheSortArrow) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text.ToUTF8(), "Ve...e"); // 43.2 pixels
     EXPECT_LE(title->box[2] - title->box[0], 44);
-    // The arrow points up (descending) from x + 44 + 7; its triangle's leftmost point is 0.2 of
-    // a 15-pixel square in.
-    const OruRenderPrimitive* arrow = nullptr;
-    for (const OruRenderPrimitive* p : DrawnBy(list))
-        if (p->kind == OruRenderPrimitive::Polygon && p->GetPointCount() == 3)
-            arrow = p;
-    ASSERT_TRUE(arrow);
-    EXPECT_FLOAT_EQ(std::min({arrow->pixels[0], arrow->pixels[2], arrow->pixels[4]}), 251 + 3);
-    EXPECT_GT(arrow->pixels[3], arrow->pixels[1]); // the apex first, above the base: up
+    // The arrow points up (descending) from x + 44 + 7, drawn as rows of whole pixels: its
+    // leftmost pixel is 0.2 of a 15-pixel square in, its tip above its widest row: ten pixels,
+    // from 3 to 12, so a tip of two.
+    float left = 1e9f, tipY = 1e9f, tipWidth = 0, baseY = -1, baseWidth = 0;
+    for (const OruRenderPrimitive* p : DrawnBy(list)) {
+        if (p->kind != OruRenderPrimitive::Polygon || p->pixels[0] < 251 || p->pixels[1] > 16 ||
+            p->pixels[4] - p->pixels[0] > 12)
+            continue;
+        left = std::min(left, p->pixels[0]);
+        const float width = p->pixels[4] - p->pixels[0];
+        if (p->pixels[1] < tipY)
+            tipY = p->pixels[1], tipWidth = width;
+        if (p->pixels[1] > baseY)
+            baseY = p->pixels[1], baseWidth = width;
+    }
+    EXPECT_FLOAT_EQ(left, 251 + 3);
+    EXPECT_LT(tipY, baseY);
+    EXPECT_EQ(tipWidth, 1);  // a fill covers up to its last corner, excluded
+    EXPECT_EQ(baseWidth, 9); // from 3 to 11 of 14
     // Unsorted, the same title keeps 64 pixels: 8 characters.
     list->SetSortDefinition("", 0);
     list->Invalidate();
