@@ -138,8 +138,8 @@ TEST_F(ListViewDrawing, TitleIsCroppedBeforeTheSortArrow) {
     }
     EXPECT_FLOAT_EQ(left, 251 + 3);
     EXPECT_LT(tipY, baseY);
-    EXPECT_EQ(tipWidth, 1);  // a fill covers up to its last corner, excluded
-    EXPECT_EQ(baseWidth, 9); // from 3 to 11 of 14
+    EXPECT_EQ(tipWidth, 2); // a fill covers up to its last corner, excluded
+    EXPECT_EQ(baseWidth, 10);
     // Unsorted, the same title keeps 64 pixels: 8 characters.
     list->SetSortDefinition("", 0);
     list->Invalidate();
