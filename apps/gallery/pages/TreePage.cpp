@@ -21,7 +21,7 @@ void AddCaptions(OruVizViewer* viewer, std::vector<OruUnicodeString> lines) {
     int w = 0, h = 0;
     viewer->GetGraphicSize(w, h);
     auto* captions = new OruGalleryCaptions(viewer, "Captions", std::move(lines));
-    const int left = w * 2 / 5;
+    const int left = w * 3 / 10;
     captions->SetPosition(left, 0, w - left - OruScrollableView::BarThickness,
                           static_cast<int>(OruGalleryCaptions::LineHeight) * 12);
 }
@@ -47,16 +47,14 @@ OruGalleryPageHooks BuildAssemblyPage(OruVizViewer* viewer) {
     tree->Expand(model->Find("Axle"));
     controller->AddToSelection(model->Find("Piston", 2), 0);
     controller->AddToSelection(model->Find("Piston", 3), 0);
-    AddCaptions(viewer,
-                {OruUnicodeString("Expanders: minus open, plus closed, the arrow a partial node "
-                                  "(Electrics)"),
-                 OruUnicodeString("Two Pistons selected; the hovered node is framed"),
-                 OruUnicodeString("Crankshaft: a veiled icon; Hood: an underlined label"),
-                 OruUnicodeString("Battery: an active node; Wheel and Battery: colour swatches"),
-                 OruUnicodeString("Frame: a part icon with a document overlay"),
-                 OruUnicodeString("Keys: arrows, Page Up/Down, Home/End move and open; Enter"),
-                 OruUnicodeString("Drag to pan, Shift+drag to zoom; Shift+wheel scrolls sideways"),
-                 OruUnicodeString("Hover a node for its tooltip")});
+    AddCaptions(viewer, {OruUnicodeString("Expanders: minus open, plus closed, arrow partial"),
+                         OruUnicodeString("Two Pistons selected; the hovered node is framed"),
+                         OruUnicodeString("Crankshaft: a veiled icon; Hood: an underlined label"),
+                         OruUnicodeString("Battery: an active node; Wheel, Battery: swatches"),
+                         OruUnicodeString("Frame: a part icon with a document overlay"),
+                         OruUnicodeString("Keys: arrows, Page Up/Down, Home/End; Enter activates"),
+                         OruUnicodeString("Drag pans, Shift+drag zooms; Shift+wheel goes sideways"),
+                         OruUnicodeString("Hover a node for its tooltip")});
 
     OruGalleryPageHooks hooks;
     hooks.mutateModels = [model](unsigned seed) { model->Mutate(seed); };
