@@ -1,5 +1,6 @@
-// A 3D viewpoint with a simple perspective camera (eye, target, up, vertical field of view), so
-// that 3D anchors can be projected to viewer pixels. Its 2D conversions work in the plane z = 0.
+// A 3D viewpoint with a simple camera (eye, target, up, vertical field of view), perspective or
+// orthographic, so that 3D anchors can be projected to viewer pixels. Its 2D conversions work in
+// the plane z = 0.
 #pragma once
 
 #include "OruMathPointf.h"
@@ -9,8 +10,16 @@
 class ORUHOST_API Oru3DViewpoint : public OruViewpoint {
     ORU_DECLARE_CLASS(Oru3DViewpoint)
 public:
-    // Eye at (0, 0, 10) looking at the origin, y up, 45 degrees.
+    // Perspective: farther points look smaller. Orthographic: parallel projection at the scale
+    // the perspective camera has at the target's distance, so switching keeps the target's plane
+    // the same size.
+    enum Projection { Perspective = 0, Orthographic = 1 };
+
+    // Eye at (0, 0, 10) looking at the origin, y up, 45 degrees, perspective.
     Oru3DViewpoint();
+
+    void SetProjection(Projection projection) { _projection = projection; }
+    Projection GetProjection() const { return _projection; }
 
     // E_INVALIDARG when eye and target coincide, up is parallel to the view direction or the
     // field of view is outside 1..179 degrees; the camera then stays as it was.
@@ -20,7 +29,7 @@ public:
                    float& fieldOfViewDegrees) const;
 
     // The viewer pixel of a model point, with the viewer's graphic size and support scale; E_FAIL
-    // without a viewer or for a point at or behind the eye plane.
+    // without a viewer or, in perspective, for a point at or behind the eye plane.
     HRESULT Point3DToPixel(const OruMathPointf& point, float& px, float& py) const;
     // The same for a given graphic size and x scale (model x = scale × pixel x). mmPerUnit is
     // accepted for the host's signature; a perspective camera does not need it.
@@ -40,11 +49,14 @@ protected:
 
 private:
     void ViewerSize(int& width, int& height, float& scale) const;
+    // Pixels per model unit at depth (orthographic: at the target's distance).
+    double PixelsPerUnit(int height, double depth, double targetDistance) const;
 
     OruMathPointf _eye, _target;
     OruMathVectorf _up;
     float _fov;
     bool _scrollDrawing = false;
+    Projection _projection = Perspective;
 };
 
 using Oru3DViewpoint_var = OruVar<Oru3DViewpoint>;

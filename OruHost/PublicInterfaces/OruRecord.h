@@ -51,10 +51,12 @@ public:
     // Capture starts empty; replay starts at the first of the given entries.
     void StartCapture();
     void StartReplay(std::vector<Entry> entries, std::map<std::string, int> levels);
-    void Stop();
+    // Ends a capture or a replay and closes the record file; E_FAIL when a write to that file or
+    // its closing failed (the record on disk is then incomplete).
+    HRESULT Stop();
 
     // Capture into a file: each entry and level is written as it comes, so a crash keeps what was
-    // recorded. E_FAIL when the file cannot be written.
+    // recorded. E_FAIL when the file cannot be opened or its first line cannot be written.
     HRESULT StartCaptureToFile(const char* path);
     // Replay from a file. Malformed entries are reported on standard error and left out; E_FAIL
     // when the file cannot be read or is no record at all.
@@ -96,7 +98,11 @@ private:
     std::vector<bool> _used;
     size_t _cursor = 0;
     std::map<std::string, int> _levels;
+    // Writes text to the capture file and flushes it; a failure is kept for Stop.
+    void WriteToFile(const std::string& text);
+
     std::FILE* _file = nullptr;
+    bool _fileFailed = false;
     OruCommand* _trigger = nullptr;
     unsigned _session = 0;
 };

@@ -27,6 +27,12 @@ public:
     static constexpr size_t kMaxLineBytes = 1 << 20;
     static constexpr size_t kMaxItemsPerEntry = 4096;
     static constexpr size_t kMaxEntries = 1 << 20;
+    // Read refuses a larger file before reading it.
+    static constexpr size_t kMaxFileBytes = size_t(256) << 20;
+
+    // bytes in double quotes, with \\ \" \n \t and \xHH for the other control bytes: the form
+    // of a record's strings, and a safe way to show any outside text to a person.
+    static std::string Quote(const std::string& bytes);
 
     static std::string FormatHeader();
     static std::string FormatLevel(const std::string& name, int level);
@@ -35,7 +41,13 @@ public:
     // Parses text; returns the number of problems reported on errors (0 for a clean record).
     static int Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
                      std::map<std::string, int>& levels, std::ostream& errors);
-    // Reads a whole file; a file that cannot be read counts as one problem.
+    // Reads a whole file; a file that cannot be read (see ReadText) counts as one problem.
     static int Read(const char* path, std::vector<OruRecord::Entry>& entries,
                     std::map<std::string, int>& levels, std::ostream& errors);
+
+    // The whole content of a regular file of at most maxBytes; false with the reason in why
+    // ("is a directory", "is a device or a pipe, not a file", "is larger than ...", the system's
+    // error) when it cannot be had. Devices, pipes and oversized files are refused before a byte
+    // is read, and opening never waits on a pipe.
+    static bool ReadText(const char* path, size_t maxBytes, std::string& text, std::string& why);
 };

@@ -1,37 +1,75 @@
 #include "OruGalleryOptions.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "OruRecordFile.h"
+
 #include <cstring>
 
 namespace {
-// "WxH" with both between 1 and 16384.
-bool ParseSize(const char* text, int& width, int& height) {
+constexpr int kMaxSide = 16384;
+
+// Plain decimal digits, at most 5 of them (anything longer exceeds kMaxSide anyway).
+bool ParseSide(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 5)
+        return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > kMaxSide)
+        return false;
+    value = v;
+    return true;
+}
+} // namespace
+
+bool OruGalleryOptions::ParseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
     int w = 0, h = 0;
-    char tail = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > 16384 ||
-        h > 16384)
+    if (x == std::string::npos || !ParseSide(text.substr(0, x), w) ||
+        !ParseSide(text.substr(x + 1), h))
         return false;
     width = w;
     height = h;
     return true;
 }
-} // namespace
 
 const char* OruGalleryOptions::Usage() {
     return "usage: oruview-gallery [--page NAME] [--size WxH] [--screenshot DIR]\n"
            "                       [--record FILE | --replay FILE] [--headless] [--input FILE]\n"
-           "                       [--list-pages] [--watch]\n"
+           "                       [--list-pages] [--print-geometry] [--watch] [--help]\n"
            "  --list-pages      print the page names and exit\n"
            "  --page NAME       open this page (with --screenshot: only this page)\n"
-           "  --size WxH        size of the viewer (default 1024x640)\n"
-           "  --screenshot DIR  headless: write DIR/<page>.png for every page and exit\n"
+           "  --size WxH        size of the viewer, 1 to 16384 each (default 1024x640)\n"
+           "  --screenshot DIR  no window: write DIR/<page>.png for every page and exit\n"
            "  --record FILE     record the session into FILE\n"
            "  --replay FILE     replay the session recorded in FILE\n"
            "  --headless        with --page: no window; play --input, replay --replay, exit\n"
-           "  --input FILE      with --headless: user input to play (see OruGalleryInput.h)\n"
-           "  --watch           print the view watcher's JSON\n"
-           "  --print-geometry  print the viewer's screen rectangle once shown\n";
+           "  --input FILE      with --headless: user input to play, one step a line (below)\n"
+           "  --print-geometry  print \"viewer-geometry X Y WIDTH HEIGHT\" once the window shows\n"
+           "  --watch           print the view watcher's JSON (not available yet)\n"
+           "  --help            print this help and exit\n"
+           "\n"
+           "Input steps (positions in viewer pixels; blank lines and lines starting with # are\n"
+           "skipped):\n"
+           "  move X Y    click X Y    rclick X Y    dclick X Y    drag X1 Y1 X2 Y2\n"
+           "  wheel X Y NOTCHES    key down|up|left|right|tab|enter|CHARACTER    leave\n"
+           "  wait MILLISECONDS\n"
+           "\n"
+           "Without --screenshot or --headless the gallery opens a window, which needs a display.\n"
+           "Record and input files must be regular files (record: 256 MiB at most, input: 16 "
+           "MiB).\n"
+           "\n"
+           "Exit status:\n"
+           "  0  done\n"
+           "  1  a screenshot, the record or the output could not be written or closed, or a\n"
+           "     page left views alive\n"
+           "  2  bad command line: unknown option, bad value, unknown page, option not available\n"
+           "  3  a file given cannot be used: missing, unreadable, a directory, a device or a\n"
+           "     pipe, too large, not a record, or a bad input line\n"
+           "  4  the replay ran what it could, but entries of the record were refused\n"
+           "  5  a window was asked for, but there is no display\n";
 }
 
 bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
@@ -68,12 +106,13 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
             std::string size;
             if (!value(size))
                 return false;
-            if (!ParseSize(size.c_str(), options.width, options.height)) {
-                error = "--size wants WxH, for instance 1024x640, not \"" + size + "\"";
+            if (!ParseSize(size, options.width, options.height)) {
+                error = "--size wants WxH with both from 1 to 16384, for instance 1024x640, not " +
+                        OruRecordFile::Quote(size);
                 return false;
             }
         } else {
-            error = std::string("unknown option \"") + arg + "\"";
+            error = "unknown option " + OruRecordFile::Quote(arg);
             return false;
         }
     }

@@ -10,18 +10,132 @@
 #include "OruQtOffscreen.h"
 #include "OruQtViewerWindow.h"
 #include "OruRecord.h"
+#include "OruRecordFile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
-int Fail(const std::string& message, int status = 1) {
+using Exit = OruGalleryOptions::Exit;
+
+int Fail(const std::string& message, int status) {
     std::fprintf(stderr, "oruview-gallery: %s\n", message.c_str());
     return status;
 }
+
+// An option and the file it names, as messages show them.
+std::string Named(const char* option, const std::string& path) {
+    return std::string(option) + " " + OruRecordFile::Quote(path);
+}
+
+// Reads the record for --replay and starts replaying it. Each refused entry is reported on its own
+// line and counted in refused; a file that cannot be used or holds nothing gives false.
+bool StartReplay(const std::string& path, int& refused, int& status) {
+    std::string text, why;
+    if (!OruRecordFile::ReadText(path.c_str(), OruRecordFile::kMaxFileBytes, text, why)) {
+        status = Fail(Named("--replay", path) + ": " + why, Exit::BadFile);
+        return false;
+    }
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    refused = OruRecordFile::Parse(text, entries, levels, errors);
+    std::istringstream lines(errors.str());
+    std::string line;
+    if (refused && entries.empty() && levels.empty()) {
+        std::getline(lines, line);
+        status =
+            Fail(Named("--replay", path) + ": not a readable record (" + line + ")", Exit::BadFile);
+        return false;
+    }
+    for (int shown = 0; std::getline(lines, line); ++shown) {
+        if (shown == 10) {
+            Fail(Named("--replay", path) + ": more problems left unshown", 0);
+            break;
+        }
+        Fail(Named("--replay", path) + ": " + line, 0);
+    }
+    OruRecord::GetMain()->StartReplay(std::move(entries), std::move(levels));
+    return true;
+}
+
+bool StartCapture(const std::string& path, int& status) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        status = Fail(Named("--record", path) + ": is a directory", Exit::BadFile);
+        return false;
+    }
+    errno = 0;
+    if (OruRecord::GetMain()->StartCaptureToFile(path.c_str()) != S_OK) {
+        status = Fail(Named("--record", path) + ": cannot be written" +
+                          (errno ? std::string(": ") + std::strerror(errno) : std::string()),
+                      Exit::RunFailed);
+        return false;
+    }
+    return true;
+}
+
+// A window needs a display: refuse before Qt would abort for the want of one.
+bool HasDisplay() {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true; // offscreen, vnc, ... need no display
+    bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return platform.startsWith("xcb")       ? x11
+           : platform.startsWith("wayland") ? wayland
+                                            : x11 || wayland;
+}
+
+// Qt warns when XDG_RUNTIME_DIR is unset and then takes /tmp/runtime-<user>: name that folder
+// ahead, so that a normal run prints nothing of Qt's.
+void QuietRuntimeDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const char* user = std::getenv("USER");
+    std::string dir =
+        std::string("/tmp/runtime-") + (user && *user ? user : std::to_string(::getuid()));
+    ::mkdir(dir.c_str(), 0700);
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
+}
+
+// While Qt starts, its messages are held back: when it cannot start (no usable display) one line
+// says so instead of Qt's several and an abort; otherwise they are shown as usual.
+struct QtStartMessages {
+    static std::vector<std::pair<QtMsgType, std::string>>& Held() {
+        static std::vector<std::pair<QtMsgType, std::string>> held;
+        return held;
+    }
+    static void Hold(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr,
+                         "oruview-gallery: no usable display for a window (%s); use "
+                         "--screenshot DIR or --headless, or run on a display\n",
+                         qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "cannot connect");
+            std::fflush(stderr);
+            std::_Exit(Exit::NoDisplay);
+        }
+        Held().emplace_back(type, message.toStdString());
+    }
+    static void Release() {
+        qInstallMessageHandler(nullptr);
+        for (const auto& held : Held())
+            std::fprintf(stderr, "%s\n", held.second.c_str());
+        Held().clear();
+    }
+};
 
 // The pages to show: the one asked for, else all of them. False for an unknown page.
 bool ChoosePages(const OruGalleryOptions& options, std::vector<const OruGalleryPage*>& pages) {
@@ -48,7 +162,8 @@ std::string PageNames() {
 int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGalleryPage*>& pages) {
     QDir dir;
     if (!dir.mkpath(QString::fromStdString(options.screenshotDir)))
-        return Fail("cannot create the folder " + options.screenshotDir);
+        return Fail(Named("--screenshot", options.screenshotDir) + ": cannot create the folder",
+                    Exit::RunFailed);
     // No dialog or widget backend: nothing may show or block; dialogs are only journalled.
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     int status = 0;
@@ -56,23 +171,19 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
         stage.Open(*page);
         std::string path = options.screenshotDir + "/" + page->name + ".png";
         if (OruQtOffscreen::SavePNG(stage.GetViewer(), path.c_str()) != S_OK)
-            status = Fail("cannot write " + path);
+            status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
         else
             std::printf("%s\n", path.c_str());
         for (const std::string& left : stage.Close())
-            std::fprintf(stderr, "oruview-gallery: page %s left %s alive\n", page->name,
-                         left.c_str());
+            status = Fail("page " + std::string(page->name) + " left " + left + " alive",
+                          Exit::RunFailed);
     }
     return status;
 }
 
 // Headless play of one page: the input script, then the replay, on the deterministic loop.
-int Headless(const OruGalleryOptions& options, const OruGalleryPage& page) {
-    std::vector<OruGalleryInput::Step> steps;
-    std::string error;
-    if (!options.inputFile.empty() &&
-        !OruGalleryInput::Read(options.inputFile.c_str(), steps, error))
-        return Fail("--input: " + error, 2);
+int Headless(const OruGalleryOptions& options, const OruGalleryPage& page,
+             const std::vector<OruGalleryInput::Step>& steps) {
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     stage.Open(page);
     OruGalleryInput::Play(steps, stage.GetViewer());
@@ -82,7 +193,8 @@ int Headless(const OruGalleryOptions& options, const OruGalleryPage& page) {
     }
     int status = 0;
     for (const std::string& left : stage.Close())
-        status = Fail("page " + std::string(page.name) + " left " + left + " alive");
+        status =
+            Fail("page " + std::string(page.name) + " left " + left + " alive", Exit::RunFailed);
     return status;
 }
 
@@ -124,49 +236,77 @@ int Window(QApplication& app, const OruGalleryOptions& options,
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }
-} // namespace
 
-int main(int argc, char** argv) {
+// Standard output must have taken everything written to it.
+int Flushed(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(std::string("cannot write to standard output: ") + std::strerror(errno),
+                    status ? status : int(Exit::RunFailed));
+    return status;
+}
+
+int Run(int argc, char** argv) {
     OruGalleryOptions options;
     std::string error;
-    if (!OruGalleryOptions::Parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "oruview-gallery: %s\n%s", error.c_str(), OruGalleryOptions::Usage());
-        return 2;
-    }
+    if (!OruGalleryOptions::Parse(argc, argv, options, error))
+        return Fail(error + " (see --help)", Exit::BadUsage);
     if (options.help) {
         std::printf("%s", OruGalleryOptions::Usage());
-        return 0;
+        return Exit::Done;
     }
     if (options.watch)
-        return Fail("--watch: the view watcher is not available yet", 2);
+        return Fail("--watch: the view watcher is not available yet", Exit::BadUsage);
     if (options.listPages) {
         for (const OruGalleryPage& page : OruGalleryPages())
             std::printf("%s\n", page.name);
-        return 0;
+        return Exit::Done;
     }
     std::vector<const OruGalleryPage*> pages;
     if (!ChoosePages(options, pages))
-        return Fail("no page \"" + options.page + "\" (pages: " + PageNames() + ")");
+        return Fail("no page " + OruRecordFile::Quote(options.page) + " (pages: " + PageNames() +
+                        ")",
+                    Exit::BadUsage);
+    const bool window = options.screenshotDir.empty() && !options.headless;
+    if (window && !HasDisplay())
+        return Fail("no display for a window (DISPLAY is not set); use --screenshot DIR or "
+                    "--headless, or run on a display",
+                    Exit::NoDisplay);
 
-    OruRecord* record = OruRecord::GetMain();
-    if (!options.recordFile.empty() &&
-        record->StartCaptureToFile(options.recordFile.c_str()) != S_OK)
-        return Fail("cannot record into " + options.recordFile);
-    if (!options.replayFile.empty() &&
-        record->StartReplayFromFile(options.replayFile.c_str()) != S_OK)
-        return Fail("cannot replay " + options.replayFile + ": not a readable record");
+    std::vector<OruGalleryInput::Step> steps;
+    if (!options.inputFile.empty() &&
+        !OruGalleryInput::Read(options.inputFile.c_str(), steps, error))
+        return Fail(Named("--input", options.inputFile) + ": " + error, Exit::BadFile);
+    int status = Exit::Done, refused = 0;
+    if (!options.replayFile.empty() && !StartReplay(options.replayFile, refused, status))
+        return status;
+    if (!options.recordFile.empty() && !StartCapture(options.recordFile, status))
+        return status;
 
     // Screenshots and headless runs need no display.
-    if ((!options.screenshotDir.empty() || options.headless) &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int status = 0;
+    QuietRuntimeDirectory();
     {
+        qInstallMessageHandler(QtStartMessages::Hold);
         QApplication app(argc, argv);
-        status = options.headless                ? Headless(options, *pages.front())
-                 : options.screenshotDir.empty() ? Window(app, options, pages)
-                                                 : Screenshots(options, pages);
+        QtStartMessages::Release();
+        status = options.headless ? Headless(options, *pages.front(), steps)
+                 : window         ? Window(app, options, pages)
+                                  : Screenshots(options, pages);
     }
-    record->Stop();
+    OruRecord* record = OruRecord::GetMain();
+    const bool capturing = record->IsCapture();
+    if (record->Stop() != S_OK && capturing)
+        status = Fail(Named("--record", options.recordFile) +
+                          ": the record could not be written completely",
+                      Exit::RunFailed);
+    if (refused && status == Exit::Done)
+        status = Fail(Named("--replay", options.replayFile) + ": " + std::to_string(refused) +
+                          (refused == 1 ? " problem" : " problems") +
+                          " in the record; the rest was replayed",
+                      Exit::EntriesRefused);
     return status;
 }
+} // namespace
+
+int main(int argc, char** argv) { return Flushed(Run(argc, argv)); }

@@ -85,6 +85,32 @@ TEST(Oru3DViewpointTest, CameraProjectsAnchorsToViewerPixels) {
     EXPECT_NEAR(0, y, 1e-4);
 }
 
+// Orthographic: depth changes nothing, the scale is the perspective one at the target's distance,
+// and points behind the eye still project; a turned camera moves the images of points.
+TEST(Oru3DViewpointTest, OrthographicCameraProjectsInParallel) {
+    OruTestScene scene; // 200 × 100
+    Oru3DViewpoint* camera = scene.viewer->GetMain3DViewpoint();
+    camera->SetProjection(Oru3DViewpoint::Orthographic);
+    const float focal = 50 / std::tan(22.5f * 3.14159265f / 180);
+    float px, py, farX, farY;
+    ASSERT_EQ(S_OK, camera->Point3DToPixel({1, 2, 0}, px, py));
+    ASSERT_EQ(S_OK, camera->Point3DToPixel({1, 2, -30}, farX, farY));
+    EXPECT_NEAR(100 + focal / 10, px, 1e-3);
+    EXPECT_NEAR(50 - 2 * focal / 10, py, 1e-3);
+    EXPECT_FLOAT_EQ(px, farX);
+    EXPECT_FLOAT_EQ(py, farY);
+    EXPECT_EQ(S_OK, camera->Point3DToPixel({0, 0, 12}, px, py)) << "behind the eye";
+    float x, y;
+    ASSERT_TRUE(camera->PixelToModel(100 + focal / 10, 50 - focal / 10, x, y));
+    EXPECT_NEAR(1, x, 1e-4);
+    EXPECT_NEAR(1, y, 1e-4);
+    // Seen from +x, the point (0, 0, 1) lies to the left of the centre.
+    ASSERT_EQ(S_OK, camera->SetCamera({10, 0, 0}, {0, 0, 0}, {0, 1, 0}, 45));
+    ASSERT_EQ(S_OK, camera->Point3DToPixel({0, 0, 1}, px, py));
+    EXPECT_NEAR(100 - focal / 10, px, 1e-3);
+    EXPECT_NEAR(50, py, 1e-3);
+}
+
 TEST(Oru3DViewpointTest, RefusesDegenerateCameras) {
     auto camera = OruAdopt(new Oru3DViewpoint);
     EXPECT_EQ(E_INVALIDARG, camera->SetCamera({1, 1, 1}, {1, 1, 1}, {0, 1, 0}, 45));

@@ -116,7 +116,27 @@ TEST(RecordFile, NoRecordAtAllIsRefusedAndATruncatedOneKeepsItsWholeEntries) {
     }
 }
 
+// Outside bytes never reach the error stream raw: they are quoted as the record quotes strings.
+TEST(RecordFile, ProblemsQuoteTheBytesTheyShow) {
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    EXPECT_EQ(OruRecordFile::Parse(std::string("OruRecord 1\nbo\x1B[2J\0m\n", 21), entries, levels,
+                                   errors),
+              1);
+    EXPECT_EQ(errors.str(), "record line 2: \"entry\" or \"level\" expected, found "
+                            "\"bo\\x1B[2J\\x00m\"\n");
+}
+
 class RecordFileCapture : public OruCommandTest {};
+
+// A record that cannot be written is refused at the start, not lost silently.
+TEST_F(RecordFileCapture, ACaptureOnAFullDeviceFails) {
+    OruRecord* record = OruRecord::GetMain();
+    EXPECT_EQ(record->StartCaptureToFile("/dev/full"), E_FAIL);
+    EXPECT_FALSE(record->IsCapture());
+    EXPECT_EQ(record->Stop(), S_OK);
+}
 
 TEST_F(RecordFileCapture, ACaptureToAFileReplaysFromIt) {
     std::string path = ::testing::TempDir() + "capture.orurecord";

@@ -41,7 +41,7 @@ if(STEP STREQUAL "prefix")
     endforeach()
     # No optimisation: only the package is under test, and it builds fastest so.
     run(${CMAKE_COMMAND} -S ${copy} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_BUILD_TYPE=
-        -DORU_BUILD_TESTS=OFF -DORU_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-g0)
+        -DORU_BUILD_TESTS=OFF -DORU_BUILD_BENCH=OFF -DORU_BUILD_QT=${BUILD_QT} -DCMAKE_CXX_FLAGS=-g0)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
     if(cores GREATER 4)
         set(cores 4)

@@ -2,7 +2,9 @@
 #include "OruQtPainterRender.h"
 #include "OruVizViewer.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <cstdio>
 
 void OruQtOffscreen::Paint(QPainter& painter, OruVizViewer* viewer, int width, int height) {
     if (!viewer)
@@ -30,5 +32,17 @@ HRESULT OruQtOffscreen::SavePNG(OruVizViewer* viewer, const char* path) {
     if (!viewer || !path)
         return E_INVALIDARG;
     QImage image = Render(viewer).convertToFormat(QImage::Format_RGB32);
-    return image.save(QString::fromUtf8(path), "PNG") ? S_OK : E_FAIL;
+    // Encoded in memory, then written and closed with every step checked: a full disk shows at
+    // the write or at the close, and must not pass for a saved picture.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return E_FAIL;
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return E_FAIL;
+    bool written = std::fwrite(png.constData(), 1, static_cast<size_t>(png.size()), file) ==
+                   static_cast<size_t>(png.size());
+    bool closed = std::fclose(file) == 0;
+    return written && closed ? S_OK : E_FAIL;
 }

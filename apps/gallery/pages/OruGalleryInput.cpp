@@ -2,12 +2,12 @@
 
 #include "OruApplication.h"
 #include "OruHostCodes.h"
+#include "OruRecordFile.h"
 #include "OruRecordingRender.h"
 #include "OruVizViewer.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -53,13 +53,21 @@ bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, s
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        for (unsigned char c : line)
+            if ((c < 0x20 && c != '\t') || c == 0x7F) {
+                error = "line " + std::to_string(number) + ": binary bytes, not a line of text";
+                return false;
+            }
         std::istringstream words(line);
         Step step;
         if (!(words >> step.verb) || step.verb[0] == '#')
             continue;
         auto arity = Arity().find(step.verb);
         if (arity == Arity().end()) {
-            error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
+            error = "line " + std::to_string(number) + ": unknown step " +
+                    OruRecordFile::Quote(step.verb.substr(0, 40));
             return false;
         }
         if (step.verb == "key") {
@@ -85,7 +93,8 @@ bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, s
         }
         std::string extra;
         if (words >> extra) {
-            error = "line " + std::to_string(number) + ": extra text \"" + extra + "\"";
+            error = "line " + std::to_string(number) + ": extra text " +
+                    OruRecordFile::Quote(extra.substr(0, 40));
             return false;
         }
         parsed.push_back(std::move(step));
@@ -95,14 +104,8 @@ bool OruGalleryInput::Parse(const std::string& text, std::vector<Step>& steps, s
 }
 
 bool OruGalleryInput::Read(const char* path, std::vector<Step>& steps, std::string& error) {
-    std::ifstream in(path ? path : "");
-    if (!in) {
-        error = std::string("cannot read ") + (path ? path : "(null)");
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), steps, error);
+    std::string text;
+    return OruRecordFile::ReadText(path, kMaxFileBytes, text, error) && Parse(text, steps, error);
 }
 
 void OruGalleryInput::Redraw(OruVizViewer* viewer) {

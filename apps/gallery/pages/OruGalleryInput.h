@@ -6,7 +6,8 @@
 //   click X Y          rclick X Y        wheel X Y NOTCHES   leave      wait MILLISECONDS
 //
 // KEY is down, up, left, right, tab, enter, home, end, pageup, pagedown or one character.
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. A line holding control bytes (other than a
+// tab or a final carriage return) is refused as binary.
 #pragma once
 
 #include <string>
@@ -24,8 +25,14 @@ public:
         int modifiers = 0; // the pointer bits of OruModifier, as the raw input takes them
     };
 
-    // False with the line number and the fault in error; nothing is kept of a bad script.
+    // A larger script file is refused before it is read.
+    static constexpr size_t kMaxFileBytes = size_t(16) << 20;
+
+    // False with the line number and the fault in error (any text of the line quoted, control
+    // bytes escaped); nothing is kept of a bad script.
     static bool Parse(const std::string& text, std::vector<Step>& steps, std::string& error);
+    // Parse of a regular file of at most kMaxFileBytes; a directory, a device, a pipe or a larger
+    // file is refused before it is read, with the reason in error.
     static bool Read(const char* path, std::vector<Step>& steps, std::string& error);
     // Plays the steps on viewer through its raw input, on the deterministic loop.
     static void Play(const std::vector<Step>& steps, OruVizViewer* viewer);

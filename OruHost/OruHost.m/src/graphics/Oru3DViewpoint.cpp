@@ -73,6 +73,11 @@ void Oru3DViewpoint::ViewerSize(int& width, int& height, float& scale) const {
     scale = GetViewer()->GetSupport()->GetScaleFactor();
 }
 
+double Oru3DViewpoint::PixelsPerUnit(int height, double depth, double targetDistance) const {
+    double focal = (height / 2.0) / std::tan(_fov * kPi / 360.0);
+    return focal / (_projection == Orthographic ? targetDistance : depth);
+}
+
 HRESULT Oru3DViewpoint::Point3DToPixel(const OruMathPointf& point, float& px, float& py) const {
     if (!GetViewer())
         return E_FAIL;
@@ -91,11 +96,11 @@ HRESULT Oru3DViewpoint::ComputePixelFromModel(const OruMathPointf& point, float&
         return E_FAIL;
     V3 d = Sub(point, _eye);
     double depth = Dot(d, frame.f);
-    if (depth <= 1e-6)
+    if (_projection == Perspective && depth <= 1e-6)
         return E_FAIL;
-    double focal = (height / 2.0) / std::tan(_fov * kPi / 360.0);
-    px = static_cast<float>(width / 2.0 + focal * Dot(d, frame.r) / depth / scale);
-    py = static_cast<float>(height / 2.0 - focal * Dot(d, frame.u) / depth);
+    double k = PixelsPerUnit(height, depth, frame.distance);
+    px = static_cast<float>(width / 2.0 + k * Dot(d, frame.r) / scale);
+    py = static_cast<float>(height / 2.0 - k * Dot(d, frame.u));
     return S_OK;
 }
 
@@ -112,15 +117,24 @@ bool Oru3DViewpoint::PixelToModel(float px, float py, float& x, float& y) const 
         return false;
     double focal = (height / 2.0) / std::tan(_fov * kPi / 360.0);
     double a = (px - width / 2.0) * scale / focal, b = -(py - height / 2.0) / focal;
-    V3 ray{frame.f.x + a * frame.r.x + b * frame.u.x, frame.f.y + a * frame.r.y + b * frame.u.y,
-           frame.f.z + a * frame.r.z + b * frame.u.z};
+    // Perspective: rays from the eye; orthographic: parallel rays from the eye's plane.
+    V3 origin{_eye.x, _eye.y, _eye.z},
+        ray{frame.f.x + a * frame.r.x + b * frame.u.x, frame.f.y + a * frame.r.y + b * frame.u.y,
+            frame.f.z + a * frame.r.z + b * frame.u.z};
+    if (_projection == Orthographic) {
+        a *= frame.distance;
+        b *= frame.distance;
+        origin = {_eye.x + a * frame.r.x + b * frame.u.x, _eye.y + a * frame.r.y + b * frame.u.y,
+                  _eye.z + a * frame.r.z + b * frame.u.z};
+        ray = frame.f;
+    }
     if (std::fabs(ray.z) < 1e-12)
         return false;
-    double t = -_eye.z / ray.z;
+    double t = -origin.z / ray.z;
     if (t <= 0)
         return false;
-    x = static_cast<float>(_eye.x + t * ray.x);
-    y = static_cast<float>(_eye.y + t * ray.y);
+    x = static_cast<float>(origin.x + t * ray.x);
+    y = static_cast<float>(origin.y + t * ray.y);
     return true;
 }
 

@@ -1,5 +1,9 @@
 // The meta-classes of the interfaces of the host.
+#include "OruIAfrCompassLabelView.h"
+#include "OruIAfrCompassLabelViewFactory.h"
+#include "OruIAfrViewTooltip.h"
 #include "OruIAfrViewTooltipModel.h"
+#include "OruICreateInstance.h"
 #include "OruIObjectSetViewModel.h"
 #include "OruIObjectViewModel.h"
 #include "OruITextOverlayViewModel.h"
@@ -27,6 +31,14 @@ ORU_IMPLEMENT_INTERFACE(OruITextOverlayViewModel3, OruITextOverlayViewModel, "Or
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804108")
 ORU_IMPLEMENT_INTERFACE(OruITextOverlayViewModel4, OruITextOverlayViewModel, "OruHost",
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804109")
+ORU_IMPLEMENT_INTERFACE(OruIAfrCompassLabelView, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D80410A")
+ORU_IMPLEMENT_INTERFACE(OruIAfrViewTooltip, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D80410B")
+ORU_IMPLEMENT_INTERFACE(OruIAfrCompassLabelViewFactory, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D80410C")
+ORU_IMPLEMENT_INTERFACE(OruICreateInstance, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D80410D")
 
 namespace {
 const bool registered = [] {
@@ -39,6 +51,10 @@ const bool registered = [] {
     OruITextOverlayViewModel2::MetaObject();
     OruITextOverlayViewModel3::MetaObject();
     OruITextOverlayViewModel4::MetaObject();
+    OruIAfrCompassLabelView::MetaObject();
+    OruIAfrViewTooltip::MetaObject();
+    OruIAfrCompassLabelViewFactory::MetaObject();
+    OruICreateInstance::MetaObject();
     return true;
 }();
 } // namespace

@@ -34,12 +34,22 @@ void OruRecord::StartReplay(std::vector<Entry> entries, std::map<std::string, in
     _levels = std::move(levels);
 }
 
-void OruRecord::Stop() {
+HRESULT OruRecord::Stop() {
     _mode = Off;
+    bool failed = _fileFailed;
+    _fileFailed = false;
     if (_file) {
-        std::fclose(_file);
+        failed = std::fclose(_file) != 0 || failed;
         _file = nullptr;
     }
+    return failed ? E_FAIL : S_OK;
+}
+
+void OruRecord::WriteToFile(const std::string& text) {
+    if (!_file || _fileFailed)
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), _file) != text.size() || std::fflush(_file) != 0)
+        _fileFailed = true;
 }
 
 HRESULT OruRecord::StartCaptureToFile(const char* path) {
@@ -49,9 +59,11 @@ HRESULT OruRecord::StartCaptureToFile(const char* path) {
         return E_FAIL;
     StartCapture();
     _file = file;
-    std::string header = OruRecordFile::FormatHeader();
-    std::fwrite(header.data(), 1, header.size(), _file);
-    std::fflush(_file);
+    WriteToFile(OruRecordFile::FormatHeader());
+    if (_fileFailed) {
+        Stop();
+        return E_FAIL;
+    }
     return S_OK;
 }
 
@@ -79,11 +91,8 @@ HRESULT OruRecord::GetSoftwareRecordLevel(const char* name, int& level) const {
 
 void OruRecord::SetSoftwareRecordLevel(const char* name, int level) {
     _levels[name ? name : ""] = level;
-    if (_file && IsCapture()) {
-        std::string line = OruRecordFile::FormatLevel(name ? name : "", level);
-        std::fwrite(line.data(), 1, line.size(), _file);
-        std::fflush(_file);
-    }
+    if (IsCapture())
+        WriteToFile(OruRecordFile::FormatLevel(name ? name : "", level));
 }
 
 OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
@@ -138,11 +147,7 @@ HRESULT OruRecord::SaveState(OruCommand* command, OruNotification* notification)
         entry.trigger = GetPathFromCmd(_trigger).Std();
     if (command->SaveState(notification, entry.marshal) == 0)
         return E_FAIL;
-    if (_file) {
-        std::string text = OruRecordFile::FormatEntry(entry);
-        std::fwrite(text.data(), 1, text.size(), _file);
-        std::fflush(_file);
-    }
+    WriteToFile(OruRecordFile::FormatEntry(entry));
     _entries.push_back(std::move(entry));
     return S_OK;
 }

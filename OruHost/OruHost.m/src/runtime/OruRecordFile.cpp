@@ -2,13 +2,15 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <ostream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-std::string Quote(const std::string& bytes) {
+std::string QuoteBytes(const std::string& bytes) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "\"";
     for (unsigned char c : bytes) {
@@ -134,21 +136,25 @@ bool AtLineEnd(const std::string& line, size_t pos) {
 
 } // namespace
 
+std::string OruRecordFile::Quote(const std::string& bytes) { return QuoteBytes(bytes); }
+
 std::string OruRecordFile::FormatHeader() { return "OruRecord 1\n"; }
 
 std::string OruRecordFile::FormatLevel(const std::string& name, int level) {
-    return "level " + Quote(name) + " " + std::to_string(level) + "\n";
+    return "level " + QuoteBytes(name) + " " + std::to_string(level) + "\n";
 }
 
 std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
-    std::string out = "entry " + Quote(entry.commandPath) + " " + Quote(entry.notification) + "\n";
+    std::string out =
+        "entry " + QuoteBytes(entry.commandPath) + " " + QuoteBytes(entry.notification) + "\n";
     if (!entry.trigger.empty())
-        out += "  trigger " + Quote(entry.trigger) + "\n";
+        out += "  trigger " + QuoteBytes(entry.trigger) + "\n";
     for (const auto& item : entry.marshal.Items()) {
         if (item.kind == OruMarshal::Item::Int)
             out += "  int " + std::to_string(item.value) + "\n";
         else
-            out += "  str " + std::to_string(item.bytes.size()) + " " + Quote(item.bytes) + "\n";
+            out +=
+                "  str " + std::to_string(item.bytes.size()) + " " + QuoteBytes(item.bytes) + "\n";
     }
     return out + "end\n";
 }
@@ -235,7 +241,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
                 report(lineNo,
-                       "\"entry\" or \"level\" expected, found \"" + word.substr(0, 40) + "\"");
+                       "\"entry\" or \"level\" expected, found " + QuoteBytes(word.substr(0, 40)));
             }
             continue;
         }
@@ -310,12 +316,59 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
 
 int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
                         std::map<std::string, int>& levels, std::ostream& errors) {
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!in) {
-        errors << "record " << (path ? path : "(null)") << ": cannot be read\n";
+    std::string text, why;
+    if (!ReadText(path, kMaxFileBytes, text, why)) {
+        errors << "record " << QuoteBytes(path ? path : "") << ": " << why << "\n";
         return 1;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return Parse(all.str(), entries, levels, errors);
+    return Parse(text, entries, levels, errors);
+}
+
+bool OruRecordFile::ReadText(const char* path, size_t maxBytes, std::string& text,
+                             std::string& why) {
+    text.clear();
+    if (!path || !*path) {
+        why = "no file named";
+        return false;
+    }
+    // Non-blocking, so that opening a pipe does not wait for a writer; checked on the open file.
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = false;
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = "is a directory";
+    else if (!S_ISREG(st.st_mode))
+        why = "is a device or a pipe, not a file";
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        why = "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+    else
+        ok = true;
+    // Read to the end, but never more than maxBytes: the file may grow meanwhile.
+    char buffer[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (text.size() + static_cast<size_t>(n) > maxBytes) {
+            why = "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+            ok = false;
+        } else {
+            text.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (!ok)
+        text.clear();
+    return ok;
 }
