@@ -6,16 +6,15 @@
 #include "OruKeybdEvent.h"
 #include "OruNamedTreeModel.h"
 #include "OruRecord.h"
+#include "OruTestFiles.h"
 #include "TreeViewTest.h"
 
 #include "OruHostCodes.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -186,16 +185,10 @@ TEST_F(TreeKeyboard, AKeySessionReplaysToTheSameSelectionInANewProcess) {
     ASSERT_EQ(Selected(true), "Top/Assembly/Bolt#2");
     ASSERT_EQ(Labels(), "Top,Assembly,Bolt,Bolt,Nut,Bolt,Part");
 
-    const std::string command = "ORU_TEST_TREE_REPLAY_FILE='" + file + "' '/proc/" +
-                                std::to_string(getpid()) +
-                                "/exe' --gtest_filter=TreeKeyboard.ChildReplaysAKeySession 2>&1";
-    std::FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string out;
-    std::array<char, 256> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), child))
-        out += buffer.data();
-    EXPECT_EQ(pclose(child), 0) << out;
+    int status = -1;
+    const std::string out = OruTestRunSelf("ORU_TEST_TREE_REPLAY_FILE='" + file + "'",
+                                           "TreeKeyboard.ChildReplaysAKeySession", status);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_NE(
         out.find("selected Top/Assembly/Bolt#2\nlines Top,Assembly,Bolt,Bolt,Nut,Bolt,Part\n"),
         std::string::npos)
