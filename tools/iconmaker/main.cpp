@@ -2,6 +2,7 @@
 // Draws every icon into ICON_DIR/normal and ICON_DIR/small as PNG (with alpha) and as 24-bit BMP,
 // and writes 24-, 8- and 4-bit BMP copies of a few of them into BMP_TEST_DIR for the tests.
 #include "IconBmpWriter.h"
+#include "IconCompassDrawings.h"
 #include "IconDrawings.h"
 
 #include "OruPixelImage.h"
@@ -57,6 +58,16 @@ int main(int argc, char** argv) {
             ok = WriteIcon(icon, icon.smallSize, icons / "small") && ok;
             ++count;
         }
+    }
+    for (const CompassImage& image : CompassImages()) {
+        IconCanvas canvas(image.width, image.height);
+        image.draw(canvas);
+        std::filesystem::path file = icons / image.path;
+        std::filesystem::create_directories(file.parent_path());
+        OruPixelImage_var png = OruAdopt(new OruPixelImage(
+            image.width, image.height, OruPixelImage::RGBA, canvas.Pixels().data()));
+        ok = png->SaveAsPNG(file.string().c_str()) == S_OK && ok;
+        ++count;
     }
     // Test copies: an odd width (the 11-pixel expander), a small and a normal picture.
     struct Copy {

@@ -1,5 +1,7 @@
 #include "OruGalleryStage.h"
+
 #include "Oru2DViewer.h"
+#include "Oru3DViewpoint.h"
 #include "OruApplication.h"
 #include "OruCharacterFont.h"
 #include "OruDlgContextualMenu.h"
@@ -47,6 +49,10 @@ void OruGalleryStage::Open(const OruGalleryPage& page) {
     for (int i = 0; i < viewer->GetChildCount(); ++i)
         before.push_back(viewer->GetChildFromChildNumber(i));
     _viewpointsBefore = viewer->GetViewpoints().size();
+    // Every page starts on the light theme with the default camera; a page may change them.
+    viewer->SetTheme(OruGraphicTheme::Light);
+    viewer->GetMain3DViewpoint()->SetCamera(OruMathPointf(0, 0, 10), OruMathPointf(0, 0, 0),
+                                            OruMathVectorf(0, 1, 0), 45);
     _page = &page;
     _hooks = page.build(viewer);
     OruApplication::Get().RunPending();

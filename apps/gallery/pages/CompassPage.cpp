@@ -1,0 +1,60 @@
+// The compass pages: a 3D scene of three labelled parts with two compasses over it, the new look
+// at the bottom centre and the old look at the bottom right, each bound to a compass model whose
+// sample filter labels the parts, lists their materials in the legend and drives the player.
+// "compass" shows them on the light theme, "compass-dark" on the dark one.
+#include "OruCompassSampleFilter.h"
+#include "OruCompassSampleModel.h"
+#include "OruCompassScene.h"
+#include "OruGalleryPage.h"
+
+#include "Oru3DViewpoint.h"
+#include "OruBaseUnknown_WR.h"
+#include "OruPLMCompass.h"
+#include "OruVizViewer.h"
+
+namespace {
+OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind theme) {
+    viewer->SetTheme(theme);
+    viewer->GetMain3DViewpoint()->SetCamera(
+        OruMathPointf(3.5f, 3.0f, 9.0f), OruMathPointf(0, -0.3f, 0), OruMathVectorf(0, 1, 0), 45);
+    auto filter = OruAdopt(new OruCompassSampleFilter);
+    new OruCompassScene(viewer, "CompassScene", filter.Get(),
+                        {"A 3D scene of three parts, each labelled by the compasses' filter.",
+                         "Bottom centre, new look: quadrants north and simulation on, the player "
+                         "above, the legend of materials to the east.",
+                         "Bottom right, old look: quadrant east and simulation on, the player "
+                         "below, the legend to the west."});
+    auto newModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
+    auto oldModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
+    auto* newLook = new OruPLMCompass(viewer, "PLMCompassNewLook");
+    newLook->SetModel(newModel.Get());
+    newLook->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, true));
+    auto* oldLook = new OruPLMCompass(viewer, "PLMCompassOldLook", OruPLMCompass::StyleOldLook);
+    oldLook->SetModel(oldModel.Get());
+    oldLook->SetMode(OruPLMCompassMode(OruPLMCompassMode::East, true));
+
+    OruBaseUnknown_WR newRef(newLook), oldRef(oldLook);
+    OruGalleryPageHooks hooks;
+    // A label hidden or shown, a mode changed, the player stepped, by the seed.
+    hooks.mutateModels = [filter, newRef, oldRef](unsigned seed) {
+        const auto& objects = filter->GetObjects();
+        objects[seed % objects.size()]->SetVisible(seed % 2 == 0);
+        filter->SetPosition(static_cast<float>(seed % 11) / 10);
+        auto* compass = (seed % 3 ? newRef : oldRef).As<OruPLMCompass>();
+        if (compass)
+            compass->SetMode(OruPLMCompassMode(static_cast<int>(seed % 5), seed % 4 != 0));
+    };
+    return hooks;
+}
+
+OruGalleryPageHooks BuildLight(OruVizViewer* viewer) {
+    return BuildCompassPage(viewer, OruGraphicTheme::Light);
+}
+
+OruGalleryPageHooks BuildDark(OruVizViewer* viewer) {
+    return BuildCompassPage(viewer, OruGraphicTheme::Dark);
+}
+} // namespace
+
+ORU_GALLERY_PAGE(Compass, "compass", "Compass", 60, BuildLight);
+ORU_GALLERY_PAGE(CompassDark, "compass-dark", "Compass on a dark viewer", 61, BuildDark);

@@ -1,0 +1,27 @@
+// The compass page's scene: three boxes of a 3D scene seen through the viewer's main 3D camera,
+// a floor grid, and the captions of the page's demos.
+#pragma once
+
+#include "OruCompassSampleFilter.h"
+#include "OruDrawView.h"
+
+#include <string>
+#include <vector>
+
+class OruCompassScene : public OruDrawView {
+    ORU_DECLARE_CLASS(OruCompassScene)
+public:
+    OruCompassScene(OruCommand* father, const char* name, OruCompassSampleFilter* filter,
+                    std::vector<std::string> captions);
+    void Paint() override;
+
+protected:
+    ~OruCompassScene() override = default;
+
+private:
+    bool Project(const OruMathPointf& p, float& x, float& y) const;
+    void PaintBox(const OruCompassSampleObject& box);
+
+    OruVar<OruCompassSampleFilter> _filter;
+    std::vector<std::string> _captions;
+};

@@ -1,0 +1,3 @@
+#include "OruCompassSampleLegend.h"
+
+ORU_IMPLEMENT_CLASS(OruCompassSampleLegend, OruIPLMCompassLegend, "OruSamples");
