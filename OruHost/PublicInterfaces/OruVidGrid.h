@@ -1,5 +1,6 @@
 // A grid: lays out its widget children by their grid positions, with a spacing between cells
-// and a stretch weight per column and row.
+// and a stretch weight per column and row. After adding or removing children of a grid that is
+// shown, ChildrenChanged() tells the backend to lay its cells out again.
 #pragma once
 
 #include "OruVidWidget.h"
@@ -19,6 +20,7 @@ public:
     float GetRowWeight(int row) const;
     // The widget child whose cell starts at (column, row), or null.
     OruVidWidget* GetWidgetAt(int column, int row) const;
+    void ChildrenChanged() { Changed(OruVidBackend::Content); }
 
 protected:
     ~OruVidGrid() override = default;

@@ -1,7 +1,8 @@
-// A scrollable layout: shows part of one scrolled widget. Positions are percentages (0..100) and
-// first steps (indexes of the first line or column shown); the program sets them silently, the
-// user (UserScroll, from the backend) sends the scroll-action notification from the layout to
-// itself.
+// A scrollable layout: shows part of one scrolled widget. Positions are percentages (0..100)
+// counted from the top and the left (0 shows the first line at the top, 100 the last at the
+// bottom), and first steps (indexes of the first line or column shown); the program sets them
+// silently, the user (UserScroll, from the backend) sends the scroll-action notification from the
+// layout to itself.
 #pragma once
 
 #include "OruBaseUnknown_WR.h"

@@ -1,5 +1,6 @@
 // A selectable rectangle: a label on a coloured background that the user can click (rows of
-// lists, separators). Click sends the activate notification; selection is the program's.
+// lists, separators). Click sends the activate notification; selection is the program's: the
+// background is always the program's colour, and a selected rectangle is framed as well.
 #pragma once
 
 #include "OruVidWidget.h"

@@ -77,6 +77,9 @@ protected:
     OruTreeViewNodes* GetTreeView() const;
     // The view's current device event, or null.
     OruDeviceEvent* GetEvent() const;
+    // The pre-selected object; setting it highlights nothing.
+    const OruBaseUnknown_var& GetPreselected() const { return _preselected; }
+    void SetPreselected(const OruBaseUnknown_var& obj) { _preselected = obj; }
     // The 0-based positions of obj and its ancestors among their parents' children, top first;
     // empty outside a tree.
     OruListValOruString _GetPathFromItem(const OruBaseUnknown_var& obj);

@@ -215,4 +215,16 @@ TEST(MonkeyTest, CatchesAViewThatOutlivesTheTeardown) {
     box.leaked = nullptr;
 }
 
+// The list page's menus end with "More...": the stream opens the column chooser and clicks in it.
+TEST(MonkeyTest, ListPageStreamUsesTheMenusAndTheColumnChooser) {
+    const OruGalleryPage* page = OruFindGalleryPage("list");
+    ASSERT_NE(nullptr, page);
+    OruMonkey::Options options = OruMonkey::OptionsFor(*page);
+    options.seed += 2;
+    OruMonkey::Report report = OruMonkey::Run(*page, options);
+    EXPECT_GT(report.menuChoices, 0);
+    EXPECT_GT(report.windowActions, 0);
+    EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+}
+
 } // namespace

@@ -8,6 +8,10 @@
 #include "OruGalleryStage.h"
 #include "OruHostCodes.h"
 #include "OruRecordingRender.h"
+#include "OruVidButton.h"
+#include "OruVidCheckBox.h"
+#include "OruVidFraWindow.h"
+#include "OruVidSelectableRect.h"
 #include "OruVizViewer.h"
 
 #include <cstdlib>
@@ -102,6 +106,44 @@ public:
         OruVar<OruDlgPushItem> item(items[static_cast<size_t>(Int(0, int(items.size()) - 1))]);
         return item->Activate() == S_OK;
     }
+    // A toolkit window shown in the viewer (a column chooser): a click on one of its check
+    // boxes, rows or buttons, a press of one of its own buttons, or its close box.
+    bool UseWindow() {
+        OruVidFraWindow* window = nullptr;
+        for (int i = 0; Viewer() && i < Viewer()->GetChildCount() && !window; ++i)
+            if (auto* w = dynamic_cast<OruVidFraWindow*>(Viewer()->GetChildFromChildNumber(i));
+                w && w->IsShown())
+                window = w;
+        if (!window)
+            return false;
+        std::vector<OruVidWidget*> widgets;
+        std::function<void(OruCommand*)> collect = [&](OruCommand* c) {
+            for (int i = 0; i < c->GetChildCount(); ++i) {
+                OruCommand* child = c->GetChildFromChildNumber(i);
+                if (dynamic_cast<OruVidCheckBox*>(child) || dynamic_cast<OruVidButton*>(child) ||
+                    dynamic_cast<OruVidSelectableRect*>(child))
+                    widgets.push_back(static_cast<OruVidWidget*>(child));
+                collect(child);
+            }
+        };
+        collect(window);
+        OruVar<OruVidFraWindow> keep(window);
+        if (widgets.empty() || Chance(8)) {
+            if (Chance(50) && window->GetButtons())
+                window->PressButton(window->GetButtons() & -window->GetButtons());
+            else
+                window->CloseBox();
+            return true;
+        }
+        OruVar<OruVidWidget> widget(widgets[static_cast<size_t>(Int(0, int(widgets.size()) - 1))]);
+        if (auto* box = dynamic_cast<OruVidCheckBox*>(widget.Get()))
+            box->Click(Modifiers());
+        else if (auto* button = dynamic_cast<OruVidButton*>(widget.Get()))
+            button->Click(Modifiers());
+        else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget.Get()))
+            rect->Click(Modifiers());
+        return true;
+    }
     void Tick() { OruApplication::Get().AdvanceClock(Int(0, 120)); }
 
 private:
@@ -176,6 +218,9 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         } else if (pick <= 55) {
             s.Click(OruMouseButton::Right);
             report.menuChoices += s.AnswerMenu() ? 1 : 0;
+            // A chooser the choice opened gets a few clicks at once.
+            for (int i = 0; i < 4 && s.UseWindow(); ++i)
+                ++report.windowActions;
         } else if (pick <= 65) {
             s.Drag();
         } else if (pick <= 73) {
@@ -192,8 +237,12 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
                 report.reached.insert("key");
             s.Key();
         } else if (pick <= 89) {
-            watch("leave", pointerX, pointerY);
-            viewer->InjectMouseLeave();
+            if (s.UseWindow()) {
+                ++report.windowActions;
+            } else {
+                watch("leave", pointerX, pointerY);
+                viewer->InjectMouseLeave();
+            }
         } else if (pick <= 94) {
             recording.Clear();
             viewer->Draw(recording);

@@ -1,8 +1,9 @@
 // Drives one gallery page with a bounded random stream: moves, clicks, double clicks, right
-// clicks (choosing from or dismissing the menu they pop up), drags, wheel steps, keys and leaves
-// through the viewer's raw input, with redraw and pick passes, model changes through the page's
-// hook, resizes, and the loop's clock advanced between events. The stream depends on the seed
-// only, so a failure is replayed by running the same seed again.
+// clicks (choosing from or dismissing the menu they pop up, then using a window the choice
+// opened), drags, wheel steps, keys and leaves through the viewer's raw input, clicks in the
+// toolkit windows a page shows, redraw and pick passes, model changes through the page's hook,
+// resizes, and the loop's clock advanced between events. The stream depends on the seed only, so
+// a failure is replayed by running the same seed again.
 #pragma once
 
 #include "OruGalleryPage.h"
@@ -24,6 +25,8 @@ public:
         int picks = 0;
         int mutations = 0;
         int menuChoices = 0;
+        // Clicks in toolkit windows the page showed (column choosers).
+        int windowActions = 0;
         // The kinds of user input (Kinds()) that reached a representation of the page: a pointer
         // gesture that began over one, a leave from over one, a key while a view listened.
         std::set<std::string> reached;

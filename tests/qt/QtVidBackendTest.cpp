@@ -7,9 +7,12 @@
 #include "OruVidFraWindow.h"
 #include "OruVidGrid.h"
 #include "OruVidLayScrollable.h"
+#include "OruVidSelectableRect.h"
+#include "OruVidSquare.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,6 +125,66 @@ TEST_F(QtVidBackendTest, UserScrollsReachTheScrollableLayout) {
     float h = 0, v = 0;
     scroll->GetScrollPercentage(h, v);
     EXPECT_FLOAT_EQ(100, v);
+}
+
+TEST_F(QtVidBackendTest, GridRefilledWhileShownShowsItsNewCells) {
+    window->Show();
+    auto* grid = static_cast<OruVidGrid*>(window->GetContent());
+    check->SetFather(nullptr);
+    check->RequestDelayedDestruction();
+    auto* rect = new OruVidSelectableRect(grid, "Row");
+    rect->SetLabel("Weight");
+    rect->SetGridPosition(0, 1);
+    rect->SetColor(0.8f, 0.8f, 0.8f, 55 / 255.0f);
+    auto* square = new OruVidSquare(grid, "Separator");
+    square->SetColor(0.8f, 0.8f, 0.8f, 1);
+    square->SetGridPosition(1, 1);
+    grid->ChildrenChanged();
+    OruApplication::Get().RunPending();
+    EXPECT_EQ(nullptr, backend.GetWidget(check));
+    auto* label = qobject_cast<QLabel*>(backend.GetWidget(rect));
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ("Weight", label->text().toStdString());
+    EXPECT_EQ(55, label->palette().color(QPalette::Window).alpha());
+    EXPECT_EQ(QFrame::NoFrame, label->frameShape());
+    rect->SetSelected(1); // the program's colour stays, a frame shows the selection
+    EXPECT_EQ(QFrame::Box, label->frameShape());
+    EXPECT_EQ(55, label->palette().color(QPalette::Window).alpha());
+    ASSERT_NE(nullptr, backend.GetWidget(square));
+    EXPECT_EQ(204, backend.GetWidget(square)->palette().color(QPalette::Window).red());
+    EXPECT_NE(nullptr, backend.GetWidget(button)); // the other cells are built again
+}
+
+TEST_F(QtVidBackendTest, EscapePressesTheEscapeButtonAndReturnTheDefault) {
+    int presses = Count(window, OruVidFraWindow::GetButtonNotification());
+    window->Show();
+    QWidget* qwindow = backend.GetWidget(window);
+    QTest::keyClick(qwindow, Qt::Key_Escape);
+    EXPECT_EQ(1, *counters[presses]);
+    EXPECT_EQ(OruVidFraWindow::CloseButton, window->GetLastButton());
+    QTest::keyClick(qwindow, Qt::Key_Return);
+    EXPECT_EQ(2, *counters[presses]);
+    EXPECT_EQ(0x01, window->GetLastButton());
+}
+
+TEST_F(QtVidBackendTest, PercentageCountsFromTheTopAndHoldsOnceTheRangeIsKnown) {
+    auto* scroll = new OruVidLayScrollable(window, "Scroll");
+    scroll->SetVerticalScrollbarSide(1);
+    auto* tall = new OruVidWidget(scroll, "Tall");
+    tall->SetMinimumDimension(100, 2000);
+    scroll->SetScrolledWidget(tall);
+    scroll->SetScrollPercentage(0, 25); // before any layout gave the bar its range
+    window->SetContent(scroll);
+    window->Show();
+    backend.GetWidget(window)->resize(200, 200);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(backend.GetWidget(scroll));
+    ASSERT_NE(nullptr, area);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_NEAR(bar->maximum() / 4, bar->value(), 1);
+    EXPECT_EQ(Qt::RightToLeft, area->layoutDirection()); // the bar on the left
+    EXPECT_EQ(Qt::LeftToRight, area->widget()->layoutDirection());
 }
 
 } // namespace

@@ -18,12 +18,19 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <map>
 #include <memory>
 
 struct OruQtDialogBackend::Impl {
     std::map<const OruDialog*, std::unique_ptr<OruQtDialogWidget>> shown;
     std::map<unsigned, std::unique_ptr<QLabel>> tooltips;
+    // The tooltip hidden last, still on screen until the loop runs: shown again at once (every
+    // pointer move shows the tooltip anew), it only moves. A window hidden and another shown
+    // under the pointer would each be reported as the pointer entering the viewer, a move that
+    // shows the tooltip again, and so on.
+    std::unique_ptr<QLabel> spare;
 };
 
 namespace {
@@ -74,6 +81,7 @@ void OruQtDialogBackend::Uninstall() {
         delete shown.second->GetWidget(); // now: there may be no loop left to delete it later
     _impl->shown.clear();
     _impl->tooltips.clear();
+    _impl->spare.reset();
 }
 
 QWidget* OruQtDialogBackend::GetWidget(const OruDialog* dialog) const {
@@ -120,7 +128,14 @@ void OruQtDialogBackend::DialogChanged(OruDialog* dialog, Change change) {
 void OruQtDialogBackend::DialogDestroyed(OruDialog* dialog) { _impl->shown.erase(dialog); }
 
 void OruQtDialogBackend::ShowTooltip(unsigned id, OruDialog* over, const OruUnicodeString& text) {
-    auto label = std::make_unique<QLabel>(OruQtStrings::ToQString(text), nullptr, Qt::ToolTip);
+    const QString shownText = OruQtStrings::ToQString(text);
+    if (_impl->spare && _impl->spare->text() == shownText) {
+        _impl->spare->move(TooltipPoint(over));
+        _impl->tooltips[id] = std::move(_impl->spare);
+        return;
+    }
+    auto label =
+        std::make_unique<QLabel>(shownText, nullptr, Qt::ToolTip | Qt::WindowTransparentForInput);
     label->setObjectName("OruTooltip");
     label->setForegroundRole(QPalette::ToolTipText);
     label->setBackgroundRole(QPalette::ToolTipBase);
@@ -133,7 +148,18 @@ void OruQtDialogBackend::ShowTooltip(unsigned id, OruDialog* over, const OruUnic
     _impl->tooltips[id] = std::move(label);
 }
 
-void OruQtDialogBackend::HideTooltip(unsigned id) { _impl->tooltips.erase(id); }
+void OruQtDialogBackend::HideTooltip(unsigned id) {
+    auto it = _impl->tooltips.find(id);
+    if (it == _impl->tooltips.end())
+        return;
+    _impl->spare = std::move(it->second);
+    _impl->tooltips.erase(it);
+    QPointer<QLabel> spare(_impl->spare.get());
+    QTimer::singleShot(0, spare, [this, spare] {
+        if (spare && _impl->spare.get() == spare)
+            _impl->spare.reset();
+    });
+}
 
 int OruQtDialogBackend::RunNotification(OruDlgNotify* dialog) {
     if (!dialog || !IsBlockingAllowed())

@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 OruQtMenuPopup::OruQtMenuPopup(OruDlgContextualMenu* menu) : _menu(menu) {
@@ -78,5 +79,15 @@ void OruQtMenuPopup::Update(OruDialogBackend::Change change) {
     } else if (change == OruDialogBackend::Visibility && _menu->IsVisible() &&
                !qmenu->isVisible()) {
         qmenu->popup(PopupPoint());
+        // Entries added by the rest of the dispatch that popped the menu up show as well.
+        OruBaseUnknown_WR weak(_menu);
+        QPointer<QMenu> shown(qmenu);
+        QTimer::singleShot(0, qmenu, [weak, shown] {
+            auto* menu = weak.As<OruDlgContextualMenu>();
+            if (!menu || !menu->IsVisible() || !shown || !shown->isVisible())
+                return;
+            shown->clear();
+            Fill(shown, menu);
+        });
     }
 }

@@ -2,6 +2,7 @@
 #include "OruBaseUnknown_WR.h"
 #include "OruQtInput.h"
 #include "OruQtStrings.h"
+#include "OruQtViewerWindow.h"
 #include "OruVidButton.h"
 #include "OruVidCheckBox.h"
 #include "OruVidCtl.h"
@@ -9,12 +10,14 @@
 #include "OruVidGrid.h"
 #include "OruVidLayScrollable.h"
 #include "OruVidSelectableRect.h"
+#include "OruVidSquare.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -62,6 +65,26 @@ const char* ButtonText(int code) {
 
 float Density(const OruVidWidget* widget) { return widget->GetDensity(); }
 
+void Fill(QWidget* qt, const QColor& color) {
+    QPalette palette = qt->palette();
+    palette.setColor(QPalette::Window, color);
+    qt->setPalette(palette);
+    qt->setAutoFillBackground(true);
+}
+
+// The toolkit's percentages on the bars, 0 at the top and left; also once the bars' ranges are
+// known, after a layout.
+void ShowScroll(const OruVidLayScrollable* scroll, QScrollArea* area) {
+    float h = 0, v = 0;
+    scroll->GetScrollPercentage(h, v);
+    for (auto [bar, value] :
+         {std::pair{area->horizontalScrollBar(), h}, std::pair{area->verticalScrollBar(), v}}) {
+        QSignalBlocker block(bar);
+        bar->setValue(bar->minimum() +
+                      static_cast<int>((bar->maximum() - bar->minimum()) * value / 100.0f + 0.5f));
+    }
+}
+
 void ShowCommon(const OruVidWidget* widget, QWidget* qt) {
     qt->setObjectName(QString::fromUtf8(widget->GetName().c_str()));
     qt->setToolTip(OruQtStrings::ToQString(widget->GetTooltip()));
@@ -69,7 +92,9 @@ void ShowCommon(const OruVidWidget* widget, QWidget* qt) {
     float w = 0, h = 0;
     widget->GetMinimumDimension(w, h);
     float d = Density(widget);
-    qt->setMinimumSize(static_cast<int>(w * d), static_cast<int>(h * d));
+    const QSize least = qt->minimumSizeHint().expandedTo(QSize(0, 0));
+    qt->setMinimumSize(std::max(static_cast<int>(w * d), least.width()),
+                       std::max(static_cast<int>(h * d), least.height()));
     qt->setVisible(widget->GetVisibility() != 0);
 }
 
@@ -81,22 +106,16 @@ void ShowState(OruVidWidget* widget, QWidget* qt) {
     } else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget)) {
         float r = 0, g = 0, b = 0, a = 0;
         rect->GetColor(r, g, b, a);
-        QColor color = QColor::fromRgbF(r, g, b, a);
-        QPalette palette = qt->palette();
-        palette.setColor(QPalette::Window,
-                         rect->GetSelected() ? qt->palette().highlight().color() : color);
-        qt->setPalette(palette);
-        qt->setAutoFillBackground(true);
+        Fill(qt, QColor::fromRgbF(r, g, b, a));
+        // The program colours a selected row; the frame shows it whatever the colour.
+        static_cast<QLabel*>(qt)->setFrameStyle(rect->GetSelected() ? QFrame::Box | QFrame::Plain
+                                                                    : QFrame::NoFrame);
+    } else if (auto* square = dynamic_cast<OruVidSquare*>(widget)) {
+        float r = 0, g = 0, b = 0, a = 0;
+        square->GetColor(r, g, b, a);
+        Fill(qt, QColor::fromRgbF(r, g, b, a));
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
-        auto* area = static_cast<QScrollArea*>(qt);
-        float h = 0, v = 0;
-        scroll->GetScrollPercentage(h, v);
-        for (auto [bar, value] :
-             {std::pair{area->horizontalScrollBar(), h}, std::pair{area->verticalScrollBar(), v}}) {
-            QSignalBlocker block(bar);
-            bar->setValue(bar->minimum() +
-                          static_cast<int>((bar->maximum() - bar->minimum()) * value / 100.0f));
-        }
+        ShowScroll(scroll, static_cast<QScrollArea*>(qt));
     }
 }
 
@@ -127,6 +146,21 @@ public:
     explicit Frame(OruVidFraWindow* window) : _window(window) {}
 
 protected:
+    // Escape presses the escape button, Return the default one; a window without them closes.
+    void keyPressEvent(QKeyEvent* event) override {
+        auto* w = _window.As<OruVidFraWindow>();
+        const bool escape = event->key() == Qt::Key_Escape;
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!w || (!escape && !enter)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        const int code = escape ? w->GetEscapeButton() : w->GetDefaultButton();
+        if (code && (w->GetButtons() & code) == code)
+            w->PressButton(code);
+        else if (escape)
+            w->CloseBox();
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore(); // the program answers the close box
         if (auto* w = _window.As<OruVidFraWindow>())
@@ -139,9 +173,14 @@ private:
 
 OruQtVidWindow::OruQtVidWindow(OruVidFraWindow* window) : _fra(window) {
     _window = new Frame(window);
+    // Over the window of its viewer, as a tool window of it.
+    if (OruQtViewerWindow* owner = OruQtViewerWindow::FindForViewer(window->GetViewer()))
+        _window->setParent(owner->window(), Qt::Window);
     _window->setObjectName(QString::fromUtf8(window->GetName().c_str()));
     _window->setWindowTitle(OruQtStrings::ToQString(window->GetTitle()));
-    new QVBoxLayout(_window);
+    auto* top = new QVBoxLayout(_window);
+    if (!window->GetResizable())
+        top->setSizeConstraint(QLayout::SetFixedSize);
     _widgets[window] = _window;
     BuildContent();
     float w = 0, h = 0;
@@ -170,8 +209,7 @@ void OruQtVidWindow::BuildContent() {
         delete item->widget();
         delete item;
     }
-    for (auto it = _widgets.begin(); it != _widgets.end();)
-        it = it->first != _fra && !it->second ? _widgets.erase(it) : std::next(it);
+    Prune();
     if (OruVidWidget* content = _fra->GetContent())
         layout->addWidget(Build(content, _window), 1);
     int buttons = _fra->GetButtons();
@@ -222,8 +260,10 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
         auto* area = new QScrollArea(parent);
         area->setWidgetResizable(true);
+        if (scroll->GetVerticalScrollbarSide() == 1)
+            area->setLayoutDirection(Qt::RightToLeft); // the bar on the left
         if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
-            area->setWidget(Build(scrolled, nullptr));
+            SetScrolled(area, Build(scrolled, nullptr));
         auto user = [weak, area] {
             auto* w = weak.As<OruVidLayScrollable>();
             QScrollBar* h = area->horizontalScrollBar();
@@ -237,22 +277,19 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
         };
         QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, user);
         QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, user);
+        auto ranged = [weak, area] {
+            if (auto* w = weak.As<OruVidLayScrollable>())
+                ShowScroll(w, area);
+        };
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, ranged);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, ranged);
         qt = area;
     } else if (auto* grid = dynamic_cast<OruVidGrid*>(widget)) {
         qt = new QWidget(parent);
-        auto* layout = new QGridLayout(qt);
-        layout->setSpacing(grid->GetCellSpacing());
-        for (int i = 0; i < grid->GetChildCount(); ++i) {
-            auto* child = dynamic_cast<OruVidWidget*>(grid->GetChildFromChildNumber(i));
-            if (!child)
-                continue;
-            int column = 0, row = 0, columns = 1, rows = 1;
-            child->GetGridPosition(column, row, columns, rows);
-            layout->addWidget(Build(child, qt), row, column, std::max(rows, 1),
-                              std::max(columns, 1));
-            layout->setColumnStretch(column, static_cast<int>(grid->GetColumnWeight(column)));
-            layout->setRowStretch(row, static_cast<int>(grid->GetRowWeight(row)));
-        }
+        new QGridLayout(qt);
+        FillGrid(grid, qt);
+    } else if (dynamic_cast<OruVidSquare*>(widget)) {
+        qt = new QWidget(parent);
     } else if (auto* ctl = dynamic_cast<OruVidCtl*>(widget); ctl && ctl->GetEmbeddedWidget()) {
         qt = new QWidget(parent);
         auto* layout = new QVBoxLayout(qt);
@@ -263,10 +300,40 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
         BuildChildren(widget, qt);
     }
     _widgets[widget] = qt;
+    ShowText(widget, qt); // first: the text sets the size the minimum may not cut
     ShowCommon(widget, qt);
-    ShowText(widget, qt);
     ShowState(widget, qt);
     return qt;
+}
+
+void OruQtVidWindow::SetScrolled(QScrollArea* area, QWidget* scrolled) {
+    scrolled->setLayoutDirection(Qt::LeftToRight); // whatever side the bar stands on
+    area->setWidget(scrolled);
+}
+
+void OruQtVidWindow::FillGrid(OruVidGrid* grid, QWidget* qt) {
+    auto* layout = static_cast<QGridLayout*>(qt->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    Prune();
+    layout->setSpacing(grid->GetCellSpacing());
+    for (int i = 0; i < grid->GetChildCount(); ++i) {
+        auto* child = dynamic_cast<OruVidWidget*>(grid->GetChildFromChildNumber(i));
+        if (!child)
+            continue;
+        int column = 0, row = 0, columns = 1, rows = 1;
+        child->GetGridPosition(column, row, columns, rows);
+        layout->addWidget(Build(child, qt), row, column, std::max(rows, 1), std::max(columns, 1));
+        layout->setColumnStretch(column, static_cast<int>(grid->GetColumnWeight(column)));
+        layout->setRowStretch(row, static_cast<int>(grid->GetRowWeight(row)));
+    }
+}
+
+void OruQtVidWindow::Prune() {
+    for (auto it = _widgets.begin(); it != _widgets.end();)
+        it = it->first != _fra && !it->second ? _widgets.erase(it) : std::next(it);
 }
 
 void OruQtVidWindow::BuildChildren(OruVidWidget* widget, QWidget* container) {
@@ -315,9 +382,12 @@ void OruQtVidWindow::Update(OruVidWidget* widget, OruVidBackend::Change change) 
         ShowState(widget, qt);
         break;
     case OruVidBackend::Content:
-        if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget))
+        if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
             if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
-                static_cast<QScrollArea*>(qt)->setWidget(Build(scrolled, nullptr));
+                SetScrolled(static_cast<QScrollArea*>(qt), Build(scrolled, nullptr));
+        } else if (auto* grid = dynamic_cast<OruVidGrid*>(widget)) {
+            FillGrid(grid, qt);
+        }
         break;
     }
 }

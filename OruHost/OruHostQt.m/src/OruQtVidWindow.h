@@ -8,7 +8,9 @@
 #include <map>
 
 class OruVidFraWindow;
+class OruVidGrid;
 class OruVidWidget;
+class QScrollArea;
 
 class OruQtVidWindow {
 public:
@@ -29,6 +31,11 @@ private:
     void BuildContent();
     void BuildChildren(OruVidWidget* widget, QWidget* container);
     void Place(OruVidWidget* widget);
+    // The grid's cells, built again from its children.
+    void FillGrid(OruVidGrid* grid, QWidget* qt);
+    static void SetScrolled(QScrollArea* area, QWidget* scrolled);
+    // Forgets the toolkit widgets whose Qt widgets are gone.
+    void Prune();
 
     OruVidFraWindow* _fra;
     QPointer<QWidget> _window;

@@ -1,6 +1,6 @@
 #include "OruListPageView.h"
 
-#include "OruBasicViewController.h"
+#include "OruListPageController.h"
 #include "OruListView.h"
 #include "OruSampleCells.h"
 
@@ -15,25 +15,38 @@ constexpr int kListStyle =
 OruListPageView::OruListPageView(OruCommand* father, const char* name) : OruDrawView(father, name) {
     _mainModel = OruAdopt(new OruListPageModel(kMainRows));
     _mainModel->sorted = [this] { Invalidate(); };
-    _main = MakeList("Rows", kListStyle, _mainModel);
+    // The models may outlive the page in a menu entry's action.
+    OruBaseUnknown_WR self(this);
+    auto tell = [self](const std::string& text) {
+        if (auto* page = self.As<OruListPageView>())
+            page->Tell(text);
+    };
+    _mainModel->told = tell;
+    _main = MakeList("Rows", kListStyle, _mainModel, false);
     auto second = OruAdopt(new OruListPageModel(kSecondRows));
     OruListView* list =
-        MakeList("RowHeaders", kListStyle | OruListView::StyleAutoSizeTitle, second);
+        MakeList("RowHeaders", kListStyle | OruListView::StyleAutoSizeTitle, second, true);
     list->SetRowHeadersEnabled(true);
     // Shown sorted, newest first.
     list->SetSortDefinition("Modified", 1);
     second->Sort("Modified", 1);
+    second->told = tell;
     _second = list;
     PlaceLists();
 }
 
-OruListView* OruListPageView::MakeList(const char* name, int style, OruSampleListModel* model) {
+OruListView* OruListPageView::MakeList(const char* name, int style, OruSampleListModel* model,
+                                       bool cells) {
     auto* list = new OruListView(this, name, style);
     OruIColumnModel_var columns;
     list->GetColumnModel(columns);
     OruSampleListModel::AddColumnsTo(columns);
     list->SetModel(OruIViewModel_var(model));
-    new OruBasicViewController(list); // under the list, which it controls
+    // Under the list, which it controls.
+    if (cells)
+        new OruListPageController<OruCellSelectionController>(list);
+    else
+        new OruListPageController<OruListViewController>(list);
     return list;
 }
 
@@ -63,13 +76,18 @@ void OruListPageView::Paint() {
     SetGAS(BackgroundGas());
     FillRect(0, top, static_cast<float>(w), kStatusHeight);
     SetGAS(TextGas());
-    std::string status = _mainModel->GetLastSort();
+    std::string status = _told.empty() ? _mainModel->GetLastSort() : _told;
     if (status.empty())
         status = "10,000,000 rows in 8 columns: click a header to sort, drag a separator to "
                  "resize, double-click it to fit";
-    else
+    else if (_told.empty())
         status += " for 10,000,000 rows";
     DrawTextW(8, top + (kStatusHeight - GetTextSize()) / 2, OruUnicodeString(status.c_str()));
+}
+
+void OruListPageView::Tell(const std::string& text) {
+    _told = text;
+    Invalidate();
 }
 
 void OruListPageView::Mutate(unsigned seed) {

@@ -1,5 +1,7 @@
-// The list page: a sortable list of the sample's 10,000,000 rows and 8 columns over a status line
-// that tells what the last sort cost, and a second, smaller list with row headers. The page view
+// The list page: a sortable list of the sample's 10,000,000 rows and 8 columns that selects rows,
+// over a status line that tells what the last sort cost or what a menu entry told, and a second,
+// smaller list with row headers that selects cells. Both lists have context menus on their
+// headers and cells, with the model's entries and "More..." for the column chooser. The page view
 // fills the viewer and places the two lists (its child views).
 #pragma once
 
@@ -7,6 +9,8 @@
 
 #include "OruBaseUnknown_WR.h"
 #include "OruDrawView.h"
+
+#include <string>
 
 class OruListView;
 
@@ -32,9 +36,12 @@ protected:
     ~OruListPageView() override = default;
 
 private:
-    OruListView* MakeList(const char* name, int style, OruSampleListModel* model);
+    OruListView* MakeList(const char* name, int style, OruSampleListModel* model, bool cells);
     void PlaceLists();
+    // Shows what a menu entry told on the status line.
+    void Tell(const std::string& text);
 
     OruBaseUnknown_WR _main, _second;
     OruVar<OruListPageModel> _mainModel;
+    std::string _told; // by the last menu entry of a model
 };
