@@ -12,12 +12,7 @@ set -uo pipefail
 gallery=$1 compare=$2 work=$3 expectdir=$4
 width=640 height=400
 
-source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
-if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
-    echo "FAIL: import and convert are missing (Debian package imagemagick)"
-    exit 1
-fi
-echo "display $DISPLAY"
+source "$(dirname "$0")/xvfb-session.sh" "$work"
 
 page=$("$gallery" --list-pages | head -n 1)
 args=(--size "${width}x${height}" --print-geometry)

@@ -8,7 +8,7 @@ set -uo pipefail
 gallery=$1 work=$2
 width=640 height=400
 
-source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
+source "$(dirname "$0")/xvfb-session.sh" "$work"
 
 QT_QPA_PLATFORM=xcb "$gallery" --page listedit --size "${width}x${height}" --print-geometry \
     --record session.orurecord >gallery.out 2>gallery.err &

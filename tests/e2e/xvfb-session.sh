@@ -1,16 +1,21 @@
-# Sourced by the end-to-end scripts: checks for Xvfb and xdotool (status 77 without them), makes
-# the work folder $work and enters it, starts Xvfb on a free display and exports DISPLAY. Gives
-# fail MESSAGE, wait_for TENTHS COMMAND..., and pids (killed on exit).
+# Sourced by the end-to-end scripts: checks the tools, makes the work folder the current one,
+# starts a private Xvfb display (DISPLAY is set) and stops every process in `pids` at the exit.
+#   source xvfb-session.sh WORKDIR
+# Defines fail MESSAGE and wait_for TENTHS COMMAND... (true once the command succeeds).
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
         exit 77
     fi
 done
+if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
+    echo "FAIL: import and convert are missing (Debian package imagemagick)"
+    exit 1
+fi
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
+rm -rf "$1"
+mkdir -p "$1"
+cd "$1" || exit 1
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; }
 trap cleanup EXIT
@@ -31,3 +36,4 @@ pids+=($!)
 wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
 export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
 unset QT_QPA_PLATFORM
+echo "display $DISPLAY"
