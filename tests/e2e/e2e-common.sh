@@ -1,0 +1,40 @@
+# What the end-to-end scripts share: the tools they need, a scratch folder ($work, the current
+# folder afterwards), a private Xvfb display (start_xvfb), processes killed at the end (pids),
+# fail and wait_for. Sourced with gallery, compare and work set.
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
+        exit 77
+    fi
+done
+if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
+    echo "FAIL: import and convert are missing (Debian package imagemagick)"
+    exit 1
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+# Waits up to $1 tenths of a second for the command to succeed.
+wait_for() {
+    local tries=$1; shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Xvfb chooses a free display itself and tells it once it accepts clients.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.log &
+    pids+=($!)
+    wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
+    export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
+    unset QT_QPA_PLATFORM
+    echo "display $DISPLAY"
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The list page's menus and column chooser in a real X11 window, driven with xdotool: a right
+# click on a column header pops up its menu, the keyboard chooses "Hide This Column" and the
+# header changes, the next header menu looks as the golden image of the Qt test has it; a right
+# click on a cell and "More..." open the chooser window "Columns", a click on its first check box
+# shows the column again, and Escape hides the chooser.
+#   list-menus-e2e.sh GALLERY COMPARE WORKDIR GOLDENDIR
+set -uo pipefail
+gallery=$1 compare=$2 work=$3 goldens=$4
+width=640 height=400
+
+source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
+start_xvfb
+
+QT_QPA_PLATFORM=xcb "$gallery" --page list --size "${width}x${height}" --print-geometry \
+    >gallery.out 2>gallery.err &
+gallery_pid=$!
+pids+=($gallery_pid)
+wait_for 100 grep -q '^viewer-geometry' gallery.out || fail "the gallery did not show: $(cat gallery.err)"
+read -r _ vx vy vw vh < <(grep '^viewer-geometry' gallery.out)
+echo "viewer at $vx,$vy size ${vw}x${vh}"
+
+shot() { import -window root "$1.png" && convert "$1.png" -crop "${vw}x${vh}+${vx}+${vy}" +repage "$1-viewer.png"; }
+differs() { ! "$compare" "$1" "$2" --tolerance 16 --max-fraction 0 >/dev/null; }
+alive() { kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(cat gallery.err)"; }
+settle() { sleep 0.4; }
+chooser() { xdotool search --onlyvisible --name '^Columns$' | head -n 1; }
+settle
+
+# 1. The header menu of Name: its second entry hides the column.
+shot before
+xdotool mousemove $((vx + 40)) $((vy + 8)) click 3
+settle
+shot menu
+differs before.png menu.png || fail "a right click on a header showed nothing"
+xdotool key Down Down Return
+settle
+shot hidden
+differs before-viewer.png hidden-viewer.png || fail "Hide This Column changed nothing"
+echo "Hide This Column: the list changed"
+alive
+
+# 2. The header menu again, with a hidden column, as the golden image of the Qt test has it.
+xdotool mousemove $((vx + 40)) $((vy + 8)) click 3
+settle
+shot menu2
+size=$(identify -format '%wx%h' "$goldens/list-header-menu.png")
+convert menu2.png -crop "${size}+$((vx + 40))+$((vy + 8))" +repage menu-crop.png
+"$compare" "$goldens/list-header-menu.png" menu-crop.png --tolerance 32 --max-fraction 0.05 \
+    --diff menu-diff.png || fail "the header menu does not look as its golden image"
+echo "header menu: as its golden image"
+xdotool key Escape
+settle
+alive
+
+# 3. "More..." (the last entry of a cell's menu) opens the chooser.
+xdotool mousemove $((vx + 60)) $((vy + 60)) click 3
+settle
+xdotool key Up Return
+wait_for 50 test -n "$(chooser)" || fail "More... opened no window named Columns"
+wid=$(chooser)
+echo "chooser window $wid"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "chooser at $X,$Y size ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] || fail "the chooser is ${WIDTH}x${HEIGHT}"
+
+# 4. Its first check box (Name, hidden in step 2) shows the column again.
+shot before-check
+xdotool mousemove --window "$wid" 43 46 click 1
+settle
+shot checked
+differs before-check-viewer.png checked-viewer.png || fail "the chooser's check box changed nothing"
+differs hidden-viewer.png checked-viewer.png || fail "the column did not come back"
+echo "chooser check box: the column is back"
+
+# 5. Escape hides it.
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+xdotool key Escape
+wait_for 50 test -z "$(chooser)" || fail "Escape did not hide the chooser"
+alive
+echo "PASS: the header menu, the cell menu and the column chooser worked"
