@@ -2,6 +2,8 @@
 // with Shift or Control), double clicks, pan and zoom drags, wheel steps, hovers and leaves, model
 // updates through the page's hook, resizes, redraws and picks, each aimed at a line the tree shows.
 // The stream must reach every kind of tree action, and the page must go away whole.
+#include "OruAimedStream.h"
+#include "OruFindView.h"
 #include "OruGalleryStage.h"
 
 #include "OruApplication.h"
@@ -20,28 +22,14 @@
 
 namespace {
 
-OruTreeView* FindTree(OruCommand* command) {
-    for (int i = 0; i < command->GetChildCount(); ++i) {
-        OruCommand* child = command->GetChildFromChildNumber(i);
-        if (auto* tree = dynamic_cast<OruTreeView*>(child))
-            return tree;
-        if (OruTreeView* below = FindTree(child))
-            return below;
-    }
-    return nullptr;
-}
-
 struct Seen {
     int expanded = 0, collapsed = 0, selected = 0, zoomed = 0, panned = 0, wheeled = 0,
         mutations = 0;
 };
 
-class TreeStream {
+class TreeStream : public OruAimedStream {
 public:
-    TreeStream(unsigned seed, OruGalleryStage& stage) : _random(seed), _stage(stage) {}
-
-    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
-    OruVizViewer* Viewer() { return _stage.GetViewer(); }
+    using OruAimedStream::OruAimedStream;
 
     void Step(OruTreeView& tree, Seen& seen) {
         if (tree.GetLineCount() == 0) {
@@ -102,30 +90,6 @@ public:
         }
         OruApplication::Get().AdvanceClock(Int(0, 120));
     }
-
-private:
-    void Click(int x, int y, int modifiers) {
-        Viewer()->InjectMouseMove(x, y, modifiers);
-        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, modifiers);
-        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, modifiers);
-    }
-    void Drag(int x, int y, int dx, int dy, int modifiers) {
-        Viewer()->InjectMouseMove(x, y, modifiers);
-        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, modifiers);
-        for (int i = 1; i <= 3; ++i) {
-            Viewer()->InjectMouseMove(x + dx * i / 3, y + dy * i / 3, modifiers);
-            OruApplication::Get().AdvanceClock(Int(0, 120));
-        }
-        Viewer()->InjectMouseRelease(x + dx, y + dy, OruMouseButton::Left, modifiers);
-    }
-    void Redraw() {
-        _render.Clear();
-        Viewer()->Draw(_render);
-    }
-
-    std::mt19937 _random;
-    OruGalleryStage& _stage;
-    OruRecordingRender _render;
 };
 
 TEST(TreeMonkey, TreePagesSurviveStreamsAimedAtTheirLines) {
@@ -137,7 +101,7 @@ TEST(TreeMonkey, TreePagesSurviveStreamsAimedAtTheirLines) {
         ASSERT_NE(page, nullptr);
         OruGalleryStage stage(640, 400);
         stage.Open(*page);
-        OruBaseUnknown_WR treeRef(FindTree(stage.GetViewer()));
+        OruBaseUnknown_WR treeRef(OruFindView<OruTreeView>(stage.GetViewer()));
         ASSERT_TRUE(treeRef.As<OruTreeView>());
         ASSERT_TRUE(stage.GetHooks().mutateModels);
         TreeStream stream(20260101u + static_cast<unsigned>(std::string(name).size()), stage);

@@ -5,6 +5,7 @@
 
 #include "OruBasicViewController.h"
 #include "OruCharacterFont.h"
+#include "OruEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,28 @@ TEST_F(TextOverlayLayout, TheHighlightPassKeepsTheSelectionFillAndFramesAPresele
     EXPECT_GT(b.count, 0);
     EXPECT_TRUE(b.allSelection) << "B only gets its frame, in the selection attributes";
     EXPECT_FALSE(b.plainFill || b.selectionFill);
+}
+
+// Without a crop of its own the overlay takes the tree's label length from the "Tree" settings,
+// and a change of those settings invalidates it.
+TEST_F(TextOverlayLayout, TheTreeSettingsLimitTheLabelLengthUntilACropIsSet) {
+    OruSettingRepository* tree = OruSettingRepository::GetRepository("Tree");
+    ASSERT_NE(tree, nullptr);
+    model->Add("A", At(200, 150)).labels["Name"] = "Crankshaft pulley";
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Crankshaft pulley"});
+    EXPECT_FALSE(overlay->IsDirty());
+    tree->WriteSetting("LeavesSize", 6);
+    tree->WriteSetting("LeavesDependant", 0);
+    EXPECT_TRUE(overlay->IsDirty());
+    std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(OruUnicodeString(texts[0].c_str()).GetLengthInChar(), 6);
+    overlay->SetCrop(12);
+    texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(OruUnicodeString(texts[0].c_str()).GetLengthInChar(), 12);
+    tree->RemoveSetting("LeavesDependant");
+    tree->RemoveSetting("LeavesSize");
 }
 
 } // namespace

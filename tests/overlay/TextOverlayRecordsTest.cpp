@@ -118,4 +118,16 @@ TEST_F(TextOverlayRecords, AnchorsAreProjectedThroughTheMainCameraInViewPixels) 
     EXPECT_FLOAT_EQ(Item(1).anchorY, 130);
 }
 
+// A perspective camera has no image of a point behind it: such an anchor gives no label (and its
+// path is released) rather than a label at a mirrored place.
+TEST_F(TextOverlayRecords, AnAnchorBehindThePerspectiveCameraGetsNoLabel) {
+    Oru3DViewpoint* camera = viewer->GetMain3DViewpoint();
+    camera->SetProjection(Oru3DViewpoint::Perspective);
+    camera->SetCamera({0, 0, 10}, {0, 0, 0}, {0, 1, 0}, 45);
+    model->Add("A", OruMathPointf(0, 0, 0));
+    model->Add("B", OruMathPointf(1, 1, 20));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"A"});
+    EXPECT_EQ(model->LivePaths(), 1);
+}
+
 } // namespace

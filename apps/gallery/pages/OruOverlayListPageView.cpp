@@ -27,6 +27,8 @@ OruOverlayListPageView::OruOverlayListPageView(OruCommand* father, const char* n
     auto* labels = new OruTextOverlayOnList(this, "RowLabels", list);
     _labelsModel = OruAdopt(new OruOverlayRowsModel(rows.Get(), kLabelledRows));
     labels->SetModel(OruIViewModel_var(_labelsModel.Get()));
+    // A click on a label selects its row.
+    labels->SetController(list->GetController());
     _labels = labels;
     PlaceViews();
 }

@@ -87,7 +87,13 @@ void OruOverlayScene::OnDrag(float, float, float dx, float dy, int phase) {
         _dragYaw = _yaw;
         _dragDistance = _distance;
     }
+    if (phase != 0) // the end carries no displacement
+        return;
     SetOrbit(_dragYaw - dx * 0.01f, _dragDistance * std::exp(dy * 0.01f));
+}
+
+void OruOverlayScene::PaintForPick() {
+    FillRect(0, 0, static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
 }
 
 void OruOverlayScene::Paint() {

@@ -32,6 +32,8 @@ public:
     void SetStatus(const std::string& status);
 
     void Paint() override;
+    // The whole scene takes the pointer (the labels above take it first).
+    void PaintForPick() override;
     void OnDrag(float x, float y, float dx, float dy, int phase) override;
 
 protected:
