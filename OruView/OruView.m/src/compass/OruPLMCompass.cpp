@@ -17,6 +17,7 @@
 #include "OruPixelImage.h"
 #include "OruRecord.h"
 #include "OruRep.h"
+#include "OruTextOverlayView.h"
 #include "OruVizViewer.h"
 
 #include <algorithm>
@@ -157,6 +158,7 @@ void OruPLMCompass::OnDestroy() {
         static_cast<OruPLMCompassWidget*>(_widgets[it])->RequestDelayedDestruction();
     _widgets.RemoveAll();
     _model = nullptr;
+    _textOverlay = nullptr;
     _standardModel = nullptr;
     _anchoredModel = nullptr;
     _modeSimulation = _modeNorth = _modeSouth = _modeEast = _modeWest = _modeWestDesign = nullptr;
@@ -318,10 +320,13 @@ void OruPLMCompass::CancelPlayerSubscription() {
 
 void OruPLMCompass::BindModel(OruPLMCompassModel* model) {
     _model = model;
-    if (model && !_textOverlay)
-        _textOverlay = OruBaseUnknown_var(CreateTextOverlay(_viewer, "TextOverlay"));
-    if (auto* overlay = dynamic_cast<OruViewBase*>(_textOverlay.Get()))
-        overlay->SetModel(OruIViewModel_var(model));
+    if (model && !_textOverlay) {
+        GetTextOverlay();
+        if (_textOverlay)
+            _textOverlay->SetDefaultCrop(640.0f);
+    }
+    if (_textOverlay)
+        _textOverlay->SetModel(OruIViewModel_var(model));
     // The compass reads the model's legend: it refreshes with the model.
     OruViewBase::SetModel(OruIViewModel_var(model));
     CancelPlayerSubscription();
@@ -350,15 +355,18 @@ void OruPLMCompass::OnPlayer() {
     Invalidate();
 }
 
-OruDrawView* OruPLMCompass::CreateTextOverlay(OruCommand*, const OruString&) {
-    // FIXME: the label overlay view; until it exists the compass shows no label.
-    return nullptr;
+OruTextOverlayView* OruPLMCompass::CreateTextOverlay(OruCommand* parent, const OruString& name) {
+    return new OruTextOverlayView(parent, name.c_str());
 }
 
-OruDrawView* OruPLMCompass::GetTextOverlay() {
-    if (!_textOverlay)
-        _textOverlay = OruBaseUnknown_var(CreateTextOverlay(_viewer, "TextOverlay"));
-    return dynamic_cast<OruDrawView*>(_textOverlay.Get());
+OruTextOverlayView* OruPLMCompass::GetTextOverlay() {
+    if (!_textOverlay && _viewer) {
+        // The viewer's tree owns the view; the compass holds one reference of its own.
+        _textOverlay = CreateTextOverlay(_viewer, "TextOverlay");
+        if (_textOverlay)
+            _textOverlay->SetProperties(OruListValOruString());
+    }
+    return _textOverlay.Get();
 }
 
 // Position -----------------------------------------------------------------------------------
