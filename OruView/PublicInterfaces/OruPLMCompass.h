@@ -177,6 +177,8 @@ private:
     void ReleaseImages();
     void CancelPlayerSubscription();
     void OnPlayer();
+    // The slider follows the player's position or the fetcher's index.
+    void FollowPlayerSource();
     void RebuildLegend();
     // The legend widgets, the combo and the arrows by the legend rules, without repaint.
     void ApplyLegendVisibility();

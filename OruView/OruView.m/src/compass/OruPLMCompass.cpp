@@ -284,11 +284,18 @@ void OruPLMCompass::SetModelAnchored(OruPLMCompassModel* model) {
         BindModel(model);
 }
 
-HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
+namespace {
+// The compass model the frame's record service makes of a frame model; null when none.
+OruBaseUnknown_var RecordModelOf(OruAfrCompassModel* model) {
     if (!model)
-        return E_FAIL;
-    OruBaseUnknown_var made = OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(
-        model->GetSelectionSet(), model->GetObject()));
+        return OruBaseUnknown_var();
+    return OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(model->GetSelectionSet(),
+                                                                       model->GetObject()));
+}
+} // namespace
+
+HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
+    OruBaseUnknown_var made = RecordModelOf(model);
     auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
     if (!compassModel)
         return E_FAIL;
@@ -297,10 +304,7 @@ HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
 }
 
 HRESULT OruPLMCompass::SetCompassModelAnchored(OruAfrCompassModel* model) {
-    if (!model)
-        return E_FAIL;
-    OruBaseUnknown_var made = OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(
-        model->GetSelectionSet(), model->GetObject()));
+    OruBaseUnknown_var made = RecordModelOf(model);
     auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
     if (!compassModel)
         return E_FAIL;
@@ -346,11 +350,8 @@ void OruPLMCompass::OnPlayer() {
         if (_playerLegend)
             SetSliderParameters(player->GetSliderParameters());
         _miniPlayerStyle = player->GetMiniPlayerStyle();
-    } else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()}) {
-        int count = fetcher->GetCount();
-        float value = count > 1 ? static_cast<float>(fetcher->GetIndex() - 1) / (count - 1) : 0;
-        if (_playerSlider)
-            _playerSlider->SetValue(value >= 0 && value <= 1 ? value : 0);
+    } else if (_playerSlider) {
+        FollowPlayerSource();
     }
     Invalidate();
 }
