@@ -187,10 +187,7 @@ int Headless(const OruGalleryOptions& options, const OruGalleryPage& page,
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     stage.Open(page);
     OruGalleryInput::Play(steps, stage.GetViewer());
-    while (OruRecord::GetMain()->ReplayNext()) {
-        OruApplication::Get().AdvanceClock(40);
-        OruGalleryInput::Redraw(stage.GetViewer());
-    }
+    OruGalleryInput::Replay(stage.GetViewer());
     int status = 0;
     for (const std::string& left : stage.Close())
         status =
