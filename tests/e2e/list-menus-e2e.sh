@@ -24,24 +24,35 @@ shot() { import -window root "$1.png" && convert "$1.png" -crop "${vw}x${vh}+${v
 differs() { ! "$compare" "$1" "$2" --tolerance 16 --max-fraction 0 >/dev/null; }
 alive() { kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(cat gallery.err)"; }
 settle() { sleep 0.4; }
+# Waits up to 5 s for the screen to differ from $1.png, in $2.png (slow builds show late).
+changed_from() {
+    local tries=25
+    while :; do
+        shot "$2"
+        differs "$1.png" "$2.png" && return 0
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.2
+    done
+}
 chooser() { xdotool search --onlyvisible --name '^Columns$' | head -n 1; }
 settle
 
 # 1. The header menu of Name: its second entry hides the column.
 shot before
 xdotool mousemove $((vx + 40)) $((vy + 8)) click 3
+changed_from before menu || fail "a right click on a header showed nothing"
 settle
-shot menu
-differs before.png menu.png || fail "a right click on a header showed nothing"
 xdotool key Down Down Return
 settle
-shot hidden
+changed_from menu hidden || fail "Hide This Column changed nothing"
 differs before-viewer.png hidden-viewer.png || fail "Hide This Column changed nothing"
 echo "Hide This Column: the list changed"
 alive
 
 # 2. The header menu again, with a hidden column, as the golden image of the Qt test has it.
 xdotool mousemove $((vx + 40)) $((vy + 8)) click 3
+changed_from hidden menu2 || fail "the second header menu did not show"
 settle
 shot menu2
 size=$(identify -format '%wx%h' "$goldens/list-header-menu.png")
@@ -50,14 +61,16 @@ convert menu2.png -crop "${size}+$((vx + 40))+$((vy + 8))" +repage menu-crop.png
     --diff menu-diff.png || fail "the header menu does not look as its golden image"
 echo "header menu: as its golden image"
 xdotool key Escape
-settle
+sleep 1
 alive
 
 # 3. "More..." (the last entry of a cell's menu) opens the chooser.
+shot before-cell
 xdotool mousemove $((vx + 60)) $((vy + 60)) click 3
+changed_from before-cell cell-menu || fail "a right click on a cell showed nothing"
 settle
 xdotool key Up Return
-wait_for 50 test -n "$(chooser)" || fail "More... opened no window named Columns"
+wait_for 100 test -n "$(chooser)" || fail "More... opened no window named Columns"
 wid=$(chooser)
 echo "chooser window $wid"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -67,8 +80,7 @@ echo "chooser at $X,$Y size ${WIDTH}x${HEIGHT}"
 # 4. Its first check box (Name, hidden in step 2) shows the column again.
 shot before-check
 xdotool mousemove --window "$wid" 43 46 click 1
-settle
-shot checked
+changed_from before-check checked || fail "the chooser's check box changed nothing"
 differs before-check-viewer.png checked-viewer.png || fail "the chooser's check box changed nothing"
 differs hidden-viewer.png checked-viewer.png || fail "the column did not come back"
 echo "chooser check box: the column is back"
