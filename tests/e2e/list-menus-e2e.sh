@@ -35,7 +35,15 @@ changed_from() {
         sleep 0.2
     done
 }
-chooser() { xdotool search --onlyvisible --name '^Columns$' | head -n 1; }
+# The chooser's window id; windows that go while xdotool looks (menus, tooltips) are skipped.
+chooser() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Columns$' 2>/dev/null); do
+        xdotool getwindowname "$w" >/dev/null 2>&1 && { echo "$w"; return 0; }
+    done
+    return 1
+}
+no_chooser() { ! chooser; }
 settle
 
 # 1. The header menu of Name: its second entry hides the column.
@@ -70,10 +78,10 @@ xdotool mousemove $((vx + 60)) $((vy + 60)) click 3
 changed_from before-cell cell-menu || fail "a right click on a cell showed nothing"
 settle
 xdotool key Up Return
-wait_for 100 test -n "$(chooser)" || fail "More... opened no window named Columns"
+wait_for 100 chooser || fail "More... opened no window named Columns"
 wid=$(chooser)
 echo "chooser window $wid"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
 echo "chooser at $X,$Y size ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] || fail "the chooser is ${WIDTH}x${HEIGHT}"
 
@@ -88,6 +96,6 @@ echo "chooser check box: the column is back"
 # 5. Escape hides it.
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key Escape
-wait_for 50 test -z "$(chooser)" || fail "Escape did not hide the chooser"
+wait_for 50 no_chooser || fail "Escape did not hide the chooser"
 alive
 echo "PASS: the header menu, the cell menu and the column chooser worked"
