@@ -12,8 +12,7 @@ set -uo pipefail
 gallery=$1 compare=$2 work=$3 expectdir=$4
 width=640 height=400
 
-source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
-start_xvfb
+source "$(dirname "$0")/xvfb-session.sh" "$work"
 
 page=$("$gallery" --list-pages | head -n 1)
 args=(--size "${width}x${height}" --print-geometry)

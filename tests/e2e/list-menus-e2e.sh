@@ -9,8 +9,7 @@ set -uo pipefail
 gallery=$1 compare=$2 work=$3 goldens=$4
 width=640 height=400
 
-source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
-start_xvfb
+source "$(dirname "$0")/xvfb-session.sh" "$work"
 
 QT_QPA_PLATFORM=xcb "$gallery" --page list --size "${width}x${height}" --print-geometry \
     >gallery.out 2>gallery.err &

@@ -1,6 +1,7 @@
-# What the end-to-end scripts share: the tools they need, a scratch folder ($work, the current
-# folder afterwards), a private Xvfb display (start_xvfb), processes killed at the end (pids),
-# fail and wait_for. Sourced with gallery, compare and work set.
+# Sourced by the end-to-end scripts: checks the tools, makes the work folder the current one,
+# starts a private Xvfb display (DISPLAY is set) and stops every process in `pids` at the exit.
+#   source xvfb-session.sh WORKDIR
+# Defines fail MESSAGE and wait_for TENTHS COMMAND... (true once the command succeeds).
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
@@ -12,9 +13,9 @@ if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
     exit 1
 fi
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
+rm -rf "$1"
+mkdir -p "$1"
+cd "$1" || exit 1
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; }
 trap cleanup EXIT
@@ -30,11 +31,9 @@ wait_for() {
 }
 
 # Xvfb chooses a free display itself and tells it once it accepts clients.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.log &
-    pids+=($!)
-    wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
-    export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
-    unset QT_QPA_PLATFORM
-    echo "display $DISPLAY"
-}
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.log &
+pids+=($!)
+wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
+export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
+unset QT_QPA_PLATFORM
+echo "display $DISPLAY"
