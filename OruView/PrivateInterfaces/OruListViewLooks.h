@@ -4,12 +4,24 @@
 #pragma once
 
 #include "OruGraphicAttributeSet.h"
+#include "OruICellSelectionController.h"
+#include "OruIListColorModel.h"
+#include "OruIListViewModel.h"
+#include "OruIViewController.h"
 #include "OruListVal.h"
 #include "OruListViewLayout.h"
 
 #include <vector>
 
 class OruListView;
+
+// The model's and the controller's interfaces a pass asks per cell, looked up once for the pass.
+struct OruListViewPassInterfaces {
+    OruIListViewModel_var model;
+    OruIListColorModel_var colors; // null when the model gives no colours
+    OruIViewController_var controller;
+    OruICellSelectionController_var cells; // null when the controller selects whole rows
+};
 
 class OruListViewLooks {
 public:
@@ -28,6 +40,10 @@ public:
 
     OruListValOruString names; // the visible columns, left to right
     std::vector<OruListViewLayout::Placed> placed;
+
+    // Set for the duration of a pass only, so that the view holds neither between passes.
+    bool inPass = false;
+    OruListViewPassInterfaces pass;
 
     // From the view's colours (unchanged without a viewer) and the host's theme bytes.
     void Reset(OruListView& view);

@@ -30,6 +30,7 @@
 
 class OruListViewLayout;
 class OruListViewLooks;
+struct OruListViewPassInterfaces;
 
 ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruListViewSortDefinitionNotification)
 
@@ -189,9 +190,9 @@ private:
     int LineOfWindowPosition(int position) const;
     // The visible columns' names.
     void VisibleColumns(OruListValOruString& names) const;
-    void DrawCell(const OruBaseUnknown_var& object, const OruString& column, int row, float x,
-                  float y, float w, int highlightPass, bool selected, bool preSelected,
-                  bool lowlit);
+    void DrawCell(const OruListViewPassInterfaces& pass, const OruBaseUnknown_var& object,
+                  const OruString& column, int row, float x, float y, float w, int highlightPass,
+                  bool selected, bool preSelected, bool lowlit);
     void SetContrastText(const OruGraphicAttributeSet& base, int r, int g, int b, int a);
     void ScrollYTo(double y);
     double MaxScrollY() const;
@@ -252,9 +253,8 @@ private:
     OruIColumnModel_var _columnModel;
     bool _rowHeadersEnabled = false;
     bool _inAdaptor = false;
-    bool _hasColorModel = false, _colorModelChecked = false; // found out at the first DrawItem
-    bool _paintInProgress = false;                           // Paint does not re-enter itself
-    bool _updating = false; // the scrolls of a state update are part of it
+    bool _paintInProgress = false; // Paint does not re-enter itself
+    bool _updating = false;        // the scrolls of a state update are part of it
     int _defaultFontHeight = 0;
 };
 

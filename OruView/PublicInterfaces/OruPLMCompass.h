@@ -23,6 +23,7 @@
 
 class OruAfrCompassModel;
 class OruPixelImage;
+class OruTextOverlayView;
 class OruPLMCompassWidget;
 class OruPLMCompassWidgetButton;
 class OruPLMCompassWidgetCombo;
@@ -101,8 +102,8 @@ public:
     OruPLMCompassWidgetMode* GetModeWestDesign() const { return _modeWestDesign; }
     float GetLegendAreaWidth() const { return _legendAreaWidth; }
     float GetLegendAreaHeight() const { return _legendAreaHeight; }
-    // The label view of the bound model, made on demand; null until the label view exists.
-    OruDrawView* GetTextOverlay();
+    // The label view of the compass's models (not counted), made on demand.
+    OruTextOverlayView* GetTextOverlay();
     // The widgets' entry into and out of the dictionary (their constructor and destruction).
     void RegisterWidget(OruPLMCompassWidget* widget);
     void UnregisterWidget(OruPLMCompassWidget* widget);
@@ -165,8 +166,8 @@ public:
 protected:
     ~OruPLMCompass() override;
     void OnDestroy() override;
-    // The label view of the compass's models; none until the label view is built.
-    virtual OruDrawView* CreateTextOverlay(OruCommand* parent, const OruString& name);
+    // The label view of the compass's models: a text overlay under parent.
+    virtual OruTextOverlayView* CreateTextOverlay(OruCommand* parent, const OruString& name);
 
 private:
     friend class OruPLMCompassPainter;
@@ -176,6 +177,8 @@ private:
     void ReleaseImages();
     void CancelPlayerSubscription();
     void OnPlayer();
+    // The slider follows the player's position or the fetcher's index.
+    void FollowPlayerSource();
     void RebuildLegend();
     // The legend widgets, the combo and the arrows by the legend rules, without repaint.
     void ApplyLegendVisibility();
@@ -200,7 +203,8 @@ private:
                             *_modeWestDesign = nullptr;
     int _position = Unset;
     OruPLMCompassModel_var _model, _standardModel, _anchoredModel;
-    OruBaseUnknown_var _textOverlay;
+    // The label view lives in the viewer's tree; the compass keeps a reference to it.
+    OruVar<OruTextOverlayView> _textOverlay;
     OruPLMCompassMode _mode, _designMode;
     const OruPLMCompassMode _noMode;
     OruPixelImage *_face = nullptr, *_background = nullptr, *_ring = nullptr;

@@ -73,6 +73,8 @@ protected:
 
 private:
     void UpdateView();
+    // The update a selection change during an undo asked for, if any.
+    void RunDeferredUpdate();
     void ClearListOfSelectedObject();
     void RebuildVisibleObjects();
     void OnVisibility(const OruCallbackInfo& info);

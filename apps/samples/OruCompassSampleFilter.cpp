@@ -34,23 +34,30 @@ public:
 
 ORU_DECLARE_DELEGATION(OruCompassSampleFilter, OruIPLMCompassPlayer, OruCompassSamplePlayer);
 
-OruCompassSampleFilter::OruCompassSampleFilter() : _events(OruAdopt(new OruCallbackManager)) {
+OruCompassSampleFilter::Boxes OruCompassSampleFilter::MakeBoxes() {
     struct Box {
-        const char* name;
+        const char *name, *material;
         OruMathPointf centre;
         float size;
         unsigned char r, g, b;
     };
-    for (const Box& box : {Box{"Housing", {-2.2f, 0.2f, 0}, 1.6f, 70, 130, 200},
-                           Box{"Shaft", {0.4f, -0.6f, 0.8f}, 1.0f, 200, 120, 40},
-                           Box{"Cover", {2.4f, 0.9f, -0.5f}, 1.2f, 90, 170, 90}})
-        _objects.push_back(OruAdopt(
-            new OruCompassSampleObject(box.name, box.centre, box.size, box.r, box.g, box.b)));
-    _legend.Append(
-        OruBaseUnknown_var(OruAdopt(new OruCompassSampleLegend("Aluminium", 70, 130, 200))));
-    _legend.Append(OruBaseUnknown_var(OruAdopt(new OruCompassSampleLegend("Steel", 200, 120, 40))));
-    _legend.Append(
-        OruBaseUnknown_var(OruAdopt(new OruCompassSampleLegend("Polymer", 90, 170, 90))));
+    Boxes boxes;
+    for (const Box& box : {Box{"Housing", "Aluminium", {-2.2f, 0.2f, 0}, 1.6f, 70, 130, 200},
+                           Box{"Shaft", "Steel", {0.4f, -0.6f, 0.8f}, 1.0f, 200, 120, 40},
+                           Box{"Cover", "Polymer", {2.4f, 0.9f, -0.5f}, 1.2f, 90, 170, 90}})
+        boxes.push_back(OruAdopt(new OruCompassSampleObject(box.name, box.material, box.centre,
+                                                            box.size, box.r, box.g, box.b)));
+    return boxes;
+}
+
+OruCompassSampleFilter::OruCompassSampleFilter(Boxes boxes)
+    : _objects(std::move(boxes)), _events(OruAdopt(new OruCallbackManager)) {
+    for (const auto& box : _objects) {
+        unsigned char rgb[3];
+        box->GetColor(rgb);
+        _legend.Append(OruBaseUnknown_var(OruAdopt(
+            new OruCompassSampleLegend(box->GetMaterial().c_str(), rgb[0], rgb[1], rgb[2]))));
+    }
 }
 
 HRESULT OruCompassSampleFilter::Fill(const OruPLMCompassMode& mode, const OruListPtrOruPathElement&,

@@ -1,6 +1,6 @@
-// The compass samples' filter: for any mode but "none", every box of the scene is labelled with
-// its name and mass, and the legend lists their materials. It is also the player of the strip:
-// a position from 0 to 1 stepped by back and next.
+// The compass samples' filter: for any mode but "none", each of its boxes is labelled with its
+// name and mass, and the legend lists their materials. It is also the player of the strip: a
+// position from 0 to 1 stepped by back and next.
 #pragma once
 
 #include "OruCompassSampleObject.h"
@@ -12,9 +12,12 @@
 class OruCompassSampleFilter : public OruIPLMCompassFilter2 {
     ORU_DECLARE_CLASS(OruCompassSampleFilter)
 public:
-    OruCompassSampleFilter();
+    using Boxes = std::vector<OruVar<OruCompassSampleObject>>;
+    // Three boxes: "Housing", "Shaft" and "Cover".
+    static Boxes MakeBoxes();
+    explicit OruCompassSampleFilter(Boxes boxes = MakeBoxes());
 
-    const std::vector<OruVar<OruCompassSampleObject>>& GetObjects() const { return _objects; }
+    const Boxes& GetObjects() const { return _objects; }
     int GetFillCount() const { return _fills; }
     // Player operations (answered through a delegate).
     HRESULT Step(float by);
@@ -31,7 +34,7 @@ protected:
     ~OruCompassSampleFilter() override = default;
 
 private:
-    std::vector<OruVar<OruCompassSampleObject>> _objects;
+    Boxes _objects;
     OruListValOruBaseUnknown_var _legend;
     float _position = 0.35f;
     int _fills = 0;

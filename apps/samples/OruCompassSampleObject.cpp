@@ -23,10 +23,10 @@ public:
 
 ORU_DECLARE_DELEGATION(OruCompassSampleObject, OruIPLMCompassLabelCmd, OruCompassSampleObjectCmd);
 
-OruCompassSampleObject::OruCompassSampleObject(const char* name, const OruMathPointf& centre,
-                                               float size, unsigned char r, unsigned char g,
-                                               unsigned char b)
-    : _name(name), _centre(centre), _size(size), _rgb{r, g, b},
+OruCompassSampleObject::OruCompassSampleObject(const char* name, const char* material,
+                                               const OruMathPointf& centre, float size,
+                                               unsigned char r, unsigned char g, unsigned char b)
+    : _name(name), _material(material), _centre(centre), _size(size), _rgb{r, g, b},
       _events(OruAdopt(new OruCallbackManager)) {
     _path = OruAdopt(new OruPathElement());
 }

@@ -11,10 +11,11 @@
 class OruCompassSampleObject : public OruIPLMCompassLabel2 {
     ORU_DECLARE_CLASS(OruCompassSampleObject)
 public:
-    OruCompassSampleObject(const char* name, const OruMathPointf& centre, float size,
-                           unsigned char r, unsigned char g, unsigned char b);
+    OruCompassSampleObject(const char* name, const char* material, const OruMathPointf& centre,
+                           float size, unsigned char r, unsigned char g, unsigned char b);
 
     const std::string& GetName() const { return _name; }
+    const std::string& GetMaterial() const { return _material; }
     const OruMathPointf& GetCentre() const { return _centre; }
     float GetSize() const { return _size; }
     void GetColor(unsigned char rgb[3]) const {
@@ -39,7 +40,7 @@ protected:
     ~OruCompassSampleObject() override = default;
 
 private:
-    std::string _name;
+    std::string _name, _material;
     OruMathPointf _centre;
     float _size;
     unsigned char _rgb[3];

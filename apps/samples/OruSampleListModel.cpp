@@ -25,7 +25,8 @@ protected:
 };
 ORU_IMPLEMENT_CLASS(OruSampleRow, OruBaseUnknown, "OruSamples");
 
-constexpr int kIdBits = 24;
+// Every id of a non-negative int; the widest key (31 bits) still fits above it.
+constexpr int kIdBits = 31;
 constexpr uint64_t kIdMask = (uint64_t(1) << kIdBits) - 1;
 
 // Sorts values on their bits kIdBits .. kIdBits + keyBits - 1, keeping the order of values whose
@@ -47,8 +48,7 @@ void RadixSort(std::vector<uint64_t>& values, int keyBits) {
 }
 } // namespace
 
-OruSampleListModel::OruSampleListModel(int rowCount)
-    : _rowCount(std::clamp(rowCount, 0, kMaxRowCount)) {
+OruSampleListModel::OruSampleListModel(int rowCount) : _rowCount(std::max(rowCount, 0)) {
     char digits[16];
     _nameDigits =
         std::max(7, std::snprintf(digits, sizeof digits, "%d", std::max(_rowCount - 1, 0)));

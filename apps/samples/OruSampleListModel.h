@@ -1,8 +1,8 @@
-// A large list model for the gallery, the tests and the benchmarks: any number of rows up to 2^24
-// (10,000,000 by default) in eight columns (texts, right-aligned numbers, dates, icons, cells
-// coloured by style bits and through OruIListColorModel). Rows are made on demand: a row object
-// exists only while someone holds it, and the same row gives the same object while it lives.
-// Sorting reorders an index array by a key computed per row, never by the texts.
+// A large list model for the gallery, the tests and the benchmarks: any number of rows up to
+// 2,147,483,647 (10,000,000 by default) in eight columns (texts, right-aligned numbers, dates,
+// icons, cells coloured by style bits and through OruIListColorModel). Rows are made on demand: a
+// row object exists only while someone holds it, and the same row gives the same object while it
+// lives. Sorting reorders an index array by a key computed per row, never by the texts.
 #pragma once
 
 #include "OruBaseUnknown_WR.h"
@@ -17,9 +17,7 @@ class OruSampleListModel : public OruListViewModel {
     ORU_DECLARE_CLASS(OruSampleListModel)
 public:
     static constexpr int kDefaultRowCount = 10000000;
-    static constexpr int kMaxRowCount = 1 << 24;
-
-    // rowCount is clamped to 0 .. kMaxRowCount. Nothing per row is allocated here.
+    // A negative rowCount is taken as 0. Nothing per row is allocated here.
     explicit OruSampleListModel(int rowCount = kDefaultRowCount);
 
     // Appends the eight columns, with their titles and widths, to a column model.

@@ -1,7 +1,10 @@
-// OruDynHashTable against std::unordered_set<void*>: one million pointers inserted into an empty
-// set, then located, in shuffled order. Prints "ratio <what> ours/unordered_set: <number>".
+// OruDynHashTable against std::unordered_set<void*> (left to grow, and reserved for the count
+// first) and absl::flat_hash_set<void*>: one million pointers inserted into an empty set, then
+// located in shuffled order, pointers that are in the set (hit) and pointers that are not (miss).
+// Prints "ratio <what> ours/<peer>: <number>".
 #include "OruDynHashTable.h"
 
+#include <absl/container/flat_hash_set.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,18 +26,23 @@ struct Object {
     long payload[3];
 };
 
-// Addresses of objects of one allocation, visited in random order (so neither container sees
-// them sorted), and a second random order for the lookups.
+// Addresses of objects of one allocation, visited in random order (so no container sees them
+// sorted), a second random order for the lookups, and as many addresses of other objects, never
+// inserted, for the lookups that miss.
 struct Pointers {
     std::unique_ptr<Object[]> objects{new Object[kCount]};
-    std::vector<void*> insertOrder, locateOrder;
+    std::unique_ptr<Object[]> others{new Object[kCount]};
+    std::vector<void*> insertOrder, locateOrder, missOrder;
     Pointers() {
-        for (size_t i = 0; i < kCount; ++i)
+        for (size_t i = 0; i < kCount; ++i) {
             insertOrder.push_back(&objects[i]);
+            missOrder.push_back(&others[i]);
+        }
         locateOrder = insertOrder;
         std::mt19937_64 random(42);
         std::shuffle(insertOrder.begin(), insertOrder.end(), random);
         std::shuffle(locateOrder.begin(), locateOrder.end(), random);
+        std::shuffle(missOrder.begin(), missOrder.end(), random);
     }
 };
 
@@ -43,59 +51,61 @@ const Pointers& Data() {
     return data;
 }
 
-void OursInsert(benchmark::State& state) {
-    for (auto _ : state) {
-        OruDynHashTable table;
-        for (void* p : Data().insertOrder)
-            table.Insert(p);
-        benchmark::DoNotOptimize(table.Size());
-    }
-}
-
-void StdInsert(benchmark::State& state) {
-    for (auto _ : state) {
-        std::unordered_set<void*> set;
-        for (void* p : Data().insertOrder)
-            set.insert(p);
-        benchmark::DoNotOptimize(set.size());
-    }
-}
-
-void OursLocate(benchmark::State& state) {
+// The sets compared, each with the calls the benchmarks make.
+struct Ours {
     OruDynHashTable table;
-    for (void* p : Data().insertOrder)
-        table.Insert(p);
-    for (auto _ : state) {
-        size_t found = 0;
-        for (void* p : Data().locateOrder)
-            found += table.Locate(p) != nullptr;
-        benchmark::DoNotOptimize(found);
-    }
-}
-
-void StdLocate(benchmark::State& state) {
+    void Insert(void* p) { table.Insert(p); }
+    bool Has(void* p) const { return table.Locate(p) != nullptr; }
+    size_t Size() const { return static_cast<size_t>(table.Size()); }
+};
+struct Std {
     std::unordered_set<void*> set;
+    void Insert(void* p) { set.insert(p); }
+    bool Has(void* p) const { return set.count(p) != 0; }
+    size_t Size() const { return set.size(); }
+};
+struct StdReserved : Std {
+    StdReserved() { set.reserve(kCount); }
+};
+struct Absl {
+    absl::flat_hash_set<void*> set;
+    void Insert(void* p) { set.insert(p); }
+    bool Has(void* p) const { return set.contains(p); }
+    size_t Size() const { return set.size(); }
+};
+
+template <class Set> void Insert(benchmark::State& state) {
+    for (auto _ : state) {
+        Set set;
+        for (void* p : Data().insertOrder)
+            set.Insert(p);
+        benchmark::DoNotOptimize(set.Size());
+    }
+}
+
+// Lookups of pointers that are all in the set (hit) or none (miss).
+template <class Set> void Locate(benchmark::State& state, bool hit) {
+    Set set;
     for (void* p : Data().insertOrder)
-        set.insert(p);
+        set.Insert(p);
+    const std::vector<void*>& keys = hit ? Data().locateOrder : Data().missOrder;
     for (auto _ : state) {
         size_t found = 0;
-        for (void* p : Data().locateOrder)
-            found += set.count(p);
+        for (void* p : keys)
+            found += set.Has(p);
         benchmark::DoNotOptimize(found);
     }
 }
 
-BENCHMARK(OursInsert)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(StdInsert)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(OursLocate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(StdLocate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+const char* const kPeers[] = {"unordered_set", "unordered_set-reserved", "flat_hash_set"};
 
-// Keeps the time of each run beside the usual console output.
+// Keeps the median time of each benchmark beside the usual console output.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -105,17 +115,32 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Data();
+    auto add = [](const std::string& name, auto function) {
+        benchmark::RegisterBenchmark(name.c_str(), function)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.5)
+            ->Repetitions(3);
+    };
+    const std::string names[] = {"ours", kPeers[0], kPeers[1], kPeers[2]};
+    const std::vector<void (*)(benchmark::State&)> inserts = {Insert<Ours>, Insert<Std>,
+                                                              Insert<StdReserved>, Insert<Absl>};
+    const std::vector<void (*)(benchmark::State&, bool)> locates = {
+        Locate<Ours>, Locate<Std>, Locate<StdReserved>, Locate<Absl>};
+    for (size_t i = 0; i < 4; ++i) {
+        add("insert/" + names[i], inserts[i]);
+        add("locate-hit/" + names[i], [f = locates[i]](benchmark::State& s) { f(s, true); });
+        add("locate-miss/" + names[i], [f = locates[i]](benchmark::State& s) { f(s, false); });
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* ours, const char* theirs) {
-        auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
-        return a == reporter.times.end() || b == reporter.times.end() ? -1.0
-                                                                      : a->second / b->second;
-    };
-    std::printf("ratio insert ours/unordered_set: %.3f\n",
-                ratio("OursInsert/min_time:1.000", "StdInsert/min_time:1.000"));
-    std::printf("ratio locate ours/unordered_set: %.3f\n",
-                ratio("OursLocate/min_time:1.000", "StdLocate/min_time:1.000"));
+    for (const char* what : {"insert", "locate-hit", "locate-miss"}) {
+        const auto ours = reporter.times.find(std::string(what) + "/ours");
+        for (const char* peer : kPeers) {
+            const auto theirs = reporter.times.find(std::string(what) + "/" + peer);
+            if (ours != reporter.times.end() && theirs != reporter.times.end())
+                std::printf("ratio %s ours/%s: %.3f\n", what, peer, ours->second / theirs->second);
+        }
+    }
     std::printf("pointers: %zu\n", kCount);
     return 0;
 }

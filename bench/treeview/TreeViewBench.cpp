@@ -1,13 +1,13 @@
 // Our tree view against Qt's QTreeView, side by side in one process on the same shapes of a large
 // tree (a root with 1,000,000 children, a balanced tree of 1,000,000 nodes with fan-out 4, a chain
-// 10,000 deep), every node expanded, both painted into a 640 × 480 QImage with QPainter (ours
-// through the painter render of the Qt backend):
+// 256 deep, the deepest our tree opens), every node expanded, both painted into a 640 × 480
+// QImage with QPainter (ours through the painter render of the Qt backend). QTreeView gets our
+// font and our row height (through a delegate's size hint) and uniform row heights:
 //   first update  expanding every node, the first layout and the first paint
 //   scroll page   one page further down (wrapping at the end) and its paint; ours with the
 //                 children cache on, as during a scroll, after a first cached page
 // Prints "ratio <what> ours/QTreeView: <number>" (below 1 we are faster) and the model calls
-// the tree made. Our tree never opens nodes deeper than 255 levels: on the chain it shows 256
-// lines where QTreeView shows 10,000.
+// the tree made, and the lines each side has to show.
 #include "TreeShapeQtModel.h"
 
 #include "OruApplication.h"
@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ struct ShapeInfo {
 const ShapeInfo kShapes[] = {
     {"flat", Shape::Flat, 1000001, 1},
     {"balanced", Shape::Balanced, 1000000, 4},
-    {"chain", Shape::Chain, 10000, 1},
+    {"chain", Shape::Chain, 256, 1},
 };
 
 // The sample model of a shape, its node objects made once, before any measure.
@@ -104,6 +105,10 @@ public:
         _tree->SetScrollY(y);
     }
     OruTreeView* Tree() { return _tree; }
+    int RowsShown() const {
+        return static_cast<int>(
+            std::ceil(static_cast<float>(_tree->GetHeight()) / _tree->GetRowHeight()));
+    }
     OruGeneratedTreeModel& Model() { return _model; }
 
 private:
@@ -114,12 +119,45 @@ private:
     OruTreeView* _tree = nullptr;
 };
 
+// Our font and row height, measured once on a tree of ours.
+struct OurLooks {
+    QFont font;
+    int rowHeight = 0;
+};
+const OurLooks& Looks() {
+    static const OurLooks looks = [] {
+        OurLooks l;
+        float ascent = 0;
+        OruQtFont* font = OruQtFont::GetShared();
+        l.font = font->MakeQFont(font->GetDefaultHeight(), ascent);
+        OursRig rig(kShapes[0]);
+        l.rowHeight = static_cast<int>(rig.Tree()->GetRowHeight());
+        return l;
+    }();
+    return looks;
+}
+
+// The default delegate, its rows of our height.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    explicit RowHeightDelegate(int rowHeight) : _rowHeight(rowHeight) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), _rowHeight);
+    }
+
+private:
+    int _rowHeight;
+};
+
 // QTreeView on the same shape, shown (offscreen) at the same size.
 class QtRig {
 public:
     explicit QtRig(const ShapeInfo& info)
         : _model(info.shape, info.nodes, info.fanOut),
-          _image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+          _image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied),
+          _delegate(Looks().rowHeight) {
+        _view.setFont(Looks().font);
+        _view.setItemDelegate(&_delegate);
         _view.setModel(&_model);
         _view.setHeaderHidden(true);
         _view.setUniformRowHeights(true);
@@ -130,6 +168,11 @@ public:
     }
     void ExpandAll() { _view.expandAll(); }
     void Paint() { _view.render(&_image); }
+    int RowHeight() const { return _view.sizeHintForRow(0); }
+    int RowsShown() const {
+        const int h = _view.viewport()->height();
+        return (h + RowHeight() - 1) / RowHeight();
+    }
     void ScrollPage() {
         QScrollBar* bar = _view.verticalScrollBar();
         int v = bar->value() + bar->pageStep();
@@ -139,6 +182,7 @@ public:
 private:
     TreeShapeQtModel _model;
     QImage _image;
+    RowHeightDelegate _delegate;
     QTreeView _view;
 };
 
@@ -229,6 +273,18 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    {
+        // Both sides show the same lines a page.
+        OursRig ours(kShapes[0]);
+        QtRig qt(kShapes[0]);
+        std::printf("rows of %g pixels ours, %d QTreeView; lines shown a page ours: %d, "
+                    "QTreeView: %d\n",
+                    ours.Tree()->GetRowHeight(), qt.RowHeight(), ours.RowsShown(), qt.RowsShown());
+        if (ours.RowsShown() != qt.RowsShown()) {
+            std::fprintf(stderr, "oruview-bench-treeview: the sides show other numbers of lines\n");
+            return 1;
+        }
+    }
     for (const ShapeInfo& info : kShapes) {
         const std::string s = info.name;
         benchmark::RegisterBenchmark(("OursFirstUpdate/" + s).c_str(), OursFirstUpdate, &info)

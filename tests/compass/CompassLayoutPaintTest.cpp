@@ -9,6 +9,7 @@
 #include "OruPLMCompassBands.h"
 #include "OruPLMCompassWidgetMode.h"
 #include "OruPixelImage.h"
+#include "OruTextOverlayView.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,7 @@ TEST_F(CompassView, WithoutABackgroundImageNoBandIsPainted) {
     auto model = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
     compass->SetModel(model.Get());
     compass->SetMode(OruPLMCompassMode(1, true));
+    compass->GetTextOverlay()->SetVisibility(0); // its icons are not the compass's
     Redraw();
     EXPECT_EQ(compass->GetBackgroundImage(), nullptr);
     EXPECT_EQ(CountBandFills(render), 0);
@@ -214,4 +216,23 @@ TEST_F(CompassView, AGreyCompassPaintsGreyedAndIgnoresPicks) {
     EXPECT_EQ(viewer->Pick(px, py), nullptr);
     compass->SetThisCompassGrey(false);
     EXPECT_FALSE(compass->IsCompassGrey());
+}
+
+TEST_F(CompassView, TheFirstModelMakesTheLabelOverlayOnTheSameModel) {
+    OruPLMCompass* compass = MakeCompass();
+    auto filter = OruAdopt(new OruCompassSampleFilter);
+    auto model = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
+    compass->SetModel(model.Get());
+    OruTextOverlayView* labels = compass->GetTextOverlay();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->GetDefaultCrop(), 640.0f);
+    EXPECT_TRUE(OruIsSameObject(labels->GetModel().Get(), model.Get()));
+    compass->SetMode(OruPLMCompassMode(1, false));
+    Redraw();
+    EXPECT_NE(render.FindText(OruUnicodeString("Housing")), nullptr);
+    EXPECT_EQ(labels->GetItems().Size(), 3);
+    // Anchoring binds the anchored model (none here) on the same overlay.
+    compass->SetPosition(OruPLMCompass::Anchored);
+    EXPECT_EQ(compass->GetTextOverlay(), labels);
+    EXPECT_FALSE(labels->GetModel());
 }

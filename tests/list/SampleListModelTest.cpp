@@ -69,6 +69,19 @@ TEST_F(SampleListModel, ARowKeepsItsObjectWhileHeldAndDeadRowsAreForgotten) {
     EXPECT_TRUE(other->GetLabel(held, "Name").IsEmpty());
 }
 
+// The largest list an int counts keeps its cells to the last row, and no more.
+TEST_F(SampleListModel, KeepsTheCellsOfTheLargestList) {
+    constexpr int kMax = 2147483647;
+    auto model = OruAdopt(new OruSampleListModel(kMax));
+    EXPECT_EQ(model->GetItemCount(OruBaseUnknown_var()), kMax);
+    OruListValOruBaseUnknown_var last = Items(model, kMax - 2, 5);
+    ASSERT_EQ(last.Size(), 2);
+    EXPECT_EQ(model->GetRowId(last[2]), kMax - 1);
+    EXPECT_EQ(model->GetLabel(last[2], "Name").ToUTF8(), "Item 2147483646");
+    EXPECT_EQ(model->GetLabel(last[1], "Name").ToUTF8(), "Item 2147483645");
+    EXPECT_EQ(OruAdopt(new OruSampleListModel(-5))->GetItemCount(OruBaseUnknown_var()), 0);
+}
+
 TEST_F(SampleListModel, CellsCarryTheirKindAlignmentIconAndColours) {
     auto model = OruAdopt(new OruSampleListModel(1000));
     auto columns = OruAdopt(new OruColumnModel);

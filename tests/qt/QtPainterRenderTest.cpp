@@ -5,7 +5,9 @@
 #include "OruHostCodes.h"
 #include "OruPixelImage.h"
 #include "OruQtFont.h"
+#include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
+#include "OruQtPainterRender.h"
 #include "OruRecordingRender.h"
 #include "OruTestPrimitive.h"
 #include "OruTestScene.h"
@@ -53,6 +55,13 @@ protected:
 };
 
 const QRgb kRed = qRgb(255, 0, 0);
+
+OruGraphicAttributeSet Translucent(int r, int g, int b, int a) {
+    OruGraphicAttributeSet gas = Own(r, g, b);
+    gas.SetColor(r, g, b, a);
+    gas.SetTransparencyFlag(1);
+    return gas;
+}
 
 TEST_F(QtPainterRenderTest, PolylinesFallOnPixelCentresWithTheirWidth) {
     QImage image = Paint([](OruRender& r) {
@@ -105,6 +114,28 @@ TEST_F(QtPainterRenderTest, TextDrawsInsideItsBox) {
     // Nothing beyond a pixel around the box (antialiased glyph edges may touch it).
     QRect around = box.adjusted(-2, -2, 2, 2);
     EXPECT_EQ(CountNot(image, Background(), image.rect()), CountNot(image, Background(), around));
+}
+
+// A text drawn again comes from the glyphs kept for it, pixel for pixel what drawText draws; a
+// right-to-left text is never kept.
+TEST_F(QtPainterRenderTest, TextsDrawnAgainKeepTheirPixels) {
+    OruQtGlyphRuns& glyphs = OruQtFont::GetShared()->GetGlyphRuns();
+    glyphs.Clear();
+    auto draw = [](OruRender& r) {
+        r.DrawText(20.25f, 80, "AVAWAY fi To. 09/08/2015", OruAnchor::UpperLeft, 15);
+        r.DrawText(20, 40, OruUnicodeString(std::u32string(U"\u05E9\u05DC\u05D5\u05DD 12")),
+                   OruAnchor::UpperLeft, 15);
+    };
+    const QImage first = Paint(draw);
+    EXPECT_EQ(glyphs.CountKept(), 0u);
+    const QImage second =
+        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(glyphs.CountKept(), 1u);
+    const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(glyphs.CountKept(), 1u);
+    EXPECT_GT(CountNot(first, Background(), first.rect()), 100);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, third);
 }
 
 TEST_F(QtPainterRenderTest, ImagesAreCopiedPixelForPixelWithTheirAlphaWhenTransparent) {
@@ -184,10 +215,7 @@ TEST_F(QtPainterRenderTest, AClipHoldsForItsOwnPrimitivesOnly) {
 // A tall translucent fill is blended once on each of its pixels, whatever way QPainter is fed it.
 TEST_F(QtPainterRenderTest, TallTranslucentFillsBlendEachPixelOnce) {
     QImage image = Paint([](OruRender& r) {
-        OruGraphicAttributeSet half = Own(255, 0, 0);
-        half.SetColor(255, 0, 0, 128);
-        half.SetTransparencyFlag(1);
-        r.SetCurrentAttributes(half);
+        r.SetCurrentAttributes(Translucent(255, 0, 0, 128));
         const float bar[] = {20, 2, 30, 2, 30, 97.5f, 20, 97.5f}; // pixel rows 2..97, x 20..29
         r.FillPolygon(bar, 4);
     });
@@ -197,6 +225,56 @@ TEST_F(QtPainterRenderTest, TallTranslucentFillsBlendEachPixelOnce) {
     EXPECT_NE(kRed, blended);
     EXPECT_EQ(0, CountNot(image, blended, bar));
     EXPECT_EQ(bar.width() * bar.height(), CountNot(image, Background(), image.rect()));
+}
+
+// A translucent outlined rectangle (a list's cell frame) blends each pixel of its sides once,
+// its corners too; filled rectangles keep their pixels.
+TEST_F(QtPainterRenderTest, TranslucentOutlinesBlendEachPixelOnce) {
+    QImage image = Paint([](OruRender& r) {
+        r.SetCurrentAttributes(Translucent(255, 0, 0, 128));
+        const float frame[] = {10.5f, 79.5f, 40.5f, 79.5f, 40.5f, 69.5f, 10.5f, 69.5f};
+        r.DrawPolyline(frame, 4, 1); // pixels x 10..40, y 20..30
+        const float cell[] = {60, 80, 90, 80, 90, 70, 60, 70};
+        r.FillPolygon(cell, 4); // pixels x 60..89, y 20..29
+    });
+    const QRect frame(QPoint(10, 20), QPoint(40, 30));
+    const QRgb blended = image.pixel(frame.topLeft());
+    EXPECT_NE(Background(), blended);
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.topLeft(), frame.topRight())));
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.bottomLeft(), frame.bottomRight())));
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.topLeft(), frame.bottomLeft())));
+    EXPECT_EQ(0, CountNot(image, blended, QRect(frame.topRight(), frame.bottomRight())));
+    EXPECT_EQ(0, CountNot(image, Background(), frame.adjusted(1, 1, -1, -1)));
+    const QRect cell(QPoint(60, 20), QPoint(89, 29));
+    EXPECT_EQ(0, CountNot(image, blended, cell));
+    EXPECT_EQ(2 * (frame.width() + frame.height()) - 4 + cell.width() * cell.height(),
+              CountNot(image, Background(), image.rect()));
+}
+
+// On a freshly cleared image, translucent fills where nothing was drawn yet are blended
+// beforehand: the pixels are those of blending each, overlapping fills included.
+TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
+    const QImage fresh = Paint([](OruRender& r) {
+        r.SetCurrentAttributes(Translucent(20, 90, 200, 192));
+        const float first[] = {10, 90, 60, 90, 60, 60, 10, 60};
+        r.FillPolygon(first, 4);
+        const float over[] = {40, 80, 90, 80, 90, 40, 40, 40}; // half over the first
+        r.FillPolygon(over, 4);
+        r.DrawText(12, 30, "Fresh", OruAnchor::UpperLeft, 15);
+        const float under[] = {10, 35, 50, 35, 50, 20, 10, 20}; // under the text
+        r.FillPolygon(under, 4);
+    });
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
+    each.fill(QColor::fromRgb(Background()));
+    {
+        QPainter painter(&each);
+        OruQtPainterRender render(painter); // not told the image is fresh
+        scene.viewer->Draw(render);
+    }
+    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
 }
 
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {

@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: the Debian packages the project needs, installed when missing.
 ORU_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libabsl-dev
     nlohmann-json3-dev qt6-base-dev libpng-dev libturbojpeg0-dev
     fonts-dejavu-core imagemagick python3-jsonschema
     xvfb xdotool xauth

@@ -8,8 +8,11 @@
 
 #include <QFont>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+class OruQtGlyphRuns;
 
 class ORUHOSTQT_API OruQtFont : public OruCharacterFont {
     ORU_DECLARE_CLASS(OruQtFont)
@@ -33,10 +36,12 @@ public:
     int GetPixelSize(int index) const;
     // The Qt font that draws text of height pixels (ascent + descent), and its ascent.
     QFont MakeQFont(float height, float& ascent) const;
+    // The glyphs of the texts this font draws again and again.
+    OruQtGlyphRuns& GetGlyphRuns() const { return *_glyphRuns; }
 
 protected:
     OruQtFont();
-    ~OruQtFont() override = default;
+    ~OruQtFont() override;
 
 private:
     struct Entry {
@@ -51,11 +56,12 @@ private:
         std::u32string text;
         float width = 0;
     };
-    static constexpr size_t kMeasuredSlots = 1024;
+    static constexpr size_t kMeasuredSlots = 4096;
     QFont MakeFont(int pixelSize) const;
     float MeasureWidth(const OruUnicodeString& text, int index) const;
 
     QString _family;
     std::vector<Entry> _entries;
     mutable std::array<MeasuredText, kMeasuredSlots> _measured;
+    std::unique_ptr<OruQtGlyphRuns> _glyphRuns;
 };

@@ -3,16 +3,20 @@
 // attributes' line width and dotted type; texts use the viewer's font (DejaVu Sans when it is an
 // OruQtFont); images are drawn one pixel per pixel, with their alpha when transparent.
 // The painter's state is saved once for the whole render and given back as it was when the render
-// goes; between primitives only what changes is set again (clip, anti-aliasing, font).
+// goes; between primitives only what changes is set again (clip, anti-aliasing, font). A text
+// drawn again is drawn from the glyphs its font kept (OruQtGlyphRuns).
 #pragma once
 
 #include "OruDrawRender.h"
 #include "OruHostQtExport.h"
 
+#include <QFont>
 #include <QRegion>
 #include <array>
+#include <memory>
 
 class OruQtFont;
+class OruQtFreshArea;
 class QPainter;
 
 class ORUHOSTQT_API OruQtPainterRender : public OruDrawRender {
@@ -22,6 +26,11 @@ public:
     OruQtPainterRender(const OruQtPainterRender&) = delete;
     OruQtPainterRender& operator=(const OruQtPainterRender&) = delete;
 
+    // The painter's image was just filled all over with this opaque colour: translucent fills
+    // over what nothing has drawn on yet are blended once and filled opaque (the same pixels).
+    // Only for a painter on an image, with no clip, transform, opacity or composition of its own.
+    void SetFreshBackground(const QColor& background);
+
 protected:
     void Emit(const OruRenderPrimitive& primitive) override;
 
@@ -30,6 +39,8 @@ private:
     void ApplyAntiAliasing(bool on);
     void EmitText(const OruRenderPrimitive& primitive);
     void EmitImage(const OruRenderPrimitive& primitive);
+    void FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
+                       const QColor& color);
 
     QPainter& _painter;
     // The caller's clip, given back to primitives without a clip of their own.
@@ -41,4 +52,6 @@ private:
     const OruQtFont* _font = nullptr;
     float _fontHeight = -1;
     float _fontAscent = 0;
+    QFont _qfont;
+    std::unique_ptr<OruQtFreshArea> _fresh;
 };

@@ -1,4 +1,5 @@
 #include "OruQtFont.h"
+#include "OruQtGlyphRuns.h"
 #include "OruQtStrings.h"
 
 #include <QFontDatabase>
@@ -36,7 +37,7 @@ OruQtFont* OruQtFont::GetShared() {
     return shared;
 }
 
-OruQtFont::OruQtFont() : _family(LoadFamily()) {
+OruQtFont::OruQtFont() : _family(LoadFamily()), _glyphRuns(std::make_unique<OruQtGlyphRuns>()) {
     for (int size : kPixelSizes) {
         QFont font = MakeFont(size);
         QFontMetricsF metrics(font);
@@ -49,6 +50,8 @@ OruQtFont::OruQtFont() : _family(LoadFamily()) {
         _entries.push_back(entry);
     }
 }
+
+OruQtFont::~OruQtFont() = default;
 
 QFont OruQtFont::MakeFont(int pixelSize) const {
     QFont font(_family);

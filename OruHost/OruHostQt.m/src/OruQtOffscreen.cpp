@@ -11,8 +11,12 @@ void OruQtOffscreen::Paint(QPainter& painter, OruVizViewer* viewer, int width, i
         return;
     float r = 1, g = 1, b = 1;
     viewer->GetBackgroundColor(r, g, b);
-    painter.fillRect(0, 0, width, height, QColor::fromRgbF(r, g, b));
+    const QColor background = QColor::fromRgbF(r, g, b);
+    painter.fillRect(0, 0, width, height, background);
     OruQtPainterRender render(painter);
+    if (painter.device() && width >= painter.device()->width() &&
+        height >= painter.device()->height())
+        render.SetFreshBackground(background);
     viewer->Draw(render);
 }
 

@@ -1,5 +1,7 @@
 #include "OruQtPainterRender.h"
 #include "OruQtFont.h"
+#include "OruQtFreshArea.h"
+#include "OruQtGlyphRuns.h"
 #include "OruQtStrings.h"
 
 #include <QImage>
@@ -23,8 +25,9 @@ QPolygonF Points(const OruRenderPrimitive& p) {
 // filled in bands of whole pixel rows, which touch exactly the pixels of the whole.
 constexpr float kBlendBandRows = 64;
 
-bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
-    if (p.a == 255 || p.pixels.size() != 8)
+// The rectangle of four points along the axes.
+bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
+    if (p.pixels.size() != 8)
         return false;
     const float* v = p.pixels.data();
     const bool horizontalFirst = v[1] == v[3] && v[2] == v[4] && v[5] == v[7] && v[6] == v[0];
@@ -33,7 +36,71 @@ bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
         return false;
     rect = QRectF(QPointF(std::min(v[0], v[4]), std::min(v[1], v[5])),
                   QPointF(std::max(v[0], v[4]), std::max(v[1], v[5])));
-    return rect.height() > kBlendBandRows;
+    return true;
+}
+
+bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
+    return p.a != 255 && IsRectangle(p, rect) && rect.height() > kBlendBandRows;
+}
+
+// A filled rectangle on whole pixels: what a polygon fill covers, filled in one go.
+bool AsPixelRectangle(const OruRenderPrimitive& p, QRect& pixels) {
+    QRectF rect;
+    if (!IsRectangle(p, rect) || rect.left() != std::floor(rect.left()) ||
+        rect.top() != std::floor(rect.top()) || rect.right() != std::floor(rect.right()) ||
+        rect.bottom() != std::floor(rect.bottom()))
+        return false;
+    pixels = rect.toRect();
+    return true;
+}
+
+// An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
+// pixels each way: the pixels of its four sides, each once (its corners too).
+bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
+    QRectF rect;
+    if (!p.closed || p.antiAliasing || p.attributes.IsDotted() || p.attributes.GetLineWidth() > 1 ||
+        !IsRectangle(p, rect))
+        return false;
+    const auto centred = [](qreal v) { return v - std::floor(v) == 0.5; };
+    if (!centred(rect.left()) || !centred(rect.top()) || !centred(rect.right()) ||
+        !centred(rect.bottom()) || rect.width() < 2 || rect.height() < 2)
+        return false;
+    pixels = QRect(
+        QPoint(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top()))),
+        QPoint(static_cast<int>(std::floor(rect.right())),
+               static_cast<int>(std::floor(rect.bottom()))));
+    return true;
+}
+
+// The pixels a primitive may touch: its box or its points, with room for pen widths and
+// anti-aliased edges, inside its clip.
+QRect Touched(const OruRenderPrimitive& p) {
+    QRectF r;
+    if (p.kind == OruRenderPrimitive::Text || p.kind == OruRenderPrimitive::Image) {
+        r = QRectF(QPointF(p.box[0], p.box[1]), QPointF(p.box[2], p.box[3])).adjusted(-3, -3, 3, 3);
+    } else {
+        if (p.pixels.size() < 2)
+            return QRect();
+        float x0 = p.pixels[0], x1 = x0, y0 = p.pixels[1], y1 = y0;
+        for (size_t i = 0; i + 1 < p.pixels.size(); i += 2) {
+            x0 = std::min(x0, p.pixels[i]), x1 = std::max(x1, p.pixels[i]);
+            y0 = std::min(y0, p.pixels[i + 1]), y1 = std::max(y1, p.pixels[i + 1]);
+        }
+        const float margin = static_cast<float>(std::max(p.attributes.GetLineWidth(), 1)) + 2;
+        r = QRectF(QPointF(x0 - margin, y0 - margin), QPointF(x1 + margin, y1 + margin));
+    }
+    if (p.clipped)
+        r &= QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+    return r.toAlignedRect();
+}
+
+void FillOutline(QPainter& painter, const QRect& r, const QColor& color) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    if (r.height() > 2) {
+        painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
+        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
+    }
 }
 
 void FillInBands(QPainter& painter, const QRectF& rect) {
@@ -57,6 +124,28 @@ OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {
 }
 
 OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
+
+void OruQtPainterRender::SetFreshBackground(const QColor& background) {
+    _fresh.reset();
+    QPaintDevice* device = _painter.device();
+    if (!device || device->devType() != QInternal::Image || _callerClipping ||
+        !_painter.worldTransform().isIdentity() || _painter.opacity() != 1.0 ||
+        _painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        background.alpha() != 255)
+        return;
+    _fresh = std::make_unique<OruQtFreshArea>(*static_cast<QImage*>(device), background);
+}
+
+void OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
+                                       const QColor& color) {
+    const bool insideClip =
+        !p.clipped || QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]))
+                          .contains(QRectF(pixels));
+    if (_fresh && color.alpha() != 255 && insideClip && _fresh->IsUntouched(pixels))
+        _painter.fillRect(pixels, _fresh->OverBackground(color));
+    else
+        _painter.fillRect(pixels, color);
+}
 
 void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {
     if (!p.clipped) {
@@ -91,6 +180,10 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     QColor color(p.r, p.g, p.b, p.a);
     switch (p.kind) {
     case OruRenderPrimitive::Polyline: {
+        if (QRect pixels; AsPixelOutline(p, pixels)) {
+            FillOutline(_painter, pixels, color);
+            break;
+        }
         QPen pen(color);
         pen.setWidthF(p.attributes.GetLineWidth());
         pen.setStyle(p.attributes.IsDotted() ? Qt::DotLine : Qt::SolidLine);
@@ -105,14 +198,22 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             _painter.drawPolyline(Points(p));
         break;
     }
-    case OruRenderPrimitive::Polygon:
+    case OruRenderPrimitive::Polygon: {
+        QRectF tall;
+        QRect pixels;
+        const bool inBands = IsTallTranslucentRectangle(p, tall);
+        if (!inBands && AsPixelRectangle(p, pixels)) {
+            FillRectangle(p, pixels, color);
+            break;
+        }
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
-        if (QRectF rect; IsTallTranslucentRectangle(p, rect))
-            FillInBands(_painter, rect);
+        if (inBands)
+            FillInBands(_painter, tall);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
         break;
+    }
     case OruRenderPrimitive::Text:
         _painter.setPen(color);
         EmitText(p);
@@ -121,6 +222,8 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         EmitImage(p);
         break;
     }
+    if (_fresh)
+        _fresh->Touch(Touched(p));
 }
 
 void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
@@ -130,11 +233,13 @@ void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
     if (!font)
         return;
     if (font != _font || p.pixelHeight != _fontHeight) {
-        _painter.setFont(font->MakeQFont(p.pixelHeight, _fontAscent));
+        _qfont = font->MakeQFont(p.pixelHeight, _fontAscent);
+        _painter.setFont(_qfont);
         _font = font;
         _fontHeight = p.pixelHeight;
     }
-    _painter.drawText(QPointF(p.box[0], p.box[1] + _fontAscent), OruQtStrings::ToQString(p.text));
+    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight,
+                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text.Std());
 }
 
 void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {

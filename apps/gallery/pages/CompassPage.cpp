@@ -1,6 +1,7 @@
-// The compass pages: a 3D scene of three labelled parts with two compasses over it, the new look
-// at the bottom centre and the old look at the bottom right, each bound to a compass model whose
-// sample filter labels the parts, lists their materials in the legend and drives the player.
+// The compass pages: a 3D scene of three parts with two compasses over it, the new look at the
+// bottom centre and the old look at the bottom right, each bound to a compass model whose sample
+// filter labels some parts (the compass's text overlay shows the labels), lists their materials
+// in the legend and drives the player.
 // "compass" shows them on the light theme, "compass-dark" on the dark one.
 #include "OruCompassSampleFilter.h"
 #include "OruCompassSampleModel.h"
@@ -17,15 +18,18 @@ OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind
     viewer->SetTheme(theme);
     viewer->GetMain3DViewpoint()->SetCamera(
         OruMathPointf(3.5f, 3.0f, 9.0f), OruMathPointf(0, -0.3f, 0), OruMathVectorf(0, 1, 0), 45);
-    auto filter = OruAdopt(new OruCompassSampleFilter);
-    new OruCompassScene(viewer, "CompassScene", filter.Get(),
-                        {"A 3D scene of three parts, each labelled by the compasses' filter.",
-                         "Bottom centre, new look: quadrants north and simulation on, the player "
-                         "above, the legend of materials to the east.",
+    // The new look labels the housing and the shaft, the old look the cover.
+    OruCompassSampleFilter::Boxes boxes = OruCompassSampleFilter::MakeBoxes();
+    auto newFilter = OruAdopt(new OruCompassSampleFilter({boxes[0], boxes[1]}));
+    auto oldFilter = OruAdopt(new OruCompassSampleFilter({boxes[2]}));
+    new OruCompassScene(viewer, "CompassScene", boxes,
+                        {"A 3D scene of three parts; each compass's filter labels some of them.",
+                         "Bottom centre, new look: quadrant north and simulation on, the player "
+                         "above, the materials of the housing and the shaft to the east.",
                          "Bottom right, old look: quadrant east and simulation on, the player "
-                         "below, the legend to the west."});
-    auto newModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
-    auto oldModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
+                         "below, the material of the cover to the west."});
+    auto newModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(newFilter.Get())));
+    auto oldModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(oldFilter.Get())));
     auto* newLook = new OruPLMCompass(viewer, "PLMCompassNewLook");
     newLook->SetModel(newModel.Get());
     newLook->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, true));
@@ -36,10 +40,9 @@ OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind
     OruBaseUnknown_WR newRef(newLook), oldRef(oldLook);
     OruGalleryPageHooks hooks;
     // A label hidden or shown, a mode changed, the player stepped, by the seed.
-    hooks.mutateModels = [filter, newRef, oldRef](unsigned seed) {
-        const auto& objects = filter->GetObjects();
-        objects[seed % objects.size()]->SetVisible(seed % 2 == 0);
-        filter->SetPosition(static_cast<float>(seed % 11) / 10);
+    hooks.mutateModels = [boxes, newFilter, newRef, oldRef](unsigned seed) {
+        boxes[seed % boxes.size()]->SetVisible(seed % 2 == 0);
+        newFilter->SetPosition(static_cast<float>(seed % 11) / 10);
         auto* compass = (seed % 3 ? newRef : oldRef).As<OruPLMCompass>();
         if (compass)
             compass->SetMode(OruPLMCompassMode(static_cast<int>(seed % 5), seed % 4 != 0));

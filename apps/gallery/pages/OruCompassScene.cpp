@@ -6,8 +6,9 @@
 ORU_IMPLEMENT_CLASS(OruCompassScene, OruDrawView, "OruGallery");
 
 OruCompassScene::OruCompassScene(OruCommand* father, const char* name,
-                                 OruCompassSampleFilter* filter, std::vector<std::string> captions)
-    : OruDrawView(father, name), _filter(filter), _captions(std::move(captions)) {}
+                                 OruCompassSampleFilter::Boxes boxes,
+                                 std::vector<std::string> captions)
+    : OruDrawView(father, name), _boxes(std::move(boxes)), _captions(std::move(captions)) {}
 
 bool OruCompassScene::Project(const OruMathPointf& p, float& x, float& y) const {
     OruVizViewer* viewer = GetViewer();
@@ -61,7 +62,7 @@ void OruCompassScene::Paint() {
     }
     // Farthest first.
     std::vector<const OruCompassSampleObject*> boxes;
-    for (const auto& box : _filter->GetObjects())
+    for (const auto& box : _boxes)
         boxes.push_back(box.Get());
     std::sort(boxes.begin(), boxes.end(),
               [](auto* a, auto* b) { return a->GetCentre().z < b->GetCentre().z; });

@@ -11,7 +11,7 @@
 class OruCompassScene : public OruDrawView {
     ORU_DECLARE_CLASS(OruCompassScene)
 public:
-    OruCompassScene(OruCommand* father, const char* name, OruCompassSampleFilter* filter,
+    OruCompassScene(OruCommand* father, const char* name, OruCompassSampleFilter::Boxes boxes,
                     std::vector<std::string> captions);
     void Paint() override;
 
@@ -22,6 +22,6 @@ private:
     bool Project(const OruMathPointf& p, float& x, float& y) const;
     void PaintBox(const OruCompassSampleObject& box);
 
-    OruVar<OruCompassSampleFilter> _filter;
+    OruCompassSampleFilter::Boxes _boxes;
     std::vector<std::string> _captions;
 };

@@ -17,6 +17,7 @@
 #include "OruPixelImage.h"
 #include "OruRecord.h"
 #include "OruRep.h"
+#include "OruTextOverlayView.h"
 #include "OruVizViewer.h"
 
 #include <algorithm>
@@ -157,6 +158,7 @@ void OruPLMCompass::OnDestroy() {
         static_cast<OruPLMCompassWidget*>(_widgets[it])->RequestDelayedDestruction();
     _widgets.RemoveAll();
     _model = nullptr;
+    _textOverlay = nullptr;
     _standardModel = nullptr;
     _anchoredModel = nullptr;
     _modeSimulation = _modeNorth = _modeSouth = _modeEast = _modeWest = _modeWestDesign = nullptr;
@@ -282,11 +284,18 @@ void OruPLMCompass::SetModelAnchored(OruPLMCompassModel* model) {
         BindModel(model);
 }
 
-HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
+namespace {
+// The compass model the frame's record service makes of a frame model; null when none.
+OruBaseUnknown_var RecordModelOf(OruAfrCompassModel* model) {
     if (!model)
-        return E_FAIL;
-    OruBaseUnknown_var made = OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(
-        model->GetSelectionSet(), model->GetObject()));
+        return OruBaseUnknown_var();
+    return OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(model->GetSelectionSet(),
+                                                                       model->GetObject()));
+}
+} // namespace
+
+HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
+    OruBaseUnknown_var made = RecordModelOf(model);
     auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
     if (!compassModel)
         return E_FAIL;
@@ -295,10 +304,7 @@ HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
 }
 
 HRESULT OruPLMCompass::SetCompassModelAnchored(OruAfrCompassModel* model) {
-    if (!model)
-        return E_FAIL;
-    OruBaseUnknown_var made = OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(
-        model->GetSelectionSet(), model->GetObject()));
+    OruBaseUnknown_var made = RecordModelOf(model);
     auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
     if (!compassModel)
         return E_FAIL;
@@ -318,10 +324,13 @@ void OruPLMCompass::CancelPlayerSubscription() {
 
 void OruPLMCompass::BindModel(OruPLMCompassModel* model) {
     _model = model;
-    if (model && !_textOverlay)
-        _textOverlay = OruBaseUnknown_var(CreateTextOverlay(_viewer, "TextOverlay"));
-    if (auto* overlay = dynamic_cast<OruViewBase*>(_textOverlay.Get()))
-        overlay->SetModel(OruIViewModel_var(model));
+    if (model && !_textOverlay) {
+        GetTextOverlay();
+        if (_textOverlay)
+            _textOverlay->SetDefaultCrop(640.0f);
+    }
+    if (_textOverlay)
+        _textOverlay->SetModel(OruIViewModel_var(model));
     // The compass reads the model's legend: it refreshes with the model.
     OruViewBase::SetModel(OruIViewModel_var(model));
     CancelPlayerSubscription();
@@ -341,24 +350,24 @@ void OruPLMCompass::OnPlayer() {
         if (_playerLegend)
             SetSliderParameters(player->GetSliderParameters());
         _miniPlayerStyle = player->GetMiniPlayerStyle();
-    } else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()}) {
-        int count = fetcher->GetCount();
-        float value = count > 1 ? static_cast<float>(fetcher->GetIndex() - 1) / (count - 1) : 0;
-        if (_playerSlider)
-            _playerSlider->SetValue(value >= 0 && value <= 1 ? value : 0);
+    } else if (_playerSlider) {
+        FollowPlayerSource();
     }
     Invalidate();
 }
 
-OruDrawView* OruPLMCompass::CreateTextOverlay(OruCommand*, const OruString&) {
-    // FIXME: the label overlay view; until it exists the compass shows no label.
-    return nullptr;
+OruTextOverlayView* OruPLMCompass::CreateTextOverlay(OruCommand* parent, const OruString& name) {
+    return new OruTextOverlayView(parent, name.c_str());
 }
 
-OruDrawView* OruPLMCompass::GetTextOverlay() {
-    if (!_textOverlay)
-        _textOverlay = OruBaseUnknown_var(CreateTextOverlay(_viewer, "TextOverlay"));
-    return dynamic_cast<OruDrawView*>(_textOverlay.Get());
+OruTextOverlayView* OruPLMCompass::GetTextOverlay() {
+    if (!_textOverlay && _viewer) {
+        // The viewer's tree owns the view; the compass holds one reference of its own.
+        _textOverlay = CreateTextOverlay(_viewer, "TextOverlay");
+        if (_textOverlay)
+            _textOverlay->SetProperties(OruListValOruString());
+    }
+    return _textOverlay.Get();
 }
 
 // Position -----------------------------------------------------------------------------------

@@ -56,6 +56,10 @@ void OruPLMCompassModel::OnBeforeUndo() { _isUndoing = true; }
 
 void OruPLMCompassModel::OnAfterUndo() {
     _isUndoing = false;
+    RunDeferredUpdate();
+}
+
+void OruPLMCompassModel::RunDeferredUpdate() {
     if (_needsUpdate)
         UpdateView();
     _needsUpdate = false;
@@ -65,9 +69,7 @@ void OruPLMCompassModel::OnBeforeRedo() { _isRedoing = true; }
 
 void OruPLMCompassModel::OnAfterRedo() {
     _isRedoing = false;
-    if (_needsUpdate)
-        UpdateView();
-    _needsUpdate = false;
+    RunDeferredUpdate();
 }
 
 void OruPLMCompassModel::ClearListOfSelectedObject() {

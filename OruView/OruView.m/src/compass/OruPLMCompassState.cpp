@@ -208,6 +208,19 @@ void OruPLMCompass::RebuildLegend() {
     LayoutLegend();
 }
 
+void OruPLMCompass::FollowPlayerSource() {
+    if (!_playerSlider)
+        return;
+    if (OruIPLMCompassPlayer_var player{_playerSource.Get()}) {
+        _playerSlider->SetValue(player->GetPosition());
+    } else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()}) {
+        // Index 1 .. count on 0 .. 1; a single step (or a value outside) is 0.
+        int count = fetcher->GetCount();
+        float value = count > 1 ? static_cast<float>(fetcher->GetIndex() - 1) / (count - 1) : 0;
+        _playerSlider->SetValue(value >= 0 && value <= 1 ? value : 0);
+    }
+}
+
 // Widgets under a point ----------------------------------------------------------------------
 
 HRESULT OruPLMCompass::AnalysePosition(float x, float y, OruBaseUnknown_var& object) {

@@ -16,6 +16,7 @@
 #include "OruVizViewer.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 using Rgba = OruListViewColors::Rgba;
@@ -38,6 +39,31 @@ bool ModelColour(const OruIListColorModel_var& colors, bool background, int styl
     }
     return answered;
 }
+
+// Looks the pass's interfaces up for its duration; gives back what was there before.
+class PassInterfacesScope {
+public:
+    PassInterfacesScope(OruListViewLooks& looks, const OruIListViewModel_var& model,
+                        const OruIViewController_var& controller)
+        : _looks(looks), _saved(looks.pass), _wasInPass(looks.inPass) {
+        _looks.pass.model = model;
+        _looks.pass.colors = OruIListColorModel_var(model.Get());
+        _looks.pass.controller = controller;
+        _looks.pass.cells = OruICellSelectionController_var(controller.Get());
+        _looks.inPass = true;
+    }
+    ~PassInterfacesScope() {
+        _looks.pass = _saved;
+        _looks.inPass = _wasInPass;
+    }
+    PassInterfacesScope(const PassInterfacesScope&) = delete;
+    PassInterfacesScope& operator=(const PassInterfacesScope&) = delete;
+
+private:
+    OruListViewLooks& _looks;
+    const OruListViewPassInterfaces _saved;
+    const bool _wasInPass;
+};
 
 OruGraphicAttributeSet WithOwnColour(OruGraphicAttributeSet gas, const Rgba& c) {
     gas.SetColor(c.r, c.g, c.b, c.a);
@@ -68,6 +94,7 @@ void OruListView::Paint() {
     _paintInProgress = true;
     Update();
     _looks->Reset(*this);
+    const PassInterfacesScope scope(*_looks, ListModel(), GetController());
     float y = _layout->metrics.headerHeight;
     if (_inAdaptor)
         y += GetScrollY();
@@ -153,15 +180,14 @@ void OruListView::DrawHeaders() {
 // One row ----------------------------------------------------------------------------------------
 
 void OruListView::DrawItem(int y, const OruBaseUnknown_var& object, int highlightPass, int row) {
-    OruIListViewModel_var model = ListModel();
-    OruIViewController_var controller = GetController();
-    if (!_columnModel || !model || !controller)
+    std::optional<PassInterfacesScope> own; // when called outside a pass
+    if (!_looks->inPass)
+        own.emplace(*_looks, ListModel(), GetController());
+    const OruListViewPassInterfaces& pass = _looks->pass;
+    const OruIViewController_var& controller = pass.controller;
+    if (!_columnModel || !pass.model || !controller)
         return;
-    if (!_colorModelChecked) {
-        _colorModelChecked = true;
-        _hasColorModel = OruIListColorModel_var(model.Get()) ? true : false;
-    }
-    OruICellSelectionController_var cells(controller.Get());
+    const OruICellSelectionController_var& cells = pass.cells;
     bool selected = false, preSelected = false;
     if (!cells) {
         selected = controller->IsSelected(object) ||
@@ -179,15 +205,15 @@ void OruListView::DrawItem(int y, const OruBaseUnknown_var& object, int highligh
             preSelected = cells->IsPreSelected(object, column) != 0;
             lowlit = rowSelected || cells->ACellIsSelectedInTheColumn(column);
         }
-        DrawCell(object, column, row, p.x, static_cast<float>(y), p.w, highlightPass, selected,
-                 preSelected, lowlit);
+        DrawCell(pass, object, column, row, p.x, static_cast<float>(y), p.w, highlightPass,
+                 selected, preSelected, lowlit);
     }
 }
 
-void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& column, int row,
-                           float x, float y, float w, int highlightPass, bool selected,
-                           bool preSelected, bool lowlit) {
-    OruIListViewModel_var model = ListModel();
+void OruListView::DrawCell(const OruListViewPassInterfaces& pass, const OruBaseUnknown_var& object,
+                           const OruString& column, int row, float x, float y, float w,
+                           int highlightPass, bool selected, bool preSelected, bool lowlit) {
+    const OruIListViewModel_var& model = pass.model;
     const OruListViewMetrics& m = _layout->metrics;
     const OruListViewLooks& looks = *_looks;
     OruListCellLayout cell;
@@ -198,9 +224,7 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
     if (!highlightPass || selected) {
         const int style = model->GetStyle(object, column);
         cell.style = style;
-        OruIListColorModel_var colors;
-        if (_hasColorModel)
-            colors = OruIListColorModel_var(model.Get());
+        const OruIListColorModel_var& colors = pass.colors;
         const bool under = looks.hasUnder;
         const float ur = looks.underR, ug = looks.underG, ub = looks.underB;
 
@@ -266,6 +290,7 @@ void OruListView::DrawCell(const OruBaseUnknown_var& object, const OruString& co
 
 void OruListView::PaintForHighlight() {
     Update();
+    const PassInterfacesScope scope(*_looks, ListModel(), GetController());
     float y = _layout->metrics.headerHeight;
     if (_inAdaptor)
         y += GetScrollY();
