@@ -35,15 +35,15 @@ build_and_test default || status=1
 build_and_test asan || status=1
 
 step "fuzz targets (short runs, $jobs at a time)"
-# One target: its corpus copied to a scratch folder, its log and verdict in build-fuzz/.
+# One target: its seeds copied to a scratch corpus, run with its dictionary and flags
+# (tools/scripts/fuzz-run.sh), its log and verdict in build-fuzz/.
 fuzz_one() {
     local target=$1 name work
     name=$(basename "$target")
     name=${name#fuzz-}
     work=$(mktemp -d)
-    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
-    if "$target" -max_total_time="${ORU_FUZZ_SECONDS:-15}" -rss_limit_mb=2048 "$work" \
-        >"build-fuzz/fuzz-$name.log" 2>&1; then
+    if tools/scripts/fuzz-run.sh "$target" "${ORU_FUZZ_SECONDS:-15}" "$work" \
+        -artifact_prefix="build-fuzz/fuzz-$name-" >"build-fuzz/fuzz-$name.log" 2>&1; then
         echo "fuzz-$name: no failure ($(grep -c '' "build-fuzz/fuzz-$name.log") log lines)" \
             >"build-fuzz/fuzz-$name.verdict"
     else

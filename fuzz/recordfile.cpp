@@ -1,17 +1,87 @@
-// The record file reader on arbitrary text: it must report, never crash or read past its data.
+// The record file reader on arbitrary text: it must report, never crash or read past its data;
+// the entries it keeps write back to a text that reads to the same entries, with no problem; and
+// reading the same bytes from a file gives what parsing them gives.
+//
+// An input starting with "\xFF" and four bytes reads the rest under small bounds those bytes
+// give, so that small inputs reach every bound: line length, string length, items per entry and
+// entries per record. Other inputs read under the record's own bounds.
 #include "OruRecordFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string text(reinterpret_cast<const char*>(data), size);
+namespace {
+bool SameItems(const OruMarshal& a, const OruMarshal& b) {
+    if (a.Items().size() != b.Items().size())
+        return false;
+    for (size_t i = 0; i < a.Items().size(); ++i) {
+        const OruMarshal::Item &x = a.Items()[i], &y = b.Items()[i];
+        if (x.kind != y.kind || x.value != y.value || x.bytes != y.bytes)
+            return false;
+    }
+    return true;
+}
+
+// The reader through a file: an anonymous in-memory file named by its descriptor.
+void CheckFileRead(const std::string& text, const std::vector<OruRecord::Entry>& parsed,
+                   int problems) {
+    static int fd = ::memfd_create("fuzz-recordfile", MFD_CLOEXEC);
+    if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+        return;
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
     std::vector<OruRecord::Entry> entries;
     std::map<std::string, int> levels;
     std::ostringstream errors;
-    OruRecordFile::Parse(text, entries, levels, errors);
-    for (auto& e : entries) {
-        std::string again = OruRecordFile::FormatEntry(e); // what was read can be written back
-        (void)again;
+    if (OruRecordFile::Read(path.c_str(), entries, levels, errors) != problems ||
+        entries.size() != parsed.size())
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    OruRecordFile::Limits limits = OruRecordFile::kLimits;
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (size >= 5 && data[0] == 0xFF) {
+        limits = {16 + size_t(data[1]) * 4, data[2], size_t(data[3] % 32), size_t(data[4] % 64)};
+        text.erase(0, 5);
     }
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    int problems = OruRecordFile::Parse(text, entries, levels, errors, limits);
+    if (problems < 0 || (problems == 0) != errors.str().empty() || entries.size() > limits.entries)
+        std::abort();
+    for (const auto& e : entries)
+        if (e.marshal.Items().size() > limits.itemsPerEntry ||
+            e.commandPath.size() > limits.stringBytes)
+            std::abort();
+    if (limits.entries == OruRecordFile::kMaxEntries)
+        CheckFileRead(text, entries, problems);
+
+    // What was kept writes back to a clean record holding the same entries and levels, read under
+    // the record's own bounds.
+    std::string again = OruRecordFile::FormatHeader();
+    for (const auto& level : levels)
+        again += OruRecordFile::FormatLevel(level.first, level.second);
+    for (const auto& e : entries)
+        again += OruRecordFile::FormatEntry(e);
+    std::vector<OruRecord::Entry> reread;
+    std::map<std::string, int> relevels;
+    std::ostringstream reerrors;
+    if (OruRecordFile::Parse(again, reread, relevels, reerrors) != 0 || relevels != levels ||
+        reread.size() != entries.size())
+        std::abort();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (reread[i].commandPath != entries[i].commandPath ||
+            reread[i].notification != entries[i].notification ||
+            reread[i].trigger != entries[i].trigger ||
+            !SameItems(reread[i].marshal, entries[i].marshal))
+            std::abort();
     return 0;
 }

@@ -9,8 +9,9 @@
 //   end
 //
 // A string is quoted with \\ \" \n \t and \xHH escapes and carries its byte count. The reader is
-// strict: an entry that does not parse is reported on the error stream with its line number and
-// left out whole; the entries around it are kept. Nothing is read past the text given.
+// strict: an entry that does not parse is reported once on the error stream with its line number
+// and left out whole; the entries around it are kept (an "entry" line always starts a new one).
+// Nothing is read past the text given.
 #pragma once
 
 #include "OruHostExport.h"
@@ -23,10 +24,15 @@
 
 class ORUHOST_API OruRecordFile {
 public:
-    // Bounds of what one record may hold; larger items are refused as malformed.
-    static constexpr size_t kMaxLineBytes = 1 << 20;
+    // Bounds of what one record may hold; larger items are refused as malformed. A line holds
+    // room for what the writer makes of the longest strings: an entry line carries two, and a
+    // byte may take four characters quoted.
+    static constexpr size_t kMaxStringBytes = 1 << 20;
+    static constexpr size_t kMaxLineBytes = 8 * kMaxStringBytes + 64;
     static constexpr size_t kMaxItemsPerEntry = 4096;
     static constexpr size_t kMaxEntries = 1 << 20;
+    // Problems told one by one; the others are only counted, in one closing line.
+    static constexpr size_t kMaxReportedProblems = 100;
     // Read refuses a larger file before reading it.
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
 
@@ -38,9 +44,19 @@ public:
     static std::string FormatLevel(const std::string& name, int level);
     static std::string FormatEntry(const OruRecord::Entry& entry);
 
+    // The bounds one reading applies (the fuzz target reaches each with small inputs).
+    struct Limits {
+        size_t lineBytes;
+        size_t stringBytes;
+        size_t itemsPerEntry;
+        size_t entries;
+    };
+    static constexpr Limits kLimits{kMaxLineBytes, kMaxStringBytes, kMaxItemsPerEntry, kMaxEntries};
+
     // Parses text; returns the number of problems reported on errors (0 for a clean record).
     static int Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
-                     std::map<std::string, int>& levels, std::ostream& errors);
+                     std::map<std::string, int>& levels, std::ostream& errors,
+                     const Limits& limits = kLimits);
     // Reads a whole file; a file that cannot be read (see ReadText) counts as one problem.
     static int Read(const char* path, std::vector<OruRecord::Entry>& entries,
                     std::map<std::string, int>& levels, std::ostream& errors);

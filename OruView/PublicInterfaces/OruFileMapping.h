@@ -3,10 +3,12 @@
 // One object owns one view. The mapping is move-only: copying is not offered, and a move hands the
 // view over, so no two objects ever unmap the same view.
 //
-// On this platform the file is closed right after mapping and the view stays valid until it is
-// unmapped. Linux has no share modes: "not shared" opens take no lock. A read mapping never
-// reaches past the end of its file (a caller's size larger than the file fails), so reading the
-// view cannot fault.
+// The view is the object's own copy of the file, read in when it is opened: another process that
+// shrinks or rewrites the file afterwards changes nothing the view shows, and touching the view
+// can never fault. A write view is written back to the file when it is unmapped (Close, Resize,
+// an open or destruction); until then others see the file as it was. A read view is never larger
+// than its file (a caller's size larger than the file fails, as does a file that shrinks while it
+// is read in). Linux has no share modes: "not shared" opens take no lock.
 #pragma once
 
 #include "OruViewExport.h"
@@ -32,9 +34,11 @@ public:
     // Maps size bytes read-write (0: the file's current size), creating the file when missing and
     // enlarging it to size when smaller. E_FAIL when the size is 0 or no view could be made.
     HRESULT OpenWrite(const OruFilePath& path, int size);
-    // Unmaps, then maps the own path again for writing with size bytes.
+    // Unmaps, then maps the own path again for writing with size bytes. E_FAIL when the view
+    // could not be written back.
     HRESULT Resize(int size);
-    // Unmaps the view; the size stays. Always S_OK.
+    // Unmaps the view, writing a write view back; the size stays. E_FAIL only when writing the
+    // view back failed; S_OK otherwise, also when nothing is mapped.
     HRESULT Close();
 
     uint8_t* GetBuffer() const { return _view; }
@@ -42,8 +46,10 @@ public:
 
 private:
     HRESULT Open(const OruFilePath& path, int write, int size);
-    void Unmap();
+    // False when a write view could not be written back.
+    bool Unmap();
 
     uint8_t* _view = nullptr;
     int _size = 0;
+    int _writeFd = -1; // the open file behind a write view
 };

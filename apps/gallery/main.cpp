@@ -230,11 +230,8 @@ int Headless(const OruGalleryOptions& options, const OruGalleryPage& page,
     tick();
     OruGalleryInput::Play(steps, stage.GetViewer());
     tick();
-    while (OruRecord::GetMain()->ReplayNext()) {
-        OruApplication::Get().AdvanceClock(40);
-        OruGalleryInput::Redraw(stage.GetViewer());
-        tick();
-    }
+    OruGalleryInput::Replay(stage.GetViewer());
+    tick();
     for (const std::string& left : stage.Close())
         status =
             Fail("page " + std::string(page.name) + " left " + left + " alive", Exit::RunFailed);

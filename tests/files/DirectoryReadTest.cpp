@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 // The matching rules are protected: reached through a subclass.
@@ -108,5 +111,56 @@ TEST_F(ReadDirectoryTest, AppendsWithoutEmptyingTheList) {
     OruFilePath((root + "/d*").c_str()).ReadDirectory(out);
     ASSERT_EQ(out.Size(), 4);
     EXPECT_EQ(out[1].ToUTF8(), "kept");
+}
+
+// The identity of the working directory, whatever the length of its path.
+std::pair<dev_t, ino_t> WorkDirId() {
+    struct stat st {};
+    EXPECT_EQ(::stat(".", &st), 0);
+    return {st.st_dev, st.st_ino};
+}
+
+// A working directory deeper than any fixed path buffer (2,048 bytes, then PATH_MAX): reading a
+// pattern leaves it where it was, and a relative pattern lists its matches while the full paths
+// still fit the system's limit.
+TEST_F(ReadDirectoryTest, KeepsAWorkingDirectoryOfAnyPathLength) {
+    ASSERT_EQ(::chdir(root.c_str()), 0);
+    const std::string step(200, 'd');
+    int depth = 0;
+    auto descend = [&](size_t length) {
+        while (std::filesystem::current_path().string().size() < length) {
+            ASSERT_EQ(::mkdir(step.c_str(), 0700), 0);
+            ASSERT_EQ(::chdir(step.c_str()), 0);
+            ++depth;
+        }
+        OruTestMakeDirs("sub");
+        OruTestWriteFile("sub/x.txt", "x");
+    };
+    descend(3000);
+    const std::string middle = std::filesystem::current_path().string();
+    auto before = WorkDirId();
+    OruListValOruFilePath out;
+    EXPECT_EQ(OruFilePath("sub\\*.txt").ReadDirectory(out), 1);
+    EXPECT_EQ(WorkDirId(), before) << "working directory moved";
+    ASSERT_EQ(out.Size(), 1);
+    EXPECT_EQ(out[1].ToUTF8(), OruTestPathText(middle) + "\\\\sub\\x.txt");
+
+    descend(4200);
+    ASSERT_GT(std::filesystem::current_path().string().size(), 4096u);
+    before = WorkDirId();
+    OruListValOruFilePath deep;
+    EXPECT_EQ(OruFilePath("sub\\*").ReadDirectory(deep), 1);
+    EXPECT_EQ(WorkDirId(), before) << "working directory moved";
+    EXPECT_EQ(OruFilePath("sub\\x.txt").GetFullPath().basename(1).ToUTF8(), "x.txt");
+    EXPECT_EQ(WorkDirId(), before) << "working directory moved by GetFullPath";
+    // Relative paths still resolve where they did: the file beside us is still there.
+    EXPECT_EQ(OruTestReadFile("sub/x.txt"), std::vector<uint8_t>{'x'});
+
+    // The chain is deeper than a path can name: taken down one level at a time.
+    for (; depth > 0; --depth) {
+        std::filesystem::remove_all("sub");
+        ASSERT_EQ(::chdir(".."), 0);
+        ASSERT_EQ(::rmdir(step.c_str()), 0);
+    }
 }
 } // namespace

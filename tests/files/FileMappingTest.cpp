@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <type_traits>
 
 namespace {
@@ -89,5 +91,33 @@ TEST_F(FileMappingTest, AMoveHandsTheViewOver) {
     EXPECT_EQ(third.GetBuffer(), view);
     EXPECT_EQ(second.GetBuffer(), nullptr); // NOLINT
     EXPECT_EQ(third.GetBuffer()[9], 'a');
+}
+
+// Another thread shrinks and rewrites a file while it is mapped: the view keeps the bytes it was
+// opened with, and touching it never faults (a view of the file's own pages would die of SIGBUS).
+TEST_F(FileMappingTest, AViewOutlivesItsFileShrinkingOrBeingRewritten) {
+    const size_t size = 64 * 1024;
+    OruTestWriteFile(temp / "shrinks", std::string(size, 'a'));
+    OruFileMapping reader;
+    ASSERT_EQ(reader.OpenRead(Path("shrinks")), S_OK);
+    OruFileMapping writer;
+    ASSERT_EQ(writer.OpenWrite(Path("written"), static_cast<int>(size)), S_OK);
+    std::thread([&] {
+        std::filesystem::resize_file(temp / "shrinks", 0);
+        std::filesystem::resize_file(temp / "written", 0);
+    }).join();
+    EXPECT_EQ(std::string(reader.GetBuffer(), reader.GetBuffer() + size), std::string(size, 'a'));
+    std::thread([&] { OruTestWriteFile(temp / "shrinks", std::string(10, 'b')); }).join();
+    EXPECT_EQ(reader.GetBuffer()[size - 1], 'a');
+    EXPECT_EQ(reader.GetBuffer()[0], 'a');
+
+    // A write view is still whole and reaches the file when closed.
+    std::fill(writer.GetBuffer(), writer.GetBuffer() + size, 'w');
+    EXPECT_EQ(writer.Close(), S_OK);
+    EXPECT_EQ(OruTestReadFile(temp / "written"), std::vector<uint8_t>(size, 'w'));
+    // Opened again, the view is the file as it is now.
+    ASSERT_EQ(reader.OpenRead(Path("shrinks")), S_OK);
+    EXPECT_EQ(reader.GetSize(), 10);
+    EXPECT_EQ(reader.GetBuffer()[9], 'b');
 }
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -50,6 +51,34 @@ TEST(RecordFile, WhatIsWrittenReadsBackByteForByte) {
         << text;
 }
 
+// Every string the reader takes, the writer writes in a form the reader takes back, however many
+// of its bytes need escaping; one byte more is refused, never cut.
+TEST(RecordFile, TheLongestStringsReadBackFromWhatTheWriterMakes) {
+    const std::string longest(OruRecordFile::kMaxStringBytes, '\x01');
+    OruRecord::Entry entry = MakeEntry("App/A", 1, longest);
+    entry.commandPath = longest;
+    entry.notification = longest;
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    std::string text = OruRecordFile::FormatHeader() + OruRecordFile::FormatEntry(entry);
+    ASSERT_EQ(OruRecordFile::Parse(text, entries, levels, errors), 0)
+        << errors.str().substr(0, 200);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].commandPath, longest);
+    EXPECT_EQ(entries[0].notification, longest);
+    EXPECT_EQ(entries[0].marshal.Items()[1].bytes, longest);
+
+    entry.commandPath += 'x';
+    entries.clear();
+    std::ostringstream refused;
+    text = OruRecordFile::FormatHeader() + OruRecordFile::FormatEntry(entry);
+    EXPECT_EQ(OruRecordFile::Parse(text, entries, levels, refused), 1);
+    EXPECT_TRUE(entries.empty());
+    EXPECT_NE(refused.str().find("the command path: a string is too long"), std::string::npos)
+        << refused.str().substr(0, 200);
+}
+
 struct BadCase {
     const char* what;
     const char* body; // after the header, before a good final entry
@@ -86,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unquoted path", "entry App/A \"N\"\n  int 1\nend\n", 2},
         BadCase{"stray line", "hello\n", 2},
         BadCase{"late trigger", "entry \"App/A\" \"N\"\n  int 1\n  trigger \"App/M\"\nend\n", 4},
-        BadCase{"bad level", "level \"L\" x\n", 2}),
+        BadCase{"bad level", "level \"L\" x\n", 2},
+        BadCase{"fault then no end", "entry \"App/A\" \"N\"\n  float 1\n  int 2\n", 3},
+        BadCase{"bad header then no end", "entry App/A \"N\"\n  int 2\n", 2}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string n = info.param.what;
         for (char& ch : n)
@@ -114,6 +145,44 @@ TEST(RecordFile, NoRecordAtAllIsRefusedAndATruncatedOneKeepsItsWholeEntries) {
                         (e.commandPath == "B" && e.marshal.Items().size() == 1))
                 << cut;
     }
+}
+
+// Each entry left out is told once, on the line of its fault, naming the line it starts on; the
+// "entry" line after a faulty entry without "end" starts a new entry that is kept.
+TEST(RecordFile, EveryEntryLeftOutIsToldOnceAndTheNextOneIsKept) {
+    std::string text = "OruRecord 1\n"
+                       "entry \"A\" \"N\"\n  float 1\n  int 1\n"       // lines 2-4: faulty, no end
+                       "entry \"B\" \"N\"\n  int 1\nend\n"             // lines 5-7: good
+                       "entry \"C\" \"N\"\n  int x\n  str 1 \"\\q\"\n" // lines 8-10: two faults
+                       "entry \"D\" \"N\"\nend\n";                     // lines 11-12: good
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    EXPECT_EQ(OruRecordFile::Parse(text, entries, levels, errors), 2) << errors.str();
+    ASSERT_EQ(entries.size(), 2u) << errors.str();
+    EXPECT_EQ(entries[0].commandPath, "B");
+    EXPECT_EQ(entries[1].commandPath, "D");
+    EXPECT_EQ(errors.str(), "record line 3: \"trigger\", \"int\", \"str\" or \"end\" expected; the "
+                            "entry of line 2 is left out\n"
+                            "record line 9: a malformed int; the entry of line 8 is left out\n");
+}
+
+// Garbage is not told line by line past the first hundred problems: one line counts the rest.
+TEST(RecordFile, PastAHundredProblemsOnlyTheirCountIsTold) {
+    std::string text = "OruRecord 1\n";
+    for (int i = 0; i < 250; ++i)
+        text += "garbage\n";
+    text += "entry \"Good\" \"N\"\nend\n";
+    std::vector<OruRecord::Entry> entries;
+    std::map<std::string, int> levels;
+    std::ostringstream errors;
+    EXPECT_EQ(OruRecordFile::Parse(text, entries, levels, errors), 250);
+    EXPECT_EQ(entries.size(), 1u);
+    std::string told = errors.str();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 101) << told;
+    EXPECT_NE(told.find("record line 101: "), std::string::npos);
+    EXPECT_EQ(told.find("record line 102: "), std::string::npos);
+    EXPECT_NE(told.find("record: 150 more problems not shown\n"), std::string::npos) << told;
 }
 
 // Outside bytes never reach the error stream raw: they are quoted as the record quotes strings.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 const std::string kIcons = std::string(ORU_TEST_SOURCE_DIR) + "/../resources/graphic/icons";
@@ -209,5 +212,35 @@ TEST(LoadImageBMP, RefusesMalformedFiles) {
         EXPECT_EQ(OruDecodeImageBMP(exact.get(), bytes.size()), nullptr) << c.what;
     }
     EXPECT_FALSE(Load(temp / "missing.bmp"));
+}
+
+// Another thread keeps shrinking and rewriting the file being loaded: each load gives the whole
+// image or nothing, and never faults.
+TEST(LoadImageBMP, AFileRewrittenWhileItLoadsGivesTheImageOrNothing) {
+    OruTestTempDir temp;
+    OruTestBmp picture;
+    picture.width = picture.height = 64;
+    for (int i = 0; i < 64 * 64 * 3; ++i)
+        picture.rgb.push_back(static_cast<uint8_t>(i * 7));
+    const std::vector<uint8_t> bytes = picture.Build();
+    const std::string path = temp / "busy.bmp";
+    OruTestWriteFile(path, bytes);
+    std::atomic<bool> done{false};
+    std::thread rewriter([&] {
+        while (!done) {
+            std::filesystem::resize_file(path, 0);
+            OruTestWriteFile(path, bytes);
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        OruPixelImage_var image = Load(path);
+        if (!image)
+            continue;
+        ASSERT_EQ(std::vector<uint8_t>(image->GetPixels(), image->GetPixels() + 64 * 64 * 3),
+                  picture.rgb);
+    }
+    done = true;
+    rewriter.join();
+    EXPECT_TRUE(Load(path));
 }
 } // namespace

@@ -226,6 +226,8 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
     OruRecordingRender recording;
     int pointerX = -1, pointerY = -1; // where the last move left the pointer
     for (; report.events < options.events; ++report.events) {
+        if (options.sample && options.sampleEvery > 0 && report.events % options.sampleEvery == 0)
+            options.sample(report.events);
         OruVizViewer* viewer = stage.GetViewer();
         int pick = s.Int(1, 100);
         if (pick <= 28) {

@@ -8,6 +8,7 @@
 
 #include "OruGalleryPage.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
         unsigned seed = 1;
         int events = 2000;
         int width = 640, height = 400;
+        // Called before every sampleEvery-th event (0: never) with the events played so far.
+        int sampleEvery = 0;
+        std::function<void(int)> sample;
     };
     struct Report {
         int events = 0;

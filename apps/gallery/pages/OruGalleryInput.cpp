@@ -2,6 +2,7 @@
 
 #include "OruApplication.h"
 #include "OruHostCodes.h"
+#include "OruRecord.h"
 #include "OruRecordFile.h"
 #include "OruRecordingRender.h"
 #include "OruVizViewer.h"
@@ -101,6 +102,20 @@ bool OruGalleryInput::Read(const char* path, std::vector<Step>& steps, std::stri
 void OruGalleryInput::Redraw(OruVizViewer* viewer) {
     OruRecordingRender render;
     viewer->Draw(render);
+}
+
+int OruGalleryInput::Replay(OruVizViewer* viewer, bool redrawEveryEntry) {
+    OruApplication& app = OruApplication::Get();
+    OruRecord* record = OruRecord::GetMain();
+    int replayed = 0;
+    Redraw(viewer); // the page as it is shown before the first entry
+    while (record->ReplayNext()) {
+        ++replayed;
+        app.AdvanceClock(kStepMilliseconds);
+        if (redrawEveryEntry || viewer->IsRedrawRequested())
+            Redraw(viewer);
+    }
+    return replayed;
 }
 
 void OruGalleryInput::Play(const std::vector<Step>& steps, OruVizViewer* viewer) {

@@ -36,4 +36,9 @@ public:
     static void Play(const std::vector<Step>& steps, OruVizViewer* viewer);
     // Draws viewer through a recording render: views update their state as in a real redraw.
     static void Redraw(OruVizViewer* viewer);
+    // Replays the main record's pending entries one after the other on the deterministic loop,
+    // the clock moved on between two of them; viewer is drawn after an entry only when a view
+    // asked for a redraw, as a window's loop would (every entry: after each one). Returns the
+    // number of entries replayed.
+    static int Replay(OruVizViewer* viewer, bool redrawEveryEntry = false);
 };

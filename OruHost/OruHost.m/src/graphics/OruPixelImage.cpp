@@ -101,7 +101,28 @@ bool ReadPNG(PNGReader& reader) {
     return true;
 }
 
+// No chunk up to IEND claims more bytes than the data holds. libpng allocates a chunk's stated
+// length before it reads its bytes: a few hundred hostile bytes claiming a gigabyte-long chunk made
+// it allocate that much.
+bool ChunksFit(const uint8_t* data, size_t size) {
+    size_t at = 8; // after the signature
+    while (at < size) {
+        if (size - at < 12)
+            return true; // no room for a chunk: libpng tells what it makes of the rest
+        const uint64_t length = uint64_t(data[at]) << 24 | uint64_t(data[at + 1]) << 16 |
+                                uint64_t(data[at + 2]) << 8 | data[at + 3];
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
+
 OruPixelImage* DecodePNG(const uint8_t* data, size_t size) {
+    if (!ChunksFit(data, size))
+        return nullptr;
     PNGReader reader;
     reader.data = data;
     reader.size = size;

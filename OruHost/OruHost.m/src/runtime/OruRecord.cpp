@@ -4,6 +4,7 @@
 #include "OruRecordFile.h"
 #include "OruVar.h"
 
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -99,9 +100,14 @@ OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
     if (!command)
         return OruString();
     std::vector<const OruCommand*> chain;
-    for (const OruCommand* c = command; c; c = c->GetFather())
+    chain.reserve(16);
+    size_t length = 0;
+    for (const OruCommand* c = command; c; c = c->GetFather()) {
         chain.push_back(c);
+        length += c->GetName().Std().size() + 1;
+    }
     std::string path;
+    path.reserve(length);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty())
             path += '/';
@@ -113,13 +119,11 @@ OruString OruRecord::GetPathFromCmd(OruCommand* command) const {
 OruCommand* OruRecord::GetCmdFromPath(const char* path) const {
     if (!path || !*path)
         return nullptr;
-    std::string p = path;
     OruCommand* current = nullptr;
-    size_t start = 0;
-    while (start <= p.size()) {
-        size_t slash = p.find('/', start);
-        std::string name =
-            p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string name; // one buffer for every name of the path
+    for (const char* start = path;;) {
+        const char* slash = std::strchr(start, '/');
+        name.assign(start, slash ? static_cast<size_t>(slash - start) : std::strlen(start));
         if (!current) {
             OruCommand& app = OruApplication::Get();
             if (app.GetName().Std() != name)
@@ -130,7 +134,7 @@ OruCommand* OruRecord::GetCmdFromPath(const char* path) const {
             if (!current)
                 return nullptr;
         }
-        if (slash == std::string::npos)
+        if (!slash)
             break;
         start = slash + 1;
     }

@@ -1,10 +1,12 @@
 #include "OruRecordFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <ostream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,22 +52,28 @@ int HexDigit(char c) {
     return -1;
 }
 
+// The line parsers work on views of the text: a record is read without copying its lines.
+using Line = std::string_view;
+
 // Reads a quoted string at line[pos]; advances pos past the closing quote.
-bool Unquote(const std::string& line, size_t& pos, std::string& out, std::string& why) {
+bool Unquote(Line line, size_t& pos, std::string& out, std::string& why, size_t maxBytes) {
     out.clear();
     if (pos >= line.size() || line[pos] != '"') {
         why = "a quoted string was expected";
         return false;
     }
     for (++pos; pos < line.size(); ++pos) {
-        char c = line[pos];
-        if (c == '"') {
+        // The plain run up to the next quote or escape, in one piece.
+        size_t run = pos;
+        while (run < line.size() && line[run] != '"' && line[run] != '\\')
+            ++run;
+        out.append(line.data() + pos, run - pos);
+        pos = run;
+        if (pos >= line.size() || out.size() > maxBytes)
+            break;
+        if (line[pos] == '"') {
             ++pos;
             return true;
-        }
-        if (c != '\\') {
-            out.push_back(c);
-            continue;
         }
         if (++pos >= line.size())
             break;
@@ -98,16 +106,16 @@ bool Unquote(const std::string& line, size_t& pos, std::string& out, std::string
             return false;
         }
     }
-    why = "a string is not closed";
+    why = out.size() > maxBytes ? "a string is too long" : "a string is not closed";
     return false;
 }
 
-void SkipSpaces(const std::string& line, size_t& pos) {
+void SkipSpaces(Line line, size_t& pos) {
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
         ++pos;
 }
 
-bool ReadWord(const std::string& line, size_t& pos, std::string& word) {
+bool ReadWord(Line line, size_t& pos, Line& word) {
     SkipSpaces(line, pos);
     size_t start = pos;
     while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t')
@@ -116,20 +124,22 @@ bool ReadWord(const std::string& line, size_t& pos, std::string& word) {
     return !word.empty();
 }
 
-bool ReadInt(const std::string& line, size_t& pos, long long min, long long max, long long& value) {
-    std::string word;
+// A decimal integer word within [min, max]: an optional sign, then digits only.
+bool ReadInt(Line line, size_t& pos, long long min, long long max, long long& value) {
+    Line word;
     if (!ReadWord(line, pos, word))
         return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(word.c_str(), &end, 10);
-    if (errno == ERANGE || *end != '\0' || v < min || v > max)
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-')
+        word.remove_prefix(1);
+    long long v = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (error != std::errc() || end != word.data() + word.size() || v < min || v > max)
         return false;
     value = v;
     return true;
 }
 
-bool AtLineEnd(const std::string& line, size_t pos) {
+bool AtLineEnd(Line line, size_t pos) {
     SkipSpaces(line, pos);
     return pos == line.size();
 }
@@ -160,7 +170,8 @@ std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
 }
 
 int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>& entries,
-                         std::map<std::string, int>& levels, std::ostream& errors) {
+                         std::map<std::string, int>& levels, std::ostream& errors,
+                         const Limits& limits) {
     int problems = 0;
     size_t lineNo = 0;
     size_t start = 0;
@@ -170,9 +181,16 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
     OruRecord::Entry current;
     std::vector<OruMarshal::Item> items;
 
+    // Past kMaxReportedProblems only the count grows; the total is told at the end.
     auto report = [&](size_t at, const std::string& what) {
-        ++problems;
-        errors << "record line " << at << ": " << what << "\n";
+        if (++problems <= static_cast<int>(kMaxReportedProblems))
+            errors << "record line " << at << ": " << what << "\n";
+    };
+    auto tellRefused = [&] {
+        if (problems > static_cast<int>(kMaxReportedProblems))
+            errors << "record: " << problems - static_cast<int>(kMaxReportedProblems)
+                   << " more problems not shown\n";
+        return problems;
     };
     auto badEntry = [&](const std::string& what) {
         if (!entryBad)
@@ -186,7 +204,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         if (end == std::string::npos)
             end = text.size();
         ++lineNo;
-        if (end - start > kMaxLineBytes) {
+        if (end - start > limits.lineBytes) {
             if (inEntry)
                 badEntry("a line is too long");
             else
@@ -195,12 +213,12 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             continue;
         }
         const size_t lineStart = start;
-        std::string line = text.substr(start, end - start);
+        Line line(text.data() + start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         size_t pos = 0;
-        std::string word;
+        Line word;
         if (!ReadWord(line, pos, word))
             continue; // blank line
         if (!headerSeen) {
@@ -208,7 +226,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             if (word != "OruRecord" || !ReadInt(line, pos, 1, 1, version) ||
                 !AtLineEnd(line, pos)) {
                 report(lineNo, "not a record (\"OruRecord 1\" expected)");
-                return problems;
+                return tellRefused();
             }
             headerSeen = true;
             continue;
@@ -219,7 +237,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 long long level = 0;
                 SkipSpaces(line, pos);
                 std::string why;
-                if (!Unquote(line, pos, name, why) ||
+                if (!Unquote(line, pos, name, why, limits.stringBytes) ||
                     !ReadInt(line, pos, INT32_MIN, INT32_MAX, level) || !AtLineEnd(line, pos))
                     report(lineNo, "a malformed level line");
                 else
@@ -232,16 +250,17 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                 current = OruRecord::Entry();
                 std::string why;
                 SkipSpaces(line, pos);
-                if (!Unquote(line, pos, current.commandPath, why)) {
+                if (!Unquote(line, pos, current.commandPath, why, limits.stringBytes)) {
                     badEntry("the command path: " + why);
                     continue;
                 }
                 SkipSpaces(line, pos);
-                if (!Unquote(line, pos, current.notification, why) || !AtLineEnd(line, pos))
+                if (!Unquote(line, pos, current.notification, why, limits.stringBytes) ||
+                    !AtLineEnd(line, pos))
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
-                report(lineNo,
-                       "\"entry\" or \"level\" expected, found " + QuoteBytes(word.substr(0, 40)));
+                report(lineNo, "\"entry\" or \"level\" expected, found " +
+                                   QuoteBytes(std::string(word.substr(0, 40))));
             }
             continue;
         }
@@ -249,9 +268,9 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         if (word == "end") {
             inEntry = false;
             if (!entryBad) {
-                if (entries.size() >= kMaxEntries) {
+                if (entries.size() >= limits.entries) {
                     report(lineNo, "too many entries; the rest is left out");
-                    return problems;
+                    return tellRefused();
                 }
                 current.marshal.SetItems(std::move(items));
                 entries.push_back(std::move(current));
@@ -259,17 +278,18 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             items.clear();
             continue;
         }
-        if (entryBad)
-            continue;
         if (word == "entry" || word == "level") {
+            // This line starts something new, also after a fault in the entry: read it again
+            // outside the entry, so the entry it starts is kept.
             badEntry("the entry is not closed by \"end\"");
-            // This line starts something new: read it again outside the entry.
             inEntry = false;
             start = lineStart;
             --lineNo;
             continue;
         }
-        if (items.size() >= kMaxItemsPerEntry) {
+        if (entryBad)
+            continue;
+        if (items.size() >= limits.itemsPerEntry) {
             badEntry("an entry holds too many items");
             continue;
         }
@@ -278,7 +298,8 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
             SkipSpaces(line, pos);
             if (!items.empty() || !current.trigger.empty())
                 badEntry("a trigger comes first in an entry, once");
-            else if (!Unquote(line, pos, current.trigger, why) || !AtLineEnd(line, pos))
+            else if (!Unquote(line, pos, current.trigger, why, limits.stringBytes) ||
+                     !AtLineEnd(line, pos))
                 badEntry("a malformed trigger: " + (why.empty() ? "extra text" : why));
         } else if (word == "int") {
             long long v = 0;
@@ -289,12 +310,13 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         } else if (word == "str") {
             long long count = 0;
             std::string bytes, why;
-            if (!ReadInt(line, pos, 0, static_cast<long long>(kMaxLineBytes), count)) {
+            if (!ReadInt(line, pos, 0, static_cast<long long>(limits.stringBytes), count)) {
                 badEntry("a malformed string count");
                 continue;
             }
             SkipSpaces(line, pos);
-            if (!Unquote(line, pos, bytes, why) || !AtLineEnd(line, pos)) {
+            bytes.reserve(static_cast<size_t>(count));
+            if (!Unquote(line, pos, bytes, why, limits.stringBytes) || !AtLineEnd(line, pos)) {
                 badEntry("a malformed string: " + (why.empty() ? "extra text" : why));
             } else if (bytes.size() != static_cast<size_t>(count)) {
                 badEntry("a string holds " + std::to_string(bytes.size()) + " bytes, not the " +
@@ -311,7 +333,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
         report(lineNo, "an empty record");
     else if (inEntry)
         badEntry("the record ends inside an entry");
-    return problems;
+    return tellRefused();
 }
 
 int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries,
@@ -349,6 +371,8 @@ bool OruRecordFile::ReadText(const char* path, size_t maxBytes, std::string& tex
         why = "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
     else
         ok = true;
+    if (ok)
+        text.reserve(static_cast<size_t>(st.st_size));
     // Read to the end, but never more than maxBytes: the file may grow meanwhile.
     char buffer[65536];
     while (ok) {

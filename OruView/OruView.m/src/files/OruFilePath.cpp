@@ -274,10 +274,13 @@ int OruFilePath::Delete() const {
 }
 
 OruFilePath OruFilePath::GetWorkDir() {
-    char buffer[2048];
-    if (!::getcwd(buffer, sizeof buffer))
+    // Allocated to fit: a working directory may be longer than any fixed buffer.
+    char* current = ::getcwd(nullptr, 0);
+    if (!current)
         return OruFilePath(".");
-    return OruFilePath(buffer);
+    OruFilePath path(current);
+    std::free(current);
+    return path;
 }
 
 int OruFilePath::SetWorkDir(const OruFilePath& path) {

@@ -3,29 +3,29 @@
 #include "OruListValOruFilePath.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-// Puts the working directory back, whatever way the scope is left.
+// Puts the working directory back, whatever way the scope is left. It is held open rather than
+// by its text, so a directory of any path length (or one renamed meanwhile) is found again.
 class WorkDirRestorer {
 public:
-    WorkDirRestorer() {
-        char buffer[2048];
-        if (::getcwd(buffer, sizeof buffer))
-            _saved = buffer;
-    }
+    WorkDirRestorer() : _saved(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
     ~WorkDirRestorer() {
-        if (!_saved.empty())
-            (void)::chdir(_saved.c_str());
+        if (_saved >= 0) {
+            (void)::fchdir(_saved);
+            ::close(_saved);
+        }
     }
     WorkDirRestorer(const WorkDirRestorer&) = delete;
     WorkDirRestorer& operator=(const WorkDirRestorer&) = delete;
 
 private:
-    std::string _saved;
+    int _saved;
 };
 
 std::vector<std::string> SplitAtSeparator(const std::string& text) {
@@ -90,27 +90,24 @@ OruFilePath OruFilePath::GetFullPath() const {
 
 // Expands the pattern one component at a time, like a shell glob. The results are plain
 // concatenations: in the relative form the separator after the working directory is doubled.
+// Every path tried is built from the start set, so the working directory is never changed: the
+// call leaves it as it was for any path length, and other threads' relative paths stay sound.
 int OruFilePath::ReadDirectory(OruListValOruFilePath& out) const {
     std::vector<std::string> components = SplitAtSeparator(ToUTF8());
-    WorkDirRestorer restorer;
     std::vector<std::string> set;
     size_t first = 0;
     const std::string text = ToUTF8();
     if (text.size() >= 3 && text[1] == ':') {
         // Drive form; the drive maps to the root here.
         set.push_back(text.substr(0, 1) + ":");
-        SetWorkDir(OruFilePath((text.substr(0, 1) + ":\\").c_str()));
         first = 1;
     } else if (text.size() >= 3 && text[0] == '\\' && text[1] == '\\' && components.size() >= 4) {
         // Network form "\\server\share\...": components 0 and 1 are the empty texts before them.
-        std::string share = "\\\\" + components[2] + "\\" + components[3];
-        set.push_back(share);
-        SetWorkDir(OruFilePath((share + "\\").c_str()));
+        set.push_back("\\\\" + components[2] + "\\" + components[3]);
         first = 4;
     } else if (!text.empty() && text[0] == '\\') {
         // From the root: like a drive without its letter.
         set.push_back("");
-        SetWorkDir(OruFilePath("\\"));
         first = 1;
     } else {
         set.push_back(GetWorkDir().ToUTF8() + "\\");
@@ -118,7 +115,6 @@ int OruFilePath::ReadDirectory(OruListValOruFilePath& out) const {
 
     for (size_t i = first; i < components.size(); ++i) {
         const std::string& c = components[i];
-        SetWorkDir(OruFilePath(c.c_str()));
         std::vector<std::string> next;
         if (c.find('*') == std::string::npos) {
             for (const std::string& s : set)
