@@ -16,6 +16,7 @@
 #include "OruNotification.h"
 #include "OruSYPWatcher.h"
 #include "OruScrollableView.h"
+#include "OruTreeView.h"
 #include "OruVidFraWindow.h"
 #include "OruVidLayScrollable.h"
 #include "OruVidModelWidget.h"
@@ -241,4 +242,20 @@ TEST_F(VidViewAdaptorTest, AnAdaptorWithoutAListOrTreeAnswersNull) {
     EXPECT_EQ(adaptor->GetImplementation().GetComputedPropertyInJSON("columns"), json());
     EXPECT_EQ(OruGetFailedCheckCount(), failed + 2);
 }
+TEST_F(VidViewAdaptorTest, AHostedTreeReadsTheLayoutsPercentageFromTheTop) {
+    OruVidViewAdaptor* adaptor = MakeAdaptor();
+    auto* tree = new OruTreeView(adaptor, "Tree", 2);
+    OruVidLayScrollable* scrollable = adaptor->GetVidScrollable();
+    scrollable->SetDimension(200, 100);
+    tree->SetVirtualHeight(500);
+    scrollable->UserScroll(0, 0);
+    EXPECT_FLOAT_EQ(tree->GetScrollY(), 0) << "0 shows the first line at the top";
+    scrollable->UserScroll(0, 100);
+    EXPECT_FLOAT_EQ(tree->GetScrollY(), 400) << "100 shows the last line at the bottom";
+    tree->SetScrollY(100);
+    float h = 0, v = 0;
+    scrollable->GetScrollPercentage(h, v);
+    EXPECT_FLOAT_EQ(v, 25);
+}
+
 } // namespace
