@@ -213,23 +213,21 @@ void OruListViewController::RefreshAfterColumnChange() {
         _moreCommand->SetListView(list);
 }
 
-void OruListViewController::OnHideColumn(const OruCallbackInfo& info) {
+void OruListViewController::ShowOrHide(const OruCallbackInfo& info, bool show) {
     auto* name = static_cast<const OruString*>(info.clientData);
     OruIColumnModel2_var columns = ColumnModel2(GetListView());
     if (!name || !columns)
         return;
-    columns->HideColumn(*name);
+    if (show)
+        columns->ShowColumn(*name);
+    else
+        columns->HideColumn(*name);
     RefreshAfterColumnChange();
 }
 
-void OruListViewController::OnShowColumn(const OruCallbackInfo& info) {
-    auto* name = static_cast<const OruString*>(info.clientData);
-    OruIColumnModel2_var columns = ColumnModel2(GetListView());
-    if (!name || !columns)
-        return;
-    columns->ShowColumn(*name);
-    RefreshAfterColumnChange();
-}
+void OruListViewController::OnHideColumn(const OruCallbackInfo& info) { ShowOrHide(info, false); }
+
+void OruListViewController::OnShowColumn(const OruCallbackInfo& info) { ShowOrHide(info, true); }
 
 void OruListViewController::OnShowAllColumns(const OruCallbackInfo& info) {
     OruIColumnModel2_var columns = ColumnModel2(GetListView());
