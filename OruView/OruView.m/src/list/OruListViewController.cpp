@@ -104,8 +104,7 @@ HRESULT OruListViewController::OnSelect(const OruBaseUnknown_var& obj) {
     OruListView* list = GetListView();
     if (!list)
         return S_OK;
-    OruDeviceEvent* event = GetEvent();
-    const int modifiers = event ? event->GetModifier() : 0;
+    const int modifiers = SelectionModifiers();
     if (GetSelectBehavior() == MultipleSelection && (modifiers & OruModifier::Range) &&
         !list->IsQuickEditModeAndShiftPressed() && SelectRange(obj, modifiers))
         return S_OK;
