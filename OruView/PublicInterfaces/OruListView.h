@@ -279,7 +279,7 @@ private:
     ScrollPosition _scroll;
     EditKey _editKey;
     Hover _hover;
-    OruBaseUnknown_var _lastRecordedObject; // the row of the last recorded event
+    OruBaseUnknown_var _lastRecordedObject;   // the row of the last recorded event
     std::unique_ptr<OruListViewLooks> _looks; // what the passes draw with
     std::unique_ptr<OruListViewLayout> _layout;
     OruIColumnModel_var _columnModel;

@@ -27,7 +27,7 @@ public:
         unsigned key = 0;
         unsigned character = 0;
         int modifiers = 0; // the pointer bits of OruModifier, as the raw input takes them
-        std::string text; // of type and popup
+        std::string text;  // of type and popup
     };
 
     // A larger script file is refused before it is read.
