@@ -11,6 +11,10 @@ constexpr unsigned Down = 0xA00000;
 constexpr unsigned Right = 0xB00000;
 constexpr unsigned Tab = 0xD00000;
 constexpr unsigned Enter = 0xE00000;
+constexpr unsigned Home = 0x880000;
+constexpr unsigned End = 0x890000;
+constexpr unsigned PageUp = 0x8A0000;
+constexpr unsigned PageDown = 0x8B0000;
 // Codes at or above this value are keys that are not characters.
 constexpr unsigned FirstSpecial = 0x100000;
 } // namespace OruKey

@@ -125,7 +125,8 @@ public:
     void InjectMouseDoubleClick(int x, int y, int button, int modifiers);
     void InjectMouseMove(int x, int y, int modifiers);
     void InjectMouseLeave();
-    void InjectWheel(int x, int y, float delta, int modifiers);
+    // delta vertical notches, deltaX sideways ones (a tilted wheel, a touchpad); OruWheelEvent.
+    void InjectWheel(int x, int y, float delta, int modifiers, float deltaX = 0);
     // keyCode: a character (type 0) or one of OruKey (type 1; charCode 0 takes 13 for Enter and
     // 9 for Tab). The position is the last pointer position.
     void InjectKeyPress(unsigned keyCode, unsigned charCode, int modifiers);

@@ -45,6 +45,8 @@ public:
     // return 0 when the event is consumed, 1 to pass it on.
     unsigned DeviceAction(OruNotification* notification);
     unsigned KeyboardAction(OruKeybdEvent* event);
+    // With the pointer inside: the tooltip and the view's OnMoveOver again at the pointer.
+    void Reanalyse();
 
 private:
     // A drag with the button held: where it began (view-local pixels) and its repeat timer.

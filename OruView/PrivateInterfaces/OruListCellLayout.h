@@ -28,6 +28,8 @@ public:
     Box Background() const;
     // The outline of the cell, one pixel inside its right and bottom edges.
     Box Frame() const;
+    // The keyboard cursor's frame, one pixel inside the cell's frame.
+    Box FocusFrame() const;
     // The icon's square (iconSize wide, the image's height), vertically centred; zero wide
     // without an icon.
     Box Icon(float textWidth) const;

@@ -32,7 +32,12 @@ public:
     OruGraphicAttributeSet cellSelection; // selected cells, frames of pre-selected ones
     OruGraphicAttributeSet headerFill;    // header cells
     OruGraphicAttributeSet headerFrame;
-    OruGraphicAttributeSet contrastText; // titles and texts in black or white
+    OruGraphicAttributeSet contrastText;   // titles and texts in black or white
+    OruGraphicAttributeSet mutedSelection; // selected cells while the list has no focus
+    OruGraphicAttributeSet focusFrame;     // the keyboard cursor's cell while it has focus
+
+    // Whether the list had the keyboard (the pointer over it) when the looks were set up.
+    bool focused = false;
 
     // The background under the list (channels 0..1); none without a viewer.
     bool hasUnder = false;
@@ -46,5 +51,9 @@ public:
     OruListViewPassInterfaces pass;
 
     // From the view's colours (unchanged without a viewer) and the host's theme bytes.
-    void Reset(OruListView& view);
+    void Reset(OruListView& view, bool hasFocus);
+    // The set selected cells are filled with.
+    const OruGraphicAttributeSet& Selection() const {
+        return focused ? cellSelection : mutedSelection;
+    }
 };

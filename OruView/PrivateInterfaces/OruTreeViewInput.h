@@ -24,6 +24,12 @@ public:
     // The drill selector of the viewer dialog that owns the view's viewer (none: nothing).
     void DrillSelection(int mode);
 
+    // What the user asked of a node, by pointer or key: recorded, then the controller's (the
+    // expansion the tree controller's, else the view's own). Selecting moves the key cursor.
+    void Select(const OruBaseUnknown_var& node);
+    void ExpandNode(const OruBaseUnknown_var& node);
+    void CollapseNode(const OruBaseUnknown_var& node);
+
 private:
     void Expand(const OruBaseUnknown_var& node);
     void Collapse(const OruBaseUnknown_var& node);

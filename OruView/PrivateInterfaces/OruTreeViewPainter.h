@@ -30,6 +30,9 @@ public:
     void RefreshImages();
     // The image of an expander state (1 plus, 2 minus, 3 partial), or null.
     OruPixelImage* ExpanderImage(int state) const;
+    // Whether the selection was last drawn as the tree's with the keys (the pointer over it);
+    // without them it is drawn in a muted colour of the view.
+    bool IsFocusLook() const { return _focused; }
     // Width of the plus image, -1 without one.
     int PlusWidth() const;
     // Width of a line's icon at the icon scale, widened by its overlays.
@@ -75,6 +78,7 @@ private:
         _buttonLight;
     OruVar<OruPixelImage> _minus, _plus, _partial;
     Pass _pass;
+    bool _focused = false;
     struct ScaledEntry {
         OruVar<OruPixelImage> source; // held, so that no other icon takes its address
         OruVar<OruPixelImage> scaled;

@@ -103,9 +103,14 @@ public:
     // Switches the direct-manipulation editor on or off, making it on first use. E_FAIL without a
     // viewer, when switching off without an editor, or when no editor can be made.
     HRESULT SetDirectManipulationMode(int on);
+    // What lies under a still pointer changed (a scroll, a model update): the hover and the
+    // tooltip are analysed again there, so that they show what is under it now or go away.
+    void ReanalysePointer();
 
 protected:
     ~OruDrawView() override;
+    // A model update while the pointer is over the view analyses it again once the loop runs.
+    void OnModelUpdate() override;
 
     // The editor SetDirectManipulationMode makes: a component "OruScrollableViewVPE" of the
     // factory; null when there is none. One reference for the caller.

@@ -153,7 +153,7 @@ public:
     void OnLeave() override;
     void OnKey(const OruKeybdEvent& event) override;
     HRESULT OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) override;
-    HRESULT OnDeviceAction(OruNotification* notification, unsigned& handled) override;
+    void ScrollDownBy(float pixels) override;
     void OnRepeatClick(float x, float y) override;
     // A scroll during the state update (the bars clamping to a new size) is part of it.
     void OnScroll() override;
@@ -176,6 +176,12 @@ protected:
     const OruListViewLayout& GetLayout() const { return *_layout; }
 
 private:
+    // DecalToPosition for any key's move: by the deltas, or to the first (edge -1) or the last
+    // (edge +1) column or row.
+    HRESULT MoveCursor(int dColumn, long long dRow, int columnEdge, int rowEdge);
+    // Whether the cell (model row, column name) is the one the keys move from: the last selected
+    // cell, else the cursor.
+    bool IsKeyCursorCell(int row, const OruString& column) const;
     // Metrics and attribute sets.
     void UpdateLook();
     // The model's list interface, or empty.
@@ -201,6 +207,10 @@ private:
     // The position of a pointer event in the content's pixels (hosted views scroll as a whole).
     void ToContent(float& x, float& y);
     void ReportMoveOver(const OruBaseUnknown_var& object, const OruString& column);
+    // The pointer is over no row: the controller is told once.
+    void ReportNoRow();
+    // The focus look (selection colour, cursor frame) follows whether the list takes the keys.
+    void FollowFocus();
 
     // The view's state, each part with the one place that changes it ----------------------------
     // The rows on screen: filled by UpdateState, emptied by CleanupState. SetCursor asks the
@@ -236,6 +246,11 @@ private:
         double y = 0;
         float seen = 0;
     };
+    // Whether the controller was last told of a row under the pointer, so that moving off the
+    // rows tells it of none, once (ReportMoveOver, its only writer).
+    struct Hover {
+        bool onRow = false;
+    };
     // The key that opened an editor (OnKey, OnDoubleClick and the setters).
     struct EditKey {
         unsigned charCode = static_cast<unsigned>(-1);
@@ -248,6 +263,7 @@ private:
     Cursor _cursor;
     ScrollPosition _scroll;
     EditKey _editKey;
+    Hover _hover;
     std::unique_ptr<OruListViewLooks> _looks; // what the passes draw with
     std::unique_ptr<OruListViewLayout> _layout;
     OruIColumnModel_var _columnModel;

@@ -17,6 +17,7 @@
 #include "OruViewExport.h"
 
 class OruVidLayScrollable;
+class OruWheelEvent;
 
 class ORUVIEW_API OruScrollableView : public OruDrawView {
     ORU_DECLARE_CLASS(OruScrollableView)
@@ -75,16 +76,26 @@ public:
     virtual void OnScrollStop();
 
     void OnVisibility() override;
-    // The wheel over the view scrolls three line steps per notch.
+    // The wheel over the view scrolls three line steps per notch (ScrollByWheel).
     HRESULT OnDeviceAction(OruNotification* notification, unsigned& handled) override;
     void OnAfterResized() override;
 
 protected:
     ~OruScrollableView() override;
+    // A wheel step under the viewer's pointer: false, and no scroll, when the pointer is outside
+    // the view. Three line steps × scale per notch: down/up for the wheel, sideways for its tilt
+    // (or a touchpad's sideways part), and for the wheel itself with Shift or over the
+    // horizontal bar.
+    bool ScrollByWheel(const OruWheelEvent& wheel, float scale);
+    // The wheel's vertical scroll, pixels downwards (negative: up); here SetScrollY. A view that
+    // keeps a finer position than the bars (a long list) moves that one.
+    virtual void ScrollDownBy(float pixels);
 
 private:
     bool IsHosted() const { return _hosted; }
     bool IsTreeView() const;
+    // Viewer pixels over the horizontal bar while it is drawn.
+    bool OverHorizontalBar(int px, int py) const;
     bool VerticalBarAtRight() const { return (GetStyle() & StyleVerticalBarAtRight) != 0; }
     void ListenToBar(OruScrollbarView* bar);
     void BarScrolled();

@@ -29,6 +29,7 @@ class OruGraphicWindow;
 class OruTreeChildrenCache;
 class OruTreeGeometry;
 class OruTreeHiddenAncestors;
+class OruTreeKeyboard;
 class OruTreeViewInput;
 class OruTreeViewPainter;
 
@@ -129,6 +130,9 @@ public:
     void OnDrag(float x, float y, float dx, float dy, int phase) override;
     void OnMoveOver(float x, float y) override;
     void OnLeave() override;
+    // Up/Down, Page Up/Down, Home/End, Left/Right and Enter move, open, close and activate as
+    // OruTreeKeyboard says; other keys are left unhandled for the host.
+    HRESULT OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) override;
     // E_NOTIMPL while the view follows its window's device events (the wheel is handled there).
     HRESULT OnDeviceAction(OruNotification* notification, unsigned& handled) override;
     void UpdateState() override;
@@ -158,6 +162,7 @@ protected:
     LeafSizeTarget* GetLeafSizeTarget() override;
 
 private:
+    friend class OruTreeKeyboard;
     friend class OruTreeViewInput;
     friend class OruTreeViewPainter;
     class LineMeasurer;
@@ -175,6 +180,8 @@ private:
     void FollowDeviceEvents(OruVizViewer* viewer);
     void OnDevice(OruNotification* notification);
     void FollowModel();
+    // The selection's look follows whether the tree takes the keys.
+    void FollowFocus();
 
     OruListValOruTreeViewLine _lines;
     std::unique_ptr<OruTreeHiddenAncestors> _hidden;
@@ -183,6 +190,7 @@ private:
     std::unique_ptr<OruTreeChildrenCache> _childrenCache;
     std::unique_ptr<OruTreeViewPainter> _painter;
     std::unique_ptr<OruTreeViewInput> _input;
+    std::unique_ptr<OruTreeKeyboard> _keyboard;
     std::unique_ptr<LeafSize> _leafSizeTarget;
     float _lastScrollY = 0; // the vertical scroll position OnScroll saw last
     float _rowHeight = 1, _textHeight = 1, _labelTextSize = 1, _expanderWidth = 1;

@@ -72,6 +72,8 @@ public:
     virtual HRESULT Replay(const char* event, const OruBaseUnknown_var& object);
     virtual OruUnicodeString GetRecordId(const OruBaseUnknown_var& object);
     virtual OruBaseUnknown_var GetReplayObject(const OruUnicodeString& id);
+    // The model told of an update; the view is invalidated already. Here: nothing.
+    virtual void OnModelUpdate();
 
     // Non-virtual operations ----------------------------------------------------------------------
 

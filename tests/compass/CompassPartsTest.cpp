@@ -9,11 +9,13 @@
 #include "OruBagRep.h"
 #include "OruCompassSampleFilter.h"
 #include "OruCompassSampleModel.h"
+#include "OruIAfrVIDCompass.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
 #include "OruPLMCompassWidgetMenuItem.h"
 #include "OruPLMCompassWidgetTool.h"
 #include "OruPixelImage.h"
+#include "OruRecord.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -158,4 +160,67 @@ TEST_F(CompassParts, ModelsComeFromTheFramesRecordService) {
     EXPECT_NE(compass->GetAnchoredModel(), nullptr);
     OruAfrPLMCompassServices::SetRecordModelMaker(nullptr);
     EXPECT_EQ(compass->SetCompassModel(frameModel.Get()), E_FAIL);
+}
+
+namespace {
+// A toolkit compass that writes down what it is told.
+class FakeVIDCompass : public OruIAfrVIDCompass {
+    ORU_DECLARE_CLASS(FakeVIDCompass)
+public:
+    HRESULT CreateVIDCompass(OruBaseUnknown*) override { return ++calls, S_OK; }
+    HRESULT SetMode(const OruPLMCompassMode& m) override { return mode = m, ++calls, S_OK; }
+    OruPLMCompassMode GetMode() override { return mode; }
+    HRESULT SetModeDesign(const OruPLMCompassMode&) override { return ++calls, S_OK; }
+    HRESULT SetToolbarVisibility(int) override { return ++calls, S_OK; }
+    HRESULT MakeToolbarVisible() override { return ++calls, S_OK; }
+    HRESULT SetPlayer(float, int) override { return ++calls, S_OK; }
+    HRESULT GetPlayer(float&, int&) override { return ++calls, S_OK; }
+    HRESULT SetPlayerOnlyDesign() override { return ++calls, S_OK; }
+    HRESULT SetAnchor(const OruRepPath&, const OruMathPointf&) override { return ++calls, S_OK; }
+    HRESULT UnsetAnchor() override { return ++calls, S_OK; }
+    HRESULT Attach(OruBaseUnknown*) override { return ++calls, S_OK; }
+    HRESULT Detach(OruBaseUnknown*) override { return ++calls, S_OK; }
+    OruPLMCompassMode mode;
+    int calls = 0;
+
+protected:
+    ~FakeVIDCompass() override = default;
+};
+ORU_IMPLEMENT_CLASS(FakeVIDCompass, OruIAfrVIDCompass, "OruTests");
+} // namespace
+
+TEST_F(CompassParts, AToolkitCompassGetsOneHiddenCompassThatForwardsToIt) {
+    auto delegate = OruAdopt(new FakeVIDCompass);
+    OruPLMCompass* hidden = OruPLMCompass::GetCompass(delegate.Get());
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->GetName(), OruString("HiddenCompass"));
+    EXPECT_EQ(hidden->GetVisibility(), 0);
+    EXPECT_EQ(hidden->CountWidgets(), 0);
+    EXPECT_EQ(OruPLMCompass::GetCompass(delegate.Get()), hidden); // the same one again
+    hidden->SetMode(OruPLMCompassMode(2, true));
+    EXPECT_EQ(delegate->mode, OruPLMCompassMode(2, true));
+    EXPECT_EQ(hidden->GetMode(), OruPLMCompassMode(2, true));
+    EXPECT_EQ(hidden->SetAnchor(OruRepPath(), OruMathPointf()), S_OK);
+    EXPECT_EQ(hidden->CreateVIDCompass(nullptr), S_OK);
+    EXPECT_EQ(delegate->calls, 3);
+    hidden->RequestDelayedDestruction();
+    OruApplication::Get().RunPending();
+    // An object that is neither a compass's nor a toolkit compass has none.
+    auto other = OruAdopt(new OruCompassSampleFilter);
+    EXPECT_EQ(OruPLMCompass::GetCompass(other.Get()), nullptr);
+}
+
+TEST_F(CompassParts, AnOldRecordKeepsTheFramesScalableStateWhileTheCompassScales) {
+    MakeViewer(700, 500);
+    OruPLMCompass* compass = MakeCompass();
+    OruRecord::GetMain()->StartReplay({}, {}); // a record without the compass's level
+    OruPLMCompass::SetCompassScalable(1);
+    OruRecord::GetMain()->Stop();
+    EXPECT_FALSE(OruAfrPLMCompassServices::IsCompassScalable());
+    compass->SetWidgetSize(OruPLMCompass::NormalSize);
+    EXPECT_EQ(compass->GetWidgetSize(), OruPLMCompass::Small); // the size rule applies
+    Redraw();
+    // ... but the margin is not scaled (f stays 1).
+    EXPECT_FLOAT_EQ(compass->GetMargin(), 28 * viewer->GetMMInSupportUnit() - 41.5f);
+    OruPLMCompass::SetCompassScalable(0);
 }

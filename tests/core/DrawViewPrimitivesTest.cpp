@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,25 +106,59 @@ TEST_F(DrawViewPrimitives, LinesAndPolygonsTakeTwoTo511Points) {
     EXPECT_EQ(drawn[0]->pixels, (Points{1, 2.5f, 30, 40.5f})); // y only goes to the centre
 }
 
-TEST_F(DrawViewPrimitives, ArrowsPointInFourDirections) {
-    // Size 11 at (10, 20): s = 10, so a = 2, b = 8, c = 5.
-    const Points triangles[] = {
-        {12, 25, 18, 22, 18, 28}, // 0 left
-        {12, 22, 12, 28, 18, 25}, // 1 right
-        {15, 22, 12, 28, 18, 28}, // 2 up
-        {12, 22, 18, 22, 15, 28}, // 3 down
-    };
-    for (int direction = -1; direction <= 4; ++direction) {
-        SCOPED_TRACE(direction);
-        auto drawn = Draw([&](OruTestDrawView& v) { v.DrawArrow(10, 20, 11, direction); });
-        if (direction < 0 || direction > 3) {
-            EXPECT_TRUE(drawn.empty());
-            continue;
-        }
-        ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_EQ(drawn[0]->kind, OruRenderPrimitive::Polygon);
-        EXPECT_EQ(drawn[0]->pixels, triangles[direction]);
+// The pixels an arrow fills (its fills are whole-pixel rectangles, each covering the pixels from
+// its first corner up to its last, excluded), relative to its square.
+std::set<std::pair<int, int>> ArrowPixels(const std::vector<const OruRenderPrimitive*>& drawn,
+                                          int x, int y) {
+    std::set<std::pair<int, int>> pixels;
+    for (const OruRenderPrimitive* p : drawn) {
+        EXPECT_EQ(p->kind, OruRenderPrimitive::Polygon);
+        const int x0 = static_cast<int>(p->pixels[0]), y0 = static_cast<int>(p->pixels[1]);
+        const int x1 = static_cast<int>(p->pixels[4]), y1 = static_cast<int>(p->pixels[5]);
+        for (int py = y0; py < y1; ++py)
+            for (int px = x0; px < x1; ++px)
+                pixels.insert({px - x, py - y});
     }
+    return pixels;
+}
+
+TEST_F(DrawViewPrimitives, ArrowsPointInFourDirectionsAndMirrorEachOther) {
+    // Size 11 at (10, 20): s = 10; from 0.2 s to 0.8 s, the base covers 2 .. 8.
+    const std::set<std::pair<int, int>> left = {
+        {2, 5},                 // the tip, one pixel
+        {3, 4}, {3, 5}, {3, 6}, // then a pixel more a side every two columns
+        {4, 4}, {4, 6}, {5, 3}, {6, 3}, {7, 2},
+    };
+    auto drawn = Draw([&](OruTestDrawView& v) { v.DrawArrow(10, 20, 11, 0); });
+    const auto pixels = ArrowPixels(drawn, 10, 20);
+    for (const auto& p : left)
+        EXPECT_TRUE(pixels.count(p)) << p.first << "," << p.second;
+    for (int row = 2; row <= 8; ++row)
+        EXPECT_TRUE(pixels.count({8, row})) << "the base, row " << row;
+    EXPECT_FALSE(pixels.count({2, 4}));
+    EXPECT_FALSE(pixels.count({4, 3}));
+    EXPECT_FALSE(pixels.count({1, 5}));
+    EXPECT_FALSE(pixels.count({9, 5}));
+    for (float size : {9.0f, 11.0f, 16.0f, 17.0f, 20.0f, 24.0f}) {
+        SCOPED_TRACE(size);
+        const int s = static_cast<int>(size) - 1;
+        std::set<std::pair<int, int>> seen[4];
+        for (int direction = 0; direction < 4; ++direction)
+            seen[direction] = ArrowPixels(
+                Draw([&](OruTestDrawView& v) { v.DrawArrow(10, 20, size, direction); }), 10, 20);
+        ASSERT_FALSE(seen[0].empty());
+        for (const auto& p : seen[0]) {
+            const int x = p.first, y = p.second;
+            EXPECT_TRUE(seen[0].count({x, s - y})) << "left is symmetric about its axis";
+            EXPECT_TRUE(seen[1].count({s - x, y})) << "right mirrors left";
+            EXPECT_TRUE(seen[2].count({y, x})) << "up is left turned";
+            EXPECT_TRUE(seen[3].count({y, s - x})) << "down mirrors up";
+        }
+        for (int direction = 1; direction < 4; ++direction)
+            EXPECT_EQ(seen[direction].size(), seen[0].size());
+    }
+    for (int direction : {-1, 4})
+        EXPECT_TRUE(Draw([&](OruTestDrawView& v) { v.DrawArrow(10, 20, 11, direction); }).empty());
 }
 
 TEST_F(DrawViewPrimitives, ImagesHangFromTheirOffsetCorner) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -76,7 +77,9 @@ TEST_F(PrimitivesPage, ShowsEveryPrimitiveInItsTiles) {
     for (const OruRenderPrimitive& p : render.GetAll()) {
         kinds.insert(p.kind);
         images += p.kind == OruRenderPrimitive::Image && p.imageWidth == 24;
-        cropped += p.kind == OruRenderPrimitive::Text && p.text.Search(OruUnicodeString("...")) > 0;
+        cropped += p.kind == OruRenderPrimitive::Text &&
+                   p.text.Left(3) == OruUnicodeString("A t") &&
+                   p.text.Search(OruUnicodeString("...")) > 0;
         EXPECT_TRUE(p.clipped);
     }
     EXPECT_EQ(kinds.size(), 4u); // polylines, polygons, texts and images
@@ -117,7 +120,7 @@ TEST_F(PrimitivesPage, TooltipsNameTheTileUnderThePointer) {
     Move(x, y);
     const OruDialogJournal::Entry* tip = OruDialogJournal::Get().FindLast("tooltip-show");
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->text.ToUTF8(), "An image as it is, colourised and inverted");
+    EXPECT_EQ(tip->text.ToUTF8(), "One image as it is, colourised and inverted");
 }
 
 TEST_F(PrimitivesPage, TilesAreRecordedByName) {
@@ -146,6 +149,54 @@ TEST_F(PrimitivesPage, MutationsChangeTheDrawingAndTheViewerIsLeftAsFound) {
     view->RequestDelayedDestruction();
     OruApplication::Get().RunPending();
     EXPECT_EQ(viewer->GetAntiAliasingMode(), 0);
+}
+
+TEST_F(PrimitivesPage, ButtonsPressAndReleaseUnderThePointerAndEveryTileHasACaption) {
+    Redraw();
+    using V = OruPrimitivesView;
+    const V::Box push = view->GetButtonBox(V::Push), toggle = view->GetButtonBox(V::Toggle);
+    const int px = static_cast<int>(push.x + 10), py = static_cast<int>(push.y + 10);
+    const int tx = static_cast<int>(toggle.x + 10), ty = static_cast<int>(toggle.y + 10);
+    testing::internal::CaptureStdout();
+    viewer->InjectMouseMove(px, py, 0);
+    EXPECT_FALSE(view->IsButtonDown(V::Push));
+    viewer->InjectMousePress(px, py, OruMouseButton::Left, 0);
+    EXPECT_TRUE(view->IsButtonDown(V::Push)) << "sunk while held";
+    EXPECT_TRUE(viewer->IsRedrawRequested());
+    viewer->InjectMouseRelease(px, py, OruMouseButton::Left, 0);
+    EXPECT_FALSE(view->IsButtonDown(V::Push)) << "up again at the release";
+    // The toggle flips at each click released on it, not when released elsewhere.
+    const bool start = view->IsButtonDown(V::Toggle);
+    viewer->InjectMouseMove(tx, ty, 0);
+    viewer->InjectMousePress(tx, ty, OruMouseButton::Left, 0);
+    viewer->InjectMouseRelease(tx, ty, OruMouseButton::Left, 0);
+    EXPECT_NE(view->IsButtonDown(V::Toggle), start);
+    viewer->InjectMousePress(tx, ty, OruMouseButton::Left, 0);
+    viewer->InjectMouseMove(tx, ty + 200, 0);
+    viewer->InjectMouseRelease(tx, ty + 200, OruMouseButton::Left, 0);
+    EXPECT_NE(view->IsButtonDown(V::Toggle), start);
+    const Lines calls = ControllerLines(testing::internal::GetCapturedStdout());
+    for (const std::string& call : calls)
+        EXPECT_EQ(call.find("OnSelect"), std::string::npos) << "a button press selects no tile";
+    // The buttons are drawn as they are: the sunk one in the darker face.
+    Redraw();
+    OruGraphicAttributeSet sunk;
+    view->GetColor(0.25f, 0, sunk);
+    int sunkFaces = 0;
+    for (const OruRenderPrimitive& p : render.GetAll())
+        sunkFaces += p.kind == OruRenderPrimitive::Polygon &&
+                     p.attributes.GetColorWord() == sunk.GetColorWord();
+    EXPECT_EQ(sunkFaces, view->IsButtonDown(V::Toggle) ? 1 : 0);
+    // At the foot of every tile, the line that says what it shows (cropped to the tile here, in
+    // the tests' wide font): its tooltip's text.
+    for (const V::Box& b : view->GetTileBoxes()) {
+        int captions = 0;
+        for (const OruRenderPrimitive& p : render.GetAll())
+            captions += p.kind == OruRenderPrimitive::Text &&
+                        std::abs(p.box[1] - (b.y + b.h - 18)) < 1 && p.box[0] >= b.x &&
+                        p.box[2] <= b.x + b.w;
+        EXPECT_EQ(captions, 1) << "tile at " << b.x << "," << b.y;
+    }
 }
 
 } // namespace

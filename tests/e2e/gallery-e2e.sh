@@ -12,41 +12,7 @@ set -uo pipefail
 gallery=$1 compare=$2 work=$3 expectdir=$4
 width=640 height=400
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
-        exit 77
-    fi
-done
-if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
-    echo "FAIL: import and convert are missing (Debian package imagemagick)"
-    exit 1
-fi
-
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-# Waits up to $1 tenths of a second for the command to succeed.
-wait_for() {
-    local tries=$1; shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-# Xvfb chooses a free display itself and tells it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display.txt 2>xvfb.log &
-pids+=($!)
-wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
-unset QT_QPA_PLATFORM
-echo "display $DISPLAY"
+source "$(dirname "$0")/xvfb-session.sh" "$work"
 
 page=$("$gallery" --list-pages | head -n 1)
 args=(--size "${width}x${height}" --print-geometry)

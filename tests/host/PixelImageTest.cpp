@@ -210,6 +210,32 @@ TEST(PixelImage, ResizeFilters) {
     EXPECT_EQ(Bytes(solid), std::vector<uint8_t>(16 * 16 * 4, 77));
 }
 
+TEST(PixelImage, ResizingATransparentImageLetsNoHiddenColourIntoTheEdges) {
+    // White opaque pixels beside transparent black ones: shrunk or grown, the edge pixels are
+    // white and partly transparent, not grey.
+    OruPixelImage_var image =
+        Make(4, 1, OruPixelImage::RGBA,
+             {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0});
+    image->SetTransparency(1);
+    for (int mode : {OruPixelImage::Area, OruPixelImage::Bilinear}) {
+        for (int width : {3, 7}) {
+            OruPixelImage_var out = OruAdopt(image->CreateResized(width, 1, mode));
+            ASSERT_TRUE(out);
+            EXPECT_EQ(out->GetTransparency(), 1);
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = out->GetPixels() + 4 * x;
+                if (p[3] != 0)
+                    EXPECT_EQ(p[0], 255) << "mode " << mode << " width " << width << " x " << x
+                                         << " alpha " << int(p[3]);
+            }
+        }
+    }
+    // Drawn opaque, the colour bytes are what they are: averaged as before.
+    image->SetTransparency(0);
+    OruPixelImage_var plain = OruAdopt(image->CreateResized(2, 1, OruPixelImage::Area));
+    EXPECT_EQ(plain->GetPixels()[4], 0);
+}
+
 TEST(PixelImage, CopySubImageAndGreyed) {
     std::vector<uint8_t> pixels;
     for (int i = 0; i < 4 * 3; ++i)

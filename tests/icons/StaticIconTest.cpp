@@ -244,6 +244,34 @@ TEST_F(StaticIconTest, PassesAndFallbacks) {
     }
 }
 
+TEST_F(StaticIconTest, APictureWithAlphaKeepsItAndABmpStaysOpaque) {
+    Configure(nullptr, 1, true); // as the installation ships: PNG first
+    // A 16 × 16 red disc on transparent pixels, and an opaque BMP beside it.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool in = (x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) < 36;
+            pixels.insert(pixels.end(), {255, 0, 0, uint8_t(in ? 255 : 0)});
+        }
+    OruTestMakeDirs(temp / "f1/small");
+    OruPixelImage_var disc =
+        OruAdopt(new OruPixelImage(16, 16, OruPixelImage::RGBA, pixels.data()));
+    ASSERT_EQ(disc->SaveAsPNG((temp / "f1/small/Disc.png").c_str()), S_OK);
+    Picture("f1/small/Box.bmp", 16, kGreen);
+    for (float scale : {1.0f, 1.5f}) {
+        OruPixelImage* image = OruGetStaticIcon(OruUnicodeString("Disc"), 16, scale);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetTransparency(), 1) << scale;
+        EXPECT_EQ(image->GetPixels()[3], 0) << "a corner stays transparent at scale " << scale;
+        const int centre = (image->GetHeight() / 2 * image->GetWidth() + image->GetWidth() / 2) * 4;
+        EXPECT_EQ(image->GetPixels()[centre + 3], 255) << scale;
+    }
+    OruPixelImage* box = OruGetStaticIcon(OruUnicodeString("Box"), 16, 1.0f);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetTransparency(), 0);
+    EXPECT_EQ(box->GetPixels()[3], 255);
+}
+
 TEST_F(StaticIconTest, TheScaleIsPartOfTheKey) {
     Picture("f1/small/X.bmp", 16, kRed);
     OruPixelImage* plain = OruGetStaticIcon(OruUnicodeString("X"), 16, 1.0f);

@@ -121,15 +121,25 @@ TEST_F(ListViewDrawing, TitleIsCroppedBeforeTheSortArrow) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text.ToUTF8(), "Ve...e"); // 43.2 pixels
     EXPECT_LE(title->box[2] - title->box[0], 44);
-    // The arrow points up (descending) from x + 44 + 7; its triangle's leftmost point is 0.2 of
-    // a 15-pixel square in.
-    const OruRenderPrimitive* arrow = nullptr;
-    for (const OruRenderPrimitive* p : DrawnBy(list))
-        if (p->kind == OruRenderPrimitive::Polygon && p->GetPointCount() == 3)
-            arrow = p;
-    ASSERT_TRUE(arrow);
-    EXPECT_FLOAT_EQ(std::min({arrow->pixels[0], arrow->pixels[2], arrow->pixels[4]}), 251 + 3);
-    EXPECT_GT(arrow->pixels[3], arrow->pixels[1]); // the apex first, above the base: up
+    // The arrow points up (descending) from x + 44 + 7, drawn as rows of whole pixels: its
+    // leftmost pixel is 0.2 of a 15-pixel square in, its tip above its widest row: ten pixels,
+    // from 3 to 12, so a tip of two.
+    float left = 1e9f, tipY = 1e9f, tipWidth = 0, baseY = -1, baseWidth = 0;
+    for (const OruRenderPrimitive* p : DrawnBy(list)) {
+        if (p->kind != OruRenderPrimitive::Polygon || p->pixels[0] < 251 || p->pixels[1] > 16 ||
+            p->pixels[4] - p->pixels[0] > 12)
+            continue;
+        left = std::min(left, p->pixels[0]);
+        const float width = p->pixels[4] - p->pixels[0];
+        if (p->pixels[1] < tipY)
+            tipY = p->pixels[1], tipWidth = width;
+        if (p->pixels[1] > baseY)
+            baseY = p->pixels[1], baseWidth = width;
+    }
+    EXPECT_FLOAT_EQ(left, 251 + 3);
+    EXPECT_LT(tipY, baseY);
+    EXPECT_EQ(tipWidth, 2); // a fill covers up to its last corner, excluded
+    EXPECT_EQ(baseWidth, 10);
     // Unsorted, the same title keeps 64 pixels: 8 characters.
     list->SetSortDefinition("", 0);
     list->Invalidate();
@@ -213,11 +223,32 @@ TEST_F(ListViewDrawing, TextAndIconPlacesFollowTheStyle) {
     }
 }
 
-TEST_F(ListViewDrawing, SelectedAndPreSelectedCells) {
+// The frame of the keyboard cursor: a closed polyline one pixel inside the cell at (x, y).
+int CursorFrames(const std::vector<const OruRenderPrimitive*>& drawn, float x, float y) {
+    int n = 0;
+    for (const OruRenderPrimitive* p : drawn)
+        n += p->kind == OruRenderPrimitive::Polyline && p->closed && p->pixels.size() >= 2 &&
+             p->pixels[0] == x + 1.5f && p->pixels[1] == y + 1.5f;
+    return n;
+}
+
+TEST_F(ListViewDrawing, SelectionIsMutedWithoutFocusAndTheCursorCellIsFramedWithIt) {
     MakeList();
     controller->selected = {"R1"};
     controller->preSelected = {"R2"};
     Redraw();
+    // The pointer elsewhere: the list takes no keys, its selection is muted, no cursor frame.
+    const OruRenderPrimitive* muted = FillAt(0, 34);
+    ASSERT_TRUE(muted);
+    EXPECT_EQ(muted->attributes.GetAttributeByte(), OruGraphicAttributeSet::OwnColor);
+    OruGraphicAttributeSet expected;
+    list->GetColor(0.3f, 0.25f, expected);
+    EXPECT_EQ(muted->attributes.GetColorWord(), expected.GetColorWord());
+    Click(100, RowY(4)); // the cursor and the last selected cell: B of R4
+    controller->selected = {"R1"};
+    EXPECT_EQ(CursorFrames(DrawnBy(list), 80, 18 + 4 * 16), 0);
+    Redraw();
+    EXPECT_EQ(CursorFrames(DrawnBy(list), 80, 18 + 4 * 16), 1);
     const OruRenderPrimitive* selected = FillAt(0, 34);
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->attributes.GetAttributeByte(), OruGraphicAttributeSet::Selection);
@@ -233,6 +264,9 @@ TEST_F(ListViewDrawing, SelectedAndPreSelectedCells) {
 TEST_F(ListViewDrawing, HighlightPassRedrawsSelectedCellsAndFramesTheOthers) {
     MakeList();
     controller->selected = {"R1"};
+    Redraw();
+    Move(100, RowY(3)); // the list has the keys: its selection in the selection colour
+    Redraw();
     Redraw();
     const size_t painted = DrawnBy(list).size();
     list->UpdateHightlight(model->rows[1]);

@@ -3,7 +3,11 @@
 // activation, context clicks, pre-selection and pointer shapes.
 #include "OruListViewFixture.h"
 
+#include "OruApplication.h"
+#include "OruDialogJournal.h"
+#include "OruDlgTooltip.h"
 #include "OruHostCodes.h"
+#include "OruViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -184,9 +188,15 @@ TEST_F(ListViewInteraction, MovesPreSelectAndShapeThePointer) {
     size_t calls = controller->calls.size();
     Move(100, 9);
     EXPECT_EQ(viewer->GetCursor(), OruPointerShape::Header);
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)") << "off the rows, the row is let go";
     Move(79, 9);
     EXPECT_EQ(viewer->GetCursor(), OruPointerShape::ResizeHorizontal);
-    EXPECT_EQ(controller->calls.size(), calls); // headers pre-select nothing
+    EXPECT_EQ(controller->calls.size(), calls + 1); // headers pre-select nothing
+    Move(100, RowY(2));
+    Move(300, RowY(2)); // right of the columns: nothing there
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)");
+    Move(310, RowY(3));
+    EXPECT_EQ(controller->calls.size(), calls + 3) << "told once";
     Leave();
     EXPECT_EQ(controller->calls.back(), "OnMoveOver(-)");
     // The keyboard cursor follows the pointer.
@@ -235,6 +245,43 @@ TEST_F(ListViewInteraction, ShowCellScrollsTheCellIntoView) {
     EXPECT_EQ(list->ShowCell(3, 0), E_FAIL);
     EXPECT_EQ(list->ShowCell(0, 100), E_FAIL); // no such row, but the column is shown
     EXPECT_EQ(list->GetScrollX(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Hover and tooltip under a still pointer follow the content: a wheel step or a model update
+// analyses the pointer again, so the tooltip names the cell under it now and the controller is
+// told of the row that came there.
+TEST_F(ListViewInteraction, AfterAScrollOrAnUpdateTheTooltipAndHoverFollowThePointer) {
+    auto* dialog = new OruViewer(root, "Dialog", 0, Width, Height);
+    viewer = dialog->GetVizViewer();
+    MakeList(0, 40);
+    Redraw();
+    OruDialogJournal& journal = OruDialogJournal::Get();
+    journal.Clear();
+    const int x = 100, y = RowY(1); // column B
+    viewer->InjectMouseMove(x, y, 0);
+    ASSERT_NE(journal.FindLast("tooltip-show"), nullptr);
+    EXPECT_EQ(journal.FindLast("tooltip-show")->text.ToUTF8(), "R1 B");
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(R1)");
+
+    viewer->InjectWheel(x, y, -1, 0); // three rows down under the still pointer
+    Redraw();
+    const OruDialogJournal::Entry* tip = journal.FindLast("tooltip-show");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text.ToUTF8(), "R4 B");
+    EXPECT_TRUE(OruDlgTooltip::IsShown(tip->id));
+    EXPECT_EQ(controller->calls.back(), "OnMoveOver(R4)");
+
+    // The model puts other rows there: the pointer is analysed again once the loop runs.
+    model->label = [](int row, const std::string& column) {
+        return OruUnicodeString(("new " + std::to_string(row) + column).c_str());
+    };
+    model->Update();
+    OruApplication::Get().RunPending();
+    EXPECT_EQ(journal.FindLast("tooltip-show")->text.ToUTF8(), "new 4B");
 }
 
 } // namespace

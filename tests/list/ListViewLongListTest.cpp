@@ -4,6 +4,7 @@
 #include "OruListViewFixture.h"
 
 #include "OruHostCodes.h"
+#include "OruRecord.h"
 #include "OruSampleListModel.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,67 @@ TEST_F(ListViewLongList, CursorShowsEveryRowWholeDownToTheLast) {
     EXPECT_TRUE(ShownWhole(kRows - 1));
     Redraw();
     EXPECT_TRUE(ShownWhole(kRows - 1));
+}
+
+TEST_F(ListViewLongList, PageHomeAndEndKeysMoveTheCursorAndKeepItInView) {
+    Redraw();
+    Click(180, 16 + 18 + 8); // the second row, column 1
+    ASSERT_EQ(Cursor(), std::make_pair(1, 1));
+    OruRecord::GetMain()->StartCapture();
+    // 382 pixels below an 18-pixel header: 23 lines start inside, 22 of them whole.
+    const int page = list->GetVisibleRowCount() - 1;
+    ASSERT_EQ(page, 22);
+    OruIColumnModel_var columns;
+    list->GetColumnModel(columns);
+    OruListValOruString order;
+    columns->GetColumnOrder(order);
+    const int last = order.Size() - 1; // every column is shown
+    struct Step {
+        const char* what;
+        unsigned key;
+        int modifiers; // pointer bits, as the keyboard's raw input takes them
+        int column, row;
+        int pages = 0; // else the row is the one before, this many pages of whole rows on
+    };
+    const Step steps[] = {
+        {"Page Down", OruKey::PageDown, 0, 1, 0, 1},
+        {"Page Down", OruKey::PageDown, 0, 1, 0, 1},
+        {"Page Up", OruKey::PageUp, 0, 1, 0, -1},
+        {"End", OruKey::End, 0, last, 1 + page},
+        {"Home", OruKey::Home, 0, 0, 1 + page},
+        {"Ctrl+End", OruKey::End, OruModifier::Toggle, 0, kRows - 1},
+        {"Page Down on the last row", OruKey::PageDown, 0, 0, kRows - 1},
+        {"Page Up", OruKey::PageUp, 0, 0, 0, -1},
+        {"Ctrl+Home", OruKey::Home, OruModifier::Toggle, 0, 0},
+        {"Page Up on the first row", OruKey::PageUp, 0, 0, 0},
+    };
+    size_t recorded = OruRecord::GetMain()->GetEntries().size();
+    for (Step s : steps) {
+        // Whole rows shown now: one fewer than the lines whose top is inside.
+        if (s.pages)
+            s.row = Cursor().second + s.pages * (list->GetVisibleRowCount() - 1);
+        controller->calls.clear();
+        Key(s.key, 0, s.modifiers);
+        EXPECT_EQ(Cursor(), std::make_pair(s.column, s.row)) << s.what;
+        EXPECT_TRUE(ShownWhole(s.row)) << s.what;
+        OruString column;
+        OruBaseUnknown_var object;
+        ASSERT_EQ(list->GetCursor(column, object), S_OK) << s.what;
+        EXPECT_EQ(counting->GetRowId(object), s.row) << s.what;
+        ASSERT_EQ(controller->calls.size(), 1u) << s.what;
+        EXPECT_EQ(controller->calls[0].rfind("OnSelect(", 0), 0u) << s.what;
+        // Recorded as a click on the cell would be.
+        const auto& entries = OruRecord::GetMain()->GetEntries();
+        ASSERT_EQ(entries.size(), ++recorded) << s.what;
+        EXPECT_STREQ(entries.back().marshal.Items().at(2).bytes.c_str(), "OnSelect") << s.what;
+    }
+    OruRecord::GetMain()->Stop();
+    // End shows the last column whole: the content is scrolled to its right edge.
+    Key(OruKey::End);
+    EXPECT_FLOAT_EQ(list->GetHorizontalScrollPosition(),
+                    list->GetVirtualWidth() - (W - OruScrollableView::BarThickness));
+    Key(OruKey::Home);
+    EXPECT_FLOAT_EQ(list->GetHorizontalScrollPosition(), 0);
 }
 
 } // namespace

@@ -70,13 +70,15 @@ TEST(ListViewColors, ModelColoursAreLightenedOrClamped) {
     EXPECT_EQ(OruListViewColors::ModelText(255, 0, 1, 128), (Rgba{255, 0, 1, 128}));
 }
 
-TEST(ListViewKeys, ArrowsTabAndCharacters) {
+TEST(ListViewKeys, ArrowsTabPagesHomeEndAndCharacters) {
     using K = OruListViewKeys;
     const struct {
         unsigned code;
         int type, modifier;
         K::Action action;
         int dCol, dRow;
+        int dPage = 0;
+        K::Edge column = K::ByDelta, row = K::ByDelta;
     } cases[] = {
         {OruKey::Down, 1, 0, K::Move, 0, 1},
         {OruKey::Up, 1, 0, K::Move, 0, -1},
@@ -86,6 +88,13 @@ TEST(ListViewKeys, ArrowsTabAndCharacters) {
         {OruKey::Tab, 1, OruModifier::KeyShift, K::Move, -1, 0},
         {OruKey::Tab, 1, OruModifier::KeyControl, K::Move, 1, 0},
         {OruKey::Enter, 1, 0, K::Activate, 0, 0},
+        {OruKey::PageDown, 1, 0, K::Move, 0, 0, 1},
+        {OruKey::PageUp, 1, OruModifier::KeyShift, K::Move, 0, 0, -1},
+        {OruKey::Home, 1, 0, K::Move, 0, 0, 0, K::First},
+        {OruKey::End, 1, 0, K::Move, 0, 0, 0, K::Last},
+        {OruKey::Home, 1, OruModifier::KeyControl, K::Move, 0, 0, 0, K::ByDelta, K::First},
+        {OruKey::End, 1, OruModifier::KeyControl | OruModifier::KeyShift, K::Move, 0, 0, 0,
+         K::ByDelta, K::Last},
         {'a', 0, 0, K::Activate, 0, 0},
         {0x200000, 1, 0, K::Nothing, 0, 0}, // another special key
     };
@@ -94,6 +103,9 @@ TEST(ListViewKeys, ArrowsTabAndCharacters) {
         EXPECT_EQ(e.action, c.action) << std::hex << c.code;
         EXPECT_EQ(e.dCol, c.dCol) << std::hex << c.code;
         EXPECT_EQ(e.dRow, c.dRow) << std::hex << c.code;
+        EXPECT_EQ(e.dPage, c.dPage) << std::hex << c.code;
+        EXPECT_EQ(e.column, c.column) << std::hex << c.code;
+        EXPECT_EQ(e.row, c.row) << std::hex << c.code;
     }
 }
 

@@ -70,10 +70,12 @@ public:
         Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
     }
     void Key() {
-        static const unsigned specials[] = {OruKey::Up,    OruKey::Down, OruKey::Left,
-                                            OruKey::Right, OruKey::Tab,  OruKey::Enter};
+        static const unsigned specials[] = {
+            OruKey::Up,    OruKey::Down, OruKey::Left, OruKey::Right,  OruKey::Tab,
+            OruKey::Enter, OruKey::Home, OruKey::End,  OruKey::PageUp, OruKey::PageDown};
+        constexpr int kSpecials = static_cast<int>(sizeof specials / sizeof specials[0]);
         unsigned code = Chance(50)
-                            ? specials[Int(0, 5)]
+                            ? specials[Int(0, kSpecials - 1)]
                             : static_cast<unsigned>(Chance(80) ? Int('a', 'z') : Int(' ', '~'));
         unsigned character = code < OruKey::FirstSpecial ? code : 0;
         int m = Modifiers();
@@ -226,9 +228,11 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         } else if (pick <= 73) {
             const int m = s.Modifiers();
             const float delta = static_cast<float>(s.Int(-3, 3));
+            // A tilt (or a touchpad's sideways part) now and then.
+            const float tilt = s.Chance(25) ? static_cast<float>(s.Int(-2, 2)) : 0.0f;
             const int y = s.Y(), x = s.X();
             watch("wheel", x, y);
-            viewer->InjectWheel(x, y, delta, m);
+            viewer->InjectWheel(x, y, delta, m, tilt);
         } else if (pick <= 86) {
             // Keys reach the views that listen while the pointer acts on them.
             if (viewer->GetEventListenerCount() > listenersAtOpen)

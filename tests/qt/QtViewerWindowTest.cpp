@@ -32,7 +32,8 @@ public:
         if (auto* wheel = dynamic_cast<OruWheelEvent*>(event))
             lines.push_back("wheel " + std::to_string(wheel->GetDelta()) + " " +
                             std::to_string(wheel->GetX()) + " " + std::to_string(wheel->GetY()) +
-                            " " + std::to_string(wheel->GetModifier()));
+                            " " + std::to_string(wheel->GetModifier()) + " " +
+                            std::to_string(wheel->GetDeltaX()));
         return 1;
     }
     std::vector<std::string> lines;
@@ -128,17 +129,33 @@ TEST_F(QtViewerWindowTest, KeysAndWheelReachTheListenersWithHostCodes) {
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::keyClick(&window, 'a');
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ShiftModifier);
     QTest::keyPress(&window, Qt::Key_Shift); // a modifier alone is no key of the host
     QWheelEvent wheel(QPointF(40, 30), window.mapToGlobal(QPointF(40, 30)), QPoint(),
                       QPoint(0, 240), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&window, &wheel);
+    // A tilted wheel: sideways notches only.
+    QWheelEvent tilt(QPointF(40, 30), window.mapToGlobal(QPointF(40, 30)), QPoint(),
+                     QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &tilt);
     const std::vector<std::string> expected = {
-        "press 10485760 0 1 0",   "release 10485760 0 1 0",  // Down
-        "press 13631488 9 1 2",   "release 13631488 9 1 2",  // Shift+Tab: keyboard Shift is 2
-        "press 14680064 13 1 0",  "release 14680064 13 1 0", // Enter
-        "press 97 97 0 0",        "release 97 97 0 0",
-        "press 99 99 0 4",        "release 99 99 0 4", // Control+C keeps its letter
-        "wheel 2.000000 40 30 4",
+        "press 10485760 0 1 0",
+        "release 10485760 0 1 0", // Down
+        "press 13631488 9 1 2",
+        "release 13631488 9 1 2", // Shift+Tab: keyboard Shift is 2
+        "press 14680064 13 1 0",
+        "release 14680064 13 1 0", // Enter
+        "press 97 97 0 0",
+        "release 97 97 0 0",
+        "press 99 99 0 4",
+        "release 99 99 0 4", // Control+C keeps its letter
+        "press 8978432 0 1 4",
+        "release 8978432 0 1 4", // Control+End
+        "press 9109504 0 1 2",
+        "release 9109504 0 1 2", // Shift+Page Down
+        "wheel 2.000000 40 30 4 0.000000",
+        "wheel 0.000000 40 30 0 -1.000000",
     };
     EXPECT_EQ(expected, log->lines);
     scene.viewer->RemoveEventListener(OruIVisuEventListener_var(log));

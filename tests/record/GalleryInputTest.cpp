@@ -10,15 +10,18 @@ TEST(GalleryInput, StepsReadAsWritten) {
     std::vector<OruGalleryInput::Step> steps;
     std::string error;
     ASSERT_TRUE(OruGalleryInput::Parse(
-        "# a comment\n\nclick 10 20\ndrag 1 2 3 4\nkey down\nkey x\nleave\n", steps, error))
+        "# a comment\n\nclick 10 20\ndrag 1 2 3 4\nkey down\nkey x\nleave\nkey shift+ctrl+end\n",
+        steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 5u);
+    ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].verb, "click");
     EXPECT_EQ(steps[0].numbers, (std::vector<int>{10, 20}));
     EXPECT_EQ(steps[1].numbers, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(steps[2].key, OruKey::Down);
     EXPECT_EQ(steps[3].key, unsigned('x'));
     EXPECT_EQ(steps[3].character, unsigned('x'));
+    EXPECT_EQ(steps[5].key, OruKey::End);
+    EXPECT_EQ(steps[5].modifiers, OruModifier::Range | OruModifier::Toggle);
 }
 
 TEST(GalleryInput, ABadLineIsRefusedWithItsNumber) {
@@ -33,6 +36,7 @@ TEST(GalleryInput, ABadLineIsRefusedWithItsNumber) {
         {"move 1 2 3\n", "line 1: extra text"},
         {"key\n", "line 1: key wants"},
         {"key escape\n", "line 1: key wants"},
+        {"key ctrl+\n", "line 1: key wants"},
         {"wait 99999999999\n", "line 1: wait wants 1 whole numbers"},
     };
     for (const Case& c : cases) {

@@ -7,16 +7,15 @@
 #include "OruDialogJournal.h"
 #include "OruRecord.h"
 #include "OruRecordFile.h"
+#include "OruTestFiles.h"
 #include "OruTestObjects.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -100,16 +99,11 @@ TEST_F(ViewRecorder, MachineValuesAreRestoredWithTheReplayingMachinesValues) {
     view->Record("OnClick", Object("/tmp/oru-capture-machine/odt/part.txt"));
     OruRecord::GetMain()->Stop();
 
-    std::string command = "ORU_TEST_REPLAY_FILE='" + file +
-                          "' Wek_ODT_TMP=/home/replayer/odt '/proc/" + std::to_string(getpid()) +
-                          "/exe' --gtest_filter=ViewRecorder.ChildReplaysARecordFile 2>&1";
-    std::FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string out;
-    std::array<char, 256> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), child))
-        out += buffer.data();
-    EXPECT_EQ(pclose(child), 0) << out;
+    int status = -1;
+    const std::string out =
+        OruTestRunSelf("ORU_TEST_REPLAY_FILE='" + file + "' Wek_ODT_TMP=/home/replayer/odt",
+                       "ViewRecorder.ChildReplaysARecordFile", status);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("call OnSelect(/home/replayer/odt/part.txt)"), std::string::npos) << out;
     std::remove(file.c_str());
 }

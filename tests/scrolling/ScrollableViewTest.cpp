@@ -175,6 +175,42 @@ TEST_F(ScrollableViewTest, WheelScrollsThreeLineSteps) {
     EXPECT_FLOAT_EQ(canvas->GetScrollY(), 100);
 }
 
+TEST_F(ScrollableViewTest, TiltShiftAndTheHorizontalBarScrollSideways) {
+    Canvas* canvas = MakeCanvas();
+    canvas->SetScrollStepX(10);
+    canvas->SetScrollStepY(10);
+    struct Case {
+        const char* what;
+        int x, y;          // viewer pixels; the horizontal bar is the band from y 382 to 400
+        float delta, tilt; // notches
+        int modifiers;
+        float scrollX, scrollY; // from (100, 100)
+    };
+    const Case cases[] = {
+        {"wheel", 100, 100, -1, 0, 0, 100, 130},
+        {"tilt to the right", 100, 100, 0, -1, 0, 130, 100},
+        {"tilt to the left", 100, 100, 0, 2, 0, 40, 100},
+        {"Shift+wheel", 100, 100, -1, 0, OruModifier::Range, 130, 100},
+        {"touchpad, both ways", 100, 100, -1, 1, 0, 70, 130},
+        {"wheel over the horizontal bar", 200, 390, -1, 0, 0, 130, 100},
+        {"wheel over the vertical bar", 391, 100, -1, 0, 0, 100, 130},
+    };
+    for (const Case& c : cases) {
+        canvas->SetScrollX(100);
+        canvas->SetScrollY(100);
+        Move(c.x, c.y);
+        viewer->InjectWheel(c.x, c.y, c.delta, c.modifiers, c.tilt);
+        EXPECT_FLOAT_EQ(canvas->GetHorizontalScrollPosition(), c.scrollX) << c.what;
+        EXPECT_FLOAT_EQ(canvas->GetScrollY(), c.scrollY) << c.what;
+    }
+    // Content as wide as the view: no horizontal bar to be over, the wheel scrolls down.
+    canvas->SetVirtualWidth(300);
+    canvas->SetScrollY(100);
+    Move(200, 390);
+    viewer->InjectWheel(200, 390, -1, 0);
+    EXPECT_FLOAT_EQ(canvas->GetScrollY(), 130);
+}
+
 TEST_F(ScrollableViewTest, VisibilityGoesToTheBars) {
     Canvas* canvas = MakeCanvas();
     canvas->SetVisibility(0);

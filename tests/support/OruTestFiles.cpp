@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 OruTestTempDir::OruTestTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "oru-test-XXXXXX").string();
@@ -48,6 +51,22 @@ std::vector<uint8_t> OruTestReadFile(const std::string& path) {
 void OruTestMakeDirs(const std::string& path) { std::filesystem::create_directories(path); }
 
 bool OruTestRun(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+std::string OruTestRunSelf(const std::string& environment, const std::string& filter,
+                           int& exitStatus) {
+    const std::string command = environment + " '/proc/" + std::to_string(::getpid()) +
+                                "/exe' --gtest_filter=" + filter + " 2>&1";
+    exitStatus = -1;
+    std::FILE* child = ::popen(command.c_str(), "r");
+    if (!child)
+        return std::string();
+    std::string out;
+    std::array<char, 256> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), child))
+        out += buffer.data();
+    exitStatus = ::pclose(child);
+    return out;
+}
 
 void OruTestPut32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
     for (int i = 0; i < 4; ++i)

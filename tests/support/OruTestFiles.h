@@ -33,6 +33,11 @@ void OruTestMakeDirs(const std::string& path);
 
 // Runs a shell command; true when it exits with 0.
 bool OruTestRun(const std::string& command);
+// Runs this test program again in a new process, with the environment assignments of
+// environment ("A='x' B=y") and only the tests of filter; gives what it wrote (standard output
+// and error) and sets exitStatus (-1 when it could not be started).
+std::string OruTestRunSelf(const std::string& environment, const std::string& filter,
+                           int& exitStatus);
 
 // A BMP file image: 14-byte file header, 40-byte info header, palette, rows (bottom row first,
 // each padded to 4 bytes). rgb holds width × height pixels of 3 bytes, rows from the top; with

@@ -1,5 +1,6 @@
 // What the tree view paints: expander images by size class, node text colours, model colours,
 // connector lines and expanders, the label looks, and the highlight and pick passes.
+#include "OruBasicViewController.h"
 #include "OruIColorViewModel.h"
 #include "OruIViewContainer.h"
 #include "OruNamedTreeModel.h"
@@ -225,6 +226,34 @@ TEST_F(TreeViewDrawing, NodeStylesVeilUnderlineAndActiveLook) {
             p->pixels[1] < part->pixels[1] + 1 && p->pixels[5] > part->pixels[1])
             ++faces;
     EXPECT_EQ(faces, 1);
+}
+
+TEST_F(TreeViewDrawing, TheSelectionIsMutedWhileTheTreeDoesNotTakeTheKeys) {
+    auto m = Assembly();
+    MakeTree(m.Get());
+    auto* controller = new OruBasicViewController(tree);
+    controller->AddToSelection(m->Node(m->Find("Part")).Get(), 0);
+    auto selectionFills = [&](uint8_t byte) {
+        int n = 0;
+        for (const OruRenderPrimitive* p : Drawn(OruRenderPrimitive::Polygon))
+            n += p->attributes.GetAttributeByte() == byte;
+        return n;
+    };
+    Redraw();
+    EXPECT_EQ(selectionFills(OruGraphicAttributeSet::Selection), 0);
+    OruGraphicAttributeSet muted;
+    tree->GetColor(0.3f, 0.25f, muted);
+    int mutedFills = 0;
+    for (const OruRenderPrimitive* p : Drawn(OruRenderPrimitive::Polygon))
+        mutedFills += p->attributes.GetColorWord() == muted.GetColorWord();
+    EXPECT_GE(mutedFills, 1);
+    viewer->InjectMouseMove(LabelX(0), RowY(0), 0); // the tree takes the keys now
+    EXPECT_TRUE(viewer->IsRedrawRequested());
+    Redraw();
+    EXPECT_EQ(selectionFills(OruGraphicAttributeSet::Selection), 1);
+    viewer->InjectMouseLeave();
+    Redraw();
+    EXPECT_EQ(selectionFills(OruGraphicAttributeSet::Selection), 0);
 }
 
 TEST_F(TreeViewDrawing, ThePickBandRunsFromTheExpanderToTheLabelsEnd) {

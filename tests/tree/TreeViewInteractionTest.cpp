@@ -203,6 +203,19 @@ TEST_F(TreeViewInteraction, TheWheelOverTheViewScrollsThreeRowsPerNotch) {
     EXPECT_EQ(tree->GetScrollY(), 1.5f * 16);
 }
 
+TEST_F(TreeViewInteraction, ShiftAndTheTiltScrollAWideTreeSideways) {
+    auto m = OruNamedTreeModel::FromDescription(("Top(" + std::string(80, 'W') + ",B,C)").c_str());
+    MakeTree(m.Get());
+    ASSERT_GT(tree->GetVirtualWidth(), 100 + Width);
+    const int x = LabelX(1), y = RowY(1); // the pointer stays there
+    viewer->InjectMouseMove(x, y, 0);
+    viewer->InjectWheel(x, y, -1, OruModifier::Range);
+    EXPECT_EQ(tree->GetHorizontalScrollPosition(), 3 * 16);
+    viewer->InjectWheel(x, y, 0, 0, 0.5f);
+    EXPECT_EQ(tree->GetHorizontalScrollPosition(), 1.5f * 16);
+    EXPECT_EQ(tree->GetScrollY(), 0);
+}
+
 TEST_F(TreeViewInteraction, HoverSetsTheDrillSelectorAndPreselects) {
     auto* dialog = new OruViewer(root, "Dialog", 0, Width, Height);
     viewer = dialog->GetVizViewer();

@@ -5,31 +5,35 @@
 
 namespace {
 const IconColor kWhite{255, 255, 255, 255};
+const IconColor kInk{0, 0, 0, 255};
 const IconColor kOutline{60, 64, 72, 255};
 const IconColor kPaper{250, 250, 246, 255};
 const IconColor kFold{214, 216, 222, 255};
 
-// Expanders: a square frame with a plus, a minus or a down-pointing arrow, aligned on pixels.
+// Expanders: a square frame with a plus, a minus or a down-pointing arrow, aligned on pixels, in
+// black ink on a white square: the tree tints them with its background colour, so that the square
+// hides the connector lines under it and the ink stays dark.
 enum class Expander { Plus, Minus, Partial };
 
 void DrawExpander(IconCanvas& c, Expander kind) {
     int n = c.Width();
     int t = n >= 17 ? 2 : 1;
-    c.FillRect(0, 0, n, t, kWhite);
-    c.FillRect(0, n - t, n, n, kWhite);
-    c.FillRect(0, t, t, n - t, kWhite);
-    c.FillRect(n - t, t, n, n - t, kWhite);
+    c.FillRect(0, 0, n, n, kWhite);
+    c.FillRect(0, 0, n, t, kInk);
+    c.FillRect(0, n - t, n, n, kInk);
+    c.FillRect(0, t, t, n - t, kInk);
+    c.FillRect(n - t, t, n, n - t, kInk);
     int inset = t + std::max(1, n / 6);
     int mid = n / 2;
     double half = t / 2.0;
     if (kind == Expander::Partial) {
         double top = mid - (n - 2 * inset) / 4.0 - 0.5, bottom = mid + (n - 2 * inset) / 4.0 + 0.5;
-        c.FillPolygon({{double(inset), top}, {double(n - inset), top}, {n / 2.0, bottom}}, kWhite);
+        c.FillPolygon({{double(inset), top}, {double(n - inset), top}, {n / 2.0, bottom}}, kInk);
         return;
     }
-    c.FillRect(inset, mid + 0.5 - half, n - inset, mid + 0.5 + half, kWhite);
+    c.FillRect(inset, mid + 0.5 - half, n - inset, mid + 0.5 + half, kInk);
     if (kind == Expander::Plus)
-        c.FillRect(mid + 0.5 - half, inset, mid + 0.5 + half, n - inset, kWhite);
+        c.FillRect(mid + 0.5 - half, inset, mid + 0.5 + half, n - inset, kInk);
 }
 
 void Plus(IconCanvas& c) { DrawExpander(c, Expander::Plus); }
@@ -148,29 +152,29 @@ void Default(IconCanvas& c) {
 const std::vector<IconDrawing>& IconDrawings() {
     // Expander sizes follow the tree's size classes: Mini, normal, Maxi, Touch.
     static const std::vector<IconDrawing> all = {
-        {"I_TreePlusMini", 9, 0, true, Plus},
-        {"I_TreeMoinsMini", 9, 0, true, Minus},
-        {"I_TreePartialMini", 9, 0, true, Partial},
-        {"I_TreePlus", 11, 0, true, Plus},
-        {"I_TreeMoins", 11, 0, true, Minus},
-        {"I_TreePartial", 11, 0, true, Partial},
-        {"I_TreePlusMaxi", 13, 0, true, Plus},
-        {"I_TreeMoinsMaxi", 13, 0, true, Minus},
-        {"I_TreePartialMaxi", 13, 0, true, Partial},
-        {"I_TreePlusTouch", 17, 0, true, Plus},
-        {"I_TreeMoinsTouch", 17, 0, true, Minus},
-        {"I_TreePartialTouch", 17, 0, true, Partial},
-        {"I_OruViewDefault", 32, 16, false, Default},
-        {"I_File_txt", 32, 16, false, TextFile},
-        {"I_Part", 32, 16, false, Part},
-        {"I_Assembly", 32, 16, false, Assembly},
-        {"I_Folder", 32, 16, false, Folder},
-        {"I_Document", 32, 16, false, Document},
-        {"I_SamplePart", 32, 16, false, Part},
-        {"I_SampleAssembly", 32, 16, false, Assembly},
-        {"I_SampleDrawing", 32, 16, false, SampleDrawing},
-        {"I_SampleDocument", 32, 16, false, Document},
-        {"I_SampleChecklist", 32, 16, false, SampleChecklist},
+        {"I_TreePlusMini", 9, 0, Plus},
+        {"I_TreeMoinsMini", 9, 0, Minus},
+        {"I_TreePartialMini", 9, 0, Partial},
+        {"I_TreePlus", 11, 0, Plus},
+        {"I_TreeMoins", 11, 0, Minus},
+        {"I_TreePartial", 11, 0, Partial},
+        {"I_TreePlusMaxi", 13, 0, Plus},
+        {"I_TreeMoinsMaxi", 13, 0, Minus},
+        {"I_TreePartialMaxi", 13, 0, Partial},
+        {"I_TreePlusTouch", 17, 0, Plus},
+        {"I_TreeMoinsTouch", 17, 0, Minus},
+        {"I_TreePartialTouch", 17, 0, Partial},
+        {"I_OruViewDefault", 32, 16, Default},
+        {"I_File_txt", 32, 16, TextFile},
+        {"I_Part", 32, 16, Part},
+        {"I_Assembly", 32, 16, Assembly},
+        {"I_Folder", 32, 16, Folder},
+        {"I_Document", 32, 16, Document},
+        {"I_SamplePart", 32, 16, Part},
+        {"I_SampleAssembly", 32, 16, Assembly},
+        {"I_SampleDrawing", 32, 16, SampleDrawing},
+        {"I_SampleDocument", 32, 16, Document},
+        {"I_SampleChecklist", 32, 16, SampleChecklist},
     };
     return all;
 }

@@ -11,9 +11,6 @@ struct IconDrawing {
     // Pixel sizes to draw: a "normal" one and, when non-zero, a "small" one.
     int normalSize;
     int smallSize;
-    // Expander glyphs are white on a transparent ground, ready to be tinted with the text colour;
-    // their BMP copies are flattened on black instead of white.
-    bool glyph;
     void (*draw)(IconCanvas& canvas);
 };
 

@@ -18,8 +18,9 @@ IconCanvas Draw(const IconDrawing& icon, int size) {
     return canvas;
 }
 
-std::vector<uint8_t> Flat(const IconDrawing& icon, const IconCanvas& canvas) {
-    return canvas.Flatten(icon.glyph ? IconColor{0, 0, 0, 255} : IconColor{255, 255, 255, 255});
+// The BMP copies have no alpha: flattened on white.
+std::vector<uint8_t> Flat(const IconCanvas& canvas) {
+    return canvas.Flatten(IconColor{255, 255, 255, 255});
 }
 
 bool WriteIcon(const IconDrawing& icon, int size, const std::filesystem::path& folder) {
@@ -28,7 +29,7 @@ bool WriteIcon(const IconDrawing& icon, int size, const std::filesystem::path& f
         OruAdopt(new OruPixelImage(size, size, OruPixelImage::RGBA, canvas.Pixels().data()));
     std::string base = (folder / icon.name).string();
     return image->SaveAsPNG((base + ".png").c_str()) == S_OK &&
-           IconBmpWriter::Write(base + ".bmp", size, size, Flat(icon, canvas), 24);
+           IconBmpWriter::Write(base + ".bmp", size, size, Flat(canvas), 24);
 }
 
 const IconDrawing* Find(const std::string& name) {
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     };
     for (Copy copy : {Copy{"I_TreePlus", 11}, Copy{"I_Folder", 16}, Copy{"I_Part", 32}}) {
         const IconDrawing* icon = Find(copy.name);
-        std::vector<uint8_t> rgb = Flat(*icon, Draw(*icon, copy.size));
+        std::vector<uint8_t> rgb = Flat(Draw(*icon, copy.size));
         for (int bits : {24, 8, 4}) {
             std::string file =
                 (tests / (std::string(copy.name) + "." + std::to_string(bits) + "bit.bmp"))

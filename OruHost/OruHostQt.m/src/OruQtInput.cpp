@@ -53,6 +53,18 @@ bool OruQtInput::Key(const QKeyEvent& event, unsigned& keyCode, unsigned& charCo
     case Qt::Key_Enter:
         keyCode = OruKey::Enter;
         return true;
+    case Qt::Key_Home:
+        keyCode = OruKey::Home;
+        return true;
+    case Qt::Key_End:
+        keyCode = OruKey::End;
+        return true;
+    case Qt::Key_PageUp:
+        keyCode = OruKey::PageUp;
+        return true;
+    case Qt::Key_PageDown:
+        keyCode = OruKey::PageDown;
+        return true;
     default:
         break;
     }

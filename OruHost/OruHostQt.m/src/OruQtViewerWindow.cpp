@@ -130,10 +130,12 @@ void OruQtViewerWindow::wheelEvent(QWheelEvent* event) {
     if (!_viewer)
         return;
     QPoint p = Pixel(event->position());
-    // Notches of 120 eighths of a degree; positive away from the user.
+    // Notches of 120 eighths of a degree; positive away from the user, and to the left.
     float delta = static_cast<float>(event->angleDelta().y()) / 120.0f;
-    if (delta != 0)
-        _viewer->InjectWheel(p.x(), p.y(), delta, OruQtInput::Modifiers(event->modifiers()));
+    float deltaX = static_cast<float>(event->angleDelta().x()) / 120.0f;
+    if (delta != 0 || deltaX != 0)
+        _viewer->InjectWheel(p.x(), p.y(), delta, OruQtInput::Modifiers(event->modifiers()),
+                             deltaX);
     event->accept();
 }
 

@@ -8,6 +8,7 @@
 #include "OruVizViewer.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -22,10 +23,19 @@ const std::map<std::string, size_t>& Arity() {
     return arity;
 }
 
-bool ParseKey(const std::string& word, OruGalleryInput::Step& step) {
+bool ParseKey(std::string word, OruGalleryInput::Step& step) {
     static const std::map<std::string, unsigned> names = {
-        {"down", OruKey::Down},   {"up", OruKey::Up},   {"left", OruKey::Left},
-        {"right", OruKey::Right}, {"tab", OruKey::Tab}, {"enter", OruKey::Enter}};
+        {"down", OruKey::Down},        {"up", OruKey::Up},   {"left", OruKey::Left},
+        {"right", OruKey::Right},      {"tab", OruKey::Tab}, {"enter", OruKey::Enter},
+        {"home", OruKey::Home},        {"end", OruKey::End}, {"pageup", OruKey::PageUp},
+        {"pagedown", OruKey::PageDown}};
+    for (auto [prefix, bit] : {std::pair<const char*, int>{"shift+", OruModifier::Range},
+                               std::pair<const char*, int>{"ctrl+", OruModifier::Toggle}})
+        if (word.size() > std::strlen(prefix) &&
+            word.compare(0, std::strlen(prefix), prefix) == 0) {
+            step.modifiers |= bit;
+            word.erase(0, std::strlen(prefix));
+        }
     auto it = names.find(word);
     if (it != names.end()) {
         step.key = it->second;
@@ -149,8 +159,8 @@ void OruGalleryInput::Play(const std::vector<Step>& steps, OruVizViewer* viewer)
         } else if (s.verb == "wheel") {
             viewer->InjectWheel(n[0], n[1], static_cast<float>(n[2]), 0);
         } else if (s.verb == "key") {
-            viewer->InjectKeyPress(s.key, s.character, 0);
-            viewer->InjectKeyRelease(s.key, s.character, 0);
+            viewer->InjectKeyPress(s.key, s.character, s.modifiers);
+            viewer->InjectKeyRelease(s.key, s.character, s.modifiers);
         } else if (s.verb == "leave") {
             viewer->InjectMouseLeave();
         } else if (s.verb == "wait") {

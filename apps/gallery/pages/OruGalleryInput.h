@@ -2,9 +2,10 @@
 // pointer and keyboard would, with a redraw pass after each step (views lay themselves out when
 // drawn) and the loop's clock moved on. One step per line, positions in viewer pixels:
 //
-//   move X Y           dclick X Y        drag X1 Y1 X2 Y2    key down|up|left|right|tab|enter|C
+//   move X Y           dclick X Y        drag X1 Y1 X2 Y2    key [shift+][ctrl+]KEY
 //   click X Y          rclick X Y        wheel X Y NOTCHES   leave      wait MILLISECONDS
 //
+// KEY is down, up, left, right, tab, enter, home, end, pageup, pagedown or one character.
 // Blank lines and lines starting with '#' are skipped. A line holding control bytes (other than a
 // tab or a final carriage return) is refused as binary.
 #pragma once
@@ -21,6 +22,7 @@ public:
         std::vector<int> numbers;
         unsigned key = 0;
         unsigned character = 0;
+        int modifiers = 0; // the pointer bits of OruModifier, as the raw input takes them
     };
 
     // A larger script file is refused before it is read.

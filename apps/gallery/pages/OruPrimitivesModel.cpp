@@ -9,21 +9,23 @@ OruPrimitivesModel::OruPrimitivesModel() {
     };
     const Tile tiles[] = {
         {OruPrimitivesTile::Labels, "labels", "Labels", "I_Folder",
-         "Framed, selected and pressed labels with icons"},
+         "Labels with icons: hovered, selected, pressed"},
         {OruPrimitivesTile::Buttons, "buttons", "Buttons", "I_Part",
-         "A raised and a pressed button"},
+         "Push sinks while held; Toggle flips per click"},
         {OruPrimitivesTile::Arrows, "arrows", "Arrows", "I_TreePlus",
-         "Arrows left, right, up, down"},
+         "Arrows left, right, up, down: mirror images"},
         {OruPrimitivesTile::Rectangles, "rectangles", "Rectangles", "I_Assembly",
-         "Filled rectangles and their outlines"},
+         "Filled rectangles in three shades, outlines"},
         {OruPrimitivesTile::Outlines, "outlines", "Outlines", "I_Document",
-         "Double-click to switch anti-aliased outlines on or off"},
-        {OruPrimitivesTile::Lines, "lines", "Lines", "I_TreeMoins", "Polylines"},
-        {OruPrimitivesTile::Polygons, "polygons", "Polygons", "I_Part", "Filled polygons"},
+         "Nested outlines; double-click: anti-aliasing"},
+        {OruPrimitivesTile::Lines, "lines", "Lines", "I_TreeMoins",
+         "Polylines: a sine wave and a zigzag"},
+        {OruPrimitivesTile::Polygons, "polygons", "Polygons", "I_Part",
+         "Filled polygons: a star and a hexagon"},
         {OruPrimitivesTile::Texts, "texts", "Cropped texts", "I_File_txt",
-         "Texts cropped to a number of characters and to a width"},
+         "Cropped to a count of characters, to widths"},
         {OruPrimitivesTile::Images, "images", "Images", "I_OruViewDefault",
-         "An image as it is, colourised and inverted"},
+         "One image as it is, colourised and inverted"},
     };
     for (const Tile& t : tiles)
         _tiles.push_back(

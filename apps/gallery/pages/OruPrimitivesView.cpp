@@ -1,7 +1,9 @@
 #include "OruPrimitivesView.h"
 
 #include "OruGraphicAttributeSet.h"
+#include "OruHostCodes.h"
 #include "OruIViewController.h"
+#include "OruMouseEvent.h"
 #include "OruVizViewer.h"
 
 #include <cmath>
@@ -41,9 +43,17 @@ OruPrimitivesView::OruPrimitivesView(OruCommand* father, const char* name)
         image = OruAdopt(MakeSampleImage());
     ColorizeImage(_images[1], Colour(255, 160, 40));
     InvertImage(_images[2]);
+    if (OruVizViewer* viewer = GetViewer())
+        _window = viewer->GetSupport();
+    if (_window)
+        _deviceCallback =
+            AddCallback(_window.Get(), OruGraphicWindow::DEVICE_ACTION,
+                        [this](const OruCallbackInfo& info) { OnDevice(info.notification); });
 }
 
 OruPrimitivesView::~OruPrimitivesView() {
+    if (_window && _deviceCallback)
+        RemoveCallback(_window.Get(), _deviceCallback);
     if (_viewerAntiAliasing >= 0)
         if (OruVizViewer* viewer = GetViewer())
             viewer->SetAntiAliasingMode(_viewerAntiAliasing);
@@ -75,6 +85,63 @@ void OruPrimitivesView::UpdateState() {
     for (int i = 0; i < count; ++i)
         _boxes.push_back(Box{(i % Columns) * w + Margin, (i / Columns) * h + Margin, w - 2 * Margin,
                              h - 2 * Margin});
+    for (int i = 0; i < count; ++i)
+        if (model->GetTile(i)->GetKind() == OruPrimitivesTile::Buttons) {
+            const Box& b = _boxes[static_cast<size_t>(i)];
+            const float bw = (b.w - 12) / 2, top = b.y + HeaderHeight + 4;
+            _buttons[Push] = Box{b.x + 4, top, bw, 26};
+            _buttons[Toggle] = Box{b.x + 8 + bw, top, bw, 26};
+        }
+}
+
+OruPrimitivesView::Box OruPrimitivesView::CaptionBox(const Box& tile) {
+    return Box{tile.x + 4, tile.y + tile.h - 18, tile.w - 8, 16};
+}
+
+OruPrimitivesView::Box OruPrimitivesView::GetButtonBox(Button button) const {
+    return button == NoButton ? Box{} : _buttons[button];
+}
+
+bool OruPrimitivesView::IsButtonDown(Button button) const {
+    return button != NoButton && (_held == button || (button == Toggle && _toggleDown));
+}
+
+OruPrimitivesView::Button OruPrimitivesView::ButtonAt(float x, float y) const {
+    for (Button button : {Push, Toggle}) {
+        const Box& b = _buttons[button];
+        if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h)
+            return button;
+    }
+    return NoButton;
+}
+
+void OruPrimitivesView::OnDevice(OruNotification* notification) {
+    auto* mouse = dynamic_cast<OruMouseEvent*>(notification);
+    if (!mouse || mouse->GetButton() != OruMouseButton::Left || !GetVisibility())
+        return;
+    const Button before = _held;
+    float x = 0, y = 0;
+    const bool inside = GetMousePosition(x, y) == S_OK;
+    if (mouse->GetAction() == OruMouseEvent::ButtonPress) {
+        Update();
+        _held = inside ? ButtonAt(x, y) : NoButton;
+    } else if (mouse->GetAction() == OruMouseEvent::ButtonRelease && _held != NoButton) {
+        // Released over the button it was pressed on: a click of that button.
+        if (_held == Toggle && inside && ButtonAt(x, y) == Toggle)
+            _toggleDown = !_toggleDown;
+        _held = NoButton;
+    } else {
+        return;
+    }
+    if (_held != before || mouse->GetAction() == OruMouseEvent::ButtonRelease)
+        if (OruVizViewer* viewer = GetViewer())
+            viewer->Draw();
+}
+
+void OruPrimitivesView::OnClick(float x, float y) {
+    Update();
+    if (ButtonAt(x, y) == NoButton)
+        OruDrawView::OnClick(x, y);
 }
 
 void OruPrimitivesView::CleanupState() { _boxes.clear(); }
@@ -126,6 +193,8 @@ void OruPrimitivesView::Paint() {
     SetGAS(BackgroundGas());
     FillRect(0, 0, static_cast<float>(GetWidth()), static_cast<float>(GetHeight()));
     OruIViewController_var controller = GetController();
+    OruGraphicAttributeSet captionGas;
+    GetColor(0.6f, 0, captionGas); // quieter than the samples' texts
     for (size_t i = 0; i < _boxes.size(); ++i) {
         OruPrimitivesTile* tile = model->GetTile(static_cast<int>(i));
         const Box& b = _boxes[i];
@@ -134,10 +203,15 @@ void OruPrimitivesView::Paint() {
         const int selected = controller ? controller->IsSelected(object) : 0;
         DrawLabel(tile->GetCaption(), tile->GetIcon(), hovered, selected, 0, b.x, b.y, b.w,
                   HeaderHeight);
-        const Box content{b.x, b.y + HeaderHeight + 4, b.w, b.h - HeaderHeight - 4};
+        const Box caption = CaptionBox(b);
+        const Box content{b.x, b.y + HeaderHeight + 4, b.w,
+                          caption.y - 2 - (b.y + HeaderHeight + 4)};
         SetClipping(content.x, content.y, content.x + content.w, content.y + content.h);
         PaintTile(*tile, content);
         UnsetClipping();
+        SetGAS(captionGas);
+        DrawTextW(caption.x, caption.y,
+                  CropString(tile->GetTooltip(), GetTextFontIndex(), caption.w));
     }
 }
 
@@ -166,16 +240,22 @@ void OruPrimitivesView::PaintLabels(const Box& c) {
               c.y + 48, w, 20);
 }
 
-void OruPrimitivesView::PaintButtons(const Box& c) {
+void OruPrimitivesView::PaintButtons(const Box&) {
     const OruGraphicAttributeSet face = HostAttributes(OruGraphicAttributeSet::Face);
     const OruGraphicAttributeSet light = HostAttributes(OruGraphicAttributeSet::Light);
     const OruGraphicAttributeSet shadow = HostAttributes(OruGraphicAttributeSet::Shadow);
-    const float w = (c.w - 12) / 2;
-    DrawButton(c.x + 4, c.y, w, 26, face, light, shadow);
-    DrawButton(c.x + 8 + w, c.y, w, 26, face, shadow, light); // pressed: the light goes below
-    SetGAS(TextGas());
-    DrawTextW(c.x + 10, c.y + 7, OruUnicodeString("Raised"));
-    DrawTextW(c.x + 15 + w, c.y + 8, OruUnicodeString("Pressed"));
+    const char* const titles[] = {"Push", "Toggle"};
+    for (Button button : {Push, Toggle}) {
+        const Box& b = _buttons[button];
+        // Down, the light goes below and right and the title moves with the face.
+        const bool down = IsButtonDown(button);
+        OruGraphicAttributeSet sunk = face;
+        GetColor(0.25f, 0, sunk); // a darker face than the raised one's
+        DrawButton(b.x, b.y, b.w, b.h, down ? sunk : face, down ? shadow : light,
+                   down ? light : shadow);
+        SetGAS(TextGas());
+        DrawTextW(b.x + (down ? 7 : 6), b.y + (down ? 8 : 7), OruUnicodeString(titles[button]));
+    }
 }
 
 void OruPrimitivesView::PaintArrows(const Box& c) {

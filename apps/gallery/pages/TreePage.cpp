@@ -3,6 +3,7 @@
 // selects clicked nodes (Shift a range of siblings, Control a toggle) and pre-selects the hovered
 // one; the tree itself expands and collapses, pans and zooms.
 #include "OruAssemblyTreeModel.h"
+#include "OruGalleryCaptions.h"
 #include "OruGalleryPage.h"
 #include "OruGeneratedTreeModel.h"
 
@@ -14,6 +15,16 @@
 
 namespace {
 constexpr int kStyle = OruScrollableView::StyleVerticalBarAtRight;
+
+// The captions at the right of a tree page, over the tree's empty side.
+void AddCaptions(OruVizViewer* viewer, std::vector<OruUnicodeString> lines) {
+    int w = 0, h = 0;
+    viewer->GetGraphicSize(w, h);
+    auto* captions = new OruGalleryCaptions(viewer, "Captions", std::move(lines));
+    const int left = w * 3 / 10;
+    captions->SetPosition(left, 0, w - left - OruScrollableView::BarThickness,
+                          static_cast<int>(OruGalleryCaptions::LineHeight) * 12);
+}
 
 // A tree filling the viewer, with its controller under it (the tree holds it).
 OruTreeView* MakeTree(OruVizViewer* viewer, OruTreeViewModel* model, OruBaseUnknown* root,
@@ -36,6 +47,14 @@ OruGalleryPageHooks BuildAssemblyPage(OruVizViewer* viewer) {
     tree->Expand(model->Find("Axle"));
     controller->AddToSelection(model->Find("Piston", 2), 0);
     controller->AddToSelection(model->Find("Piston", 3), 0);
+    AddCaptions(viewer, {OruUnicodeString("Expanders: minus open, plus closed, arrow partial"),
+                         OruUnicodeString("Two Pistons selected; the hovered node is framed"),
+                         OruUnicodeString("Crankshaft: a veiled icon; Hood: an underlined label"),
+                         OruUnicodeString("Battery: an active node; Wheel, Battery: swatches"),
+                         OruUnicodeString("Frame: a part icon with a document overlay"),
+                         OruUnicodeString("Keys: arrows, Page Up/Down, Home/End; Enter activates"),
+                         OruUnicodeString("Drag pans, Shift+drag zooms; Shift+wheel goes sideways"),
+                         OruUnicodeString("Hover a node for its tooltip")});
 
     OruGalleryPageHooks hooks;
     hooks.mutateModels = [model](unsigned seed) { model->Mutate(seed); };
@@ -49,6 +68,9 @@ OruGalleryPageHooks BuildLargePage(OruVizViewer* viewer) {
     for (int index : {0, 1, 2, 6, 7, 31, 36})
         tree->Expand(model->Node(index));
     OruBaseUnknown_WR treeRef(tree);
+    AddCaptions(viewer, {OruUnicodeString("200,000 generated nodes, a few of them open"),
+                         OruUnicodeString("Only the lines on screen are built at each update"),
+                         OruUnicodeString("The bar and the wheel scroll the whole expanded tree")});
 
     OruGalleryPageHooks hooks;
     // The generated tree does not change: an update, and a node opened or closed, by the seed.

@@ -212,6 +212,24 @@ void BilinearResample(const uint8_t* src, int sw, int sh, uint8_t* dst, int dw, 
     }
 }
 
+// RGBA pixels with each colour byte multiplied by its alpha, and back.
+std::vector<uint8_t> Premultiplied(const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> out(rgba);
+    for (size_t i = 0; i + 3 < out.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            out[i + c] = static_cast<uint8_t>((out[i + c] * out[i + 3] + 127) / 255);
+    return out;
+}
+
+void Unpremultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            rgba[i + c] =
+                a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+    }
+}
+
 void NearestResample(const uint8_t* src, int sw, int sh, uint8_t* dst, int dw, int dh,
                      int channels) {
     for (int y = 0; y < dh; ++y) {
@@ -303,13 +321,21 @@ OruPixelImage* OruPixelImage::CreateResized(int width, int height, int filterMod
     auto* out = new OruPixelImage(width, height, _format);
     out->_transparent = _transparent;
     int channels = GetBytesPerPixel();
+    // Colours are averaged weighted by their alpha: the colour under a transparent pixel must
+    // not bleed into the edge of the shape.
+    const bool weighted = _format == RGBA && _transparent && filterMode != Nearest;
+    std::vector<uint8_t> premultiplied;
+    if (weighted)
+        premultiplied = Premultiplied(_pixels);
+    const uint8_t* src = weighted ? premultiplied.data() : _pixels.data();
     if (filterMode == Nearest)
-        NearestResample(_pixels.data(), _width, _height, out->GetPixels(), width, height, channels);
+        NearestResample(src, _width, _height, out->GetPixels(), width, height, channels);
     else if (filterMode == Area)
-        AreaResample(_pixels.data(), _width, _height, out->GetPixels(), width, height, channels);
+        AreaResample(src, _width, _height, out->GetPixels(), width, height, channels);
     else
-        BilinearResample(_pixels.data(), _width, _height, out->GetPixels(), width, height,
-                         channels);
+        BilinearResample(src, _width, _height, out->GetPixels(), width, height, channels);
+    if (weighted)
+        Unpremultiply(out->_pixels);
     return out;
 }
 

@@ -218,9 +218,9 @@ void OruVizInputRouter::Leave() {
     Hover(nullptr, event);
 }
 
-void OruVizInputRouter::Wheel(int x, int y, float delta, int modifiers) {
+void OruVizInputRouter::Wheel(int x, int y, float delta, int modifiers, float deltaX) {
     _viewer->PointerAt(x, y);
-    auto event = OruAdopt(new OruWheelEvent(x, y, delta, modifiers));
+    auto event = OruAdopt(new OruWheelEvent(x, y, delta, modifiers, deltaX));
     Announce(event);
     _viewer->DispatchToListeners(event, false);
 }

@@ -25,7 +25,7 @@ public:
     void Release(int x, int y, int button, int modifiers);
     void Move(int x, int y, int modifiers);
     void Leave();
-    void Wheel(int x, int y, float delta, int modifiers);
+    void Wheel(int x, int y, float delta, int modifiers, float deltaX);
     void Key(bool press, unsigned keyCode, unsigned charCode, int modifiers);
     enum class DragPhase { Enter, Move, Leave, Drop };
     void Drag(DragPhase phase, int x, int y, OruNotification* drag);

@@ -376,9 +376,9 @@ void OruVizViewer::InjectMouseLeave() {
     _impl->router.Leave();
 }
 
-void OruVizViewer::InjectWheel(int x, int y, float delta, int modifiers) {
+void OruVizViewer::InjectWheel(int x, int y, float delta, int modifiers, float deltaX) {
     OruBaseUnknown_var keep(this);
-    _impl->router.Wheel(x, y, delta, modifiers);
+    _impl->router.Wheel(x, y, delta, modifiers, deltaX);
 }
 
 void OruVizViewer::InjectKeyPress(unsigned keyCode, unsigned charCode, int modifiers) {

@@ -2,5 +2,5 @@
 
 ORU_IMPLEMENT_CLASS(OruWheelEvent, OruDeviceEvent, "OruHost");
 
-OruWheelEvent::OruWheelEvent(int x, int y, float delta, int modifier)
-    : OruDeviceEvent(x, y, modifier), _delta(delta) {}
+OruWheelEvent::OruWheelEvent(int x, int y, float delta, int modifier, float deltaX)
+    : OruDeviceEvent(x, y, modifier), _delta(delta), _deltaX(deltaX) {}

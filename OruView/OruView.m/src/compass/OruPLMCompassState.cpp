@@ -169,15 +169,7 @@ void OruPLMCompass::SetThisCompassGrey(bool grey) {
 void OruPLMCompass::UpdateState() {
     if (_position == Anchored || _position == Standard)
         SetWidgetSize(_position == Anchored ? Small : NormalSize);
-    if (_playerSlider) {
-        if (OruIPLMCompassPlayer_var player{_playerSource.Get()}) {
-            _playerSlider->SetValue(player->GetPosition());
-        } else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()}) {
-            int count = fetcher->GetCount();
-            float value = count > 1 ? static_cast<float>(fetcher->GetIndex() - 1) / (count - 1) : 0;
-            _playerSlider->SetValue(value >= 0 && value <= 1 ? value : 0);
-        }
-    }
+    FollowPlayerSource();
     if (_lastWidth != static_cast<float>(GetWidth()) ||
         _lastHeight != static_cast<float>(GetHeight())) {
         _lastWidth = static_cast<float>(GetWidth());

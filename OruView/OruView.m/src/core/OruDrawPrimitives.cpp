@@ -7,6 +7,7 @@
 #include "OruRender.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Lines and outlines fall on pixel centres; fills cover whole pixels.
@@ -157,16 +158,26 @@ void OruDrawPrimitives::DrawImage(float x, float y, OruPixelImage* image, float 
 }
 
 void OruDrawPrimitives::DrawArrow(float x, float y, float size, int direction) {
-    const float s = size - 1;
-    const float a = 0.2f * s, b = 0.8f * s, c = 0.5f * s;
-    const float triangles[4][6] = {
-        {x + a, y + c, x + b, y + a, x + b, y + b}, // left
-        {x + a, y + a, x + a, y + b, x + b, y + c}, // right
-        {x + c, y + a, x + a, y + b, x + b, y + b}, // up
-        {x + a, y + a, x + b, y + a, x + c, y + b}, // down
-    };
-    if (direction >= 0 && direction < 4)
-        FillPolygon(triangles[direction], 3);
+    if (direction < 0 || direction > 3 || size < 2)
+        return;
+    // The triangle from 0.2 s to 0.8 s of the square of side s, filled as whole pixel lines
+    // across its axis, each centred on it: both halves mirror each other at every size, which a
+    // fill of the slanted edges does not give.
+    const int s = static_cast<int>(size) - 1;
+    const int lo = static_cast<int>(std::lround(0.2 * s)), hi = s - lo;
+    const int length = hi - lo + 1;
+    for (int k = 0; k < length; ++k) {
+        // k from the base; the line narrows by one pixel a side every two pixels towards the tip.
+        const int inset = length > 1 ? k * (hi - lo) / (2 * (length - 1)) : 0;
+        const float along = static_cast<float>(direction == 1 || direction == 3 ? lo + k : hi - k);
+        const float from = static_cast<float>(lo + inset);
+        const float span = static_cast<float>(hi - lo - 2 * inset + 1);
+        // A fill covers the pixels from its first corner up to its last one, that one excluded.
+        if (direction < 2)
+            FillRect(x + along, y + from, 2, span + 1);
+        else
+            FillRect(x + from, y + along, span + 1, 2);
+    }
 }
 
 void OruDrawPrimitives::DrawButton(float x, float y, float w, float h,

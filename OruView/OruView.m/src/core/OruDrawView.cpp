@@ -8,6 +8,7 @@
 #include "Oru2DCustomRep.h"
 #include "Oru2DViewpoint.h"
 #include "Oru2DViewport.h"
+#include "OruApplication.h"
 #include "OruCharacterFont.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDrawRender.h"
@@ -61,6 +62,9 @@ struct OruDrawView::State {
     // Identities of the objects to draw in the next highlight pass.
     OruDynHashTable highlightSet;
     HighlightManagement highlightManagement = LocalHighlight;
+    // A pointer analysis after a model update is posted, or running (the controller it calls may
+    // update the model again: that one is not followed, or it would never end).
+    bool reanalysePosted = false, reanalysing = false;
 };
 
 // Construction and destruction -------------------------------------------------------------------
@@ -314,6 +318,28 @@ Oru2DViewpoint* OruDrawView::GetViewpoint() const { return _state->viewpoint; }
 OruDrawViewInput* OruDrawView::Input() const { return _state->input.get(); }
 bool OruDrawView::HasPointerInside() const {
     return _state->input && _state->input->IsPointerInside();
+}
+
+void OruDrawView::ReanalysePointer() {
+    if (_state->input)
+        _state->input->Reanalyse();
+}
+
+void OruDrawView::OnModelUpdate() {
+    if (!HasPointerInside() || _state->reanalysePosted || _state->reanalysing)
+        return;
+    // After the update's other listeners: the view's state is rebuilt from the new model first.
+    _state->reanalysePosted = true;
+    OruBaseUnknown_WR view(this);
+    OruApplication::Get().Post([view] {
+        if (auto* drawn = view.As<OruDrawView>()) {
+            OruBaseUnknown_var keep(drawn);
+            drawn->_state->reanalysePosted = false;
+            drawn->_state->reanalysing = true;
+            drawn->ReanalysePointer();
+            drawn->_state->reanalysing = false;
+        }
+    });
 }
 
 // Clipping ---------------------------------------------------------------------------------------

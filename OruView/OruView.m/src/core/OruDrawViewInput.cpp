@@ -144,6 +144,17 @@ void OruDrawViewInput::OnMove(OruManipulatorNotification*) {
         _view->OnMoveOver(x, y);
 }
 
+void OruDrawViewInput::Reanalyse() {
+    if (!_pointerInside || _drag.active || _view->IsReplay())
+        return;
+    float x = 0, y = 0;
+    if (_view->GetMousePosition(x, y) != S_OK)
+        return;
+    OruBaseUnknown_var keep(_view);
+    ShowTooltip(); // a new text, or none: the old one goes
+    _view->OnMoveOver(x, y);
+}
+
 void OruDrawViewInput::OnEndPreactivate(OruManipulatorNotification*) {
     if (_view->IsReplay())
         return;

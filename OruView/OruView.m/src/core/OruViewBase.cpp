@@ -155,7 +155,12 @@ HRESULT OruViewBase::SetModel(const OruIViewModel_var& model) {
     _model = model.Get();
     if (model)
         _modelCallbackId = model->RegisterUpdateEvent(
-            this, [this](const OruCallbackInfo&) { Invalidate(); }, nullptr);
+            this,
+            [this](const OruCallbackInfo&) {
+                Invalidate();
+                OnModelUpdate();
+            },
+            nullptr);
     OnModelChange();
     Invalidate();
     return S_OK;
@@ -266,6 +271,7 @@ int OruViewBase::IsDrawHighlight(const OruBaseUnknown_var&) { return 0; }
 
 HRESULT OruViewBase::OnKeyboardAction(const OruKeybdEvent&, unsigned&) { return E_NOTIMPL; }
 HRESULT OruViewBase::OnDeviceAction(OruNotification*, unsigned&) { return E_NOTIMPL; }
+void OruViewBase::OnModelUpdate() {}
 
 HRESULT OruViewBase::AnalysePosition(float, float, OruBaseUnknown_var& object) {
     object = nullptr;

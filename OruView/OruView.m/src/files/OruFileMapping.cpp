@@ -21,24 +21,14 @@ int SizeOf(int fd) {
     return static_cast<int>(st.st_size);
 }
 
-// Reads size bytes from offset 0; false when the file holds fewer (it shrank) or reading fails.
-bool ReadAll(int fd, uint8_t* buffer, size_t size) {
+// Reads (or writes) size bytes from offset 0; false when the file holds fewer (it shrank) or the
+// transfer fails.
+bool TransferAll(int fd, uint8_t* buffer, size_t size, bool write) {
     size_t done = 0;
     while (done < size) {
-        ssize_t n = ::pread(fd, buffer + done, size - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const uint8_t* buffer, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::pwrite(fd, buffer + done, size - done, static_cast<off_t>(done));
+        const off_t at = static_cast<off_t>(done);
+        ssize_t n = write ? ::pwrite(fd, buffer + done, size - done, at)
+                          : ::pread(fd, buffer + done, size - done, at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -73,7 +63,7 @@ OruFileMapping& OruFileMapping::operator=(OruFileMapping&& other) noexcept {
 bool OruFileMapping::Unmap() {
     bool written = true;
     if (_writeFd >= 0) {
-        written = !_view || WriteAll(_writeFd, _view, static_cast<size_t>(_size));
+        written = !_view || TransferAll(_writeFd, _view, static_cast<size_t>(_size), true);
         written = ::close(_writeFd) == 0 && written;
         _writeFd = -1;
     }
@@ -105,7 +95,7 @@ HRESULT OruFileMapping::Open(const OruFilePath& path, int write, int size) {
     if (fits)
         _view = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(_size), 1));
     // A file that shrank since its size was taken fails rather than giving a short view.
-    if (_view && !ReadAll(fd, _view, static_cast<size_t>(_size))) {
+    if (_view && !TransferAll(fd, _view, static_cast<size_t>(_size), false)) {
         std::free(_view);
         _view = nullptr;
     }

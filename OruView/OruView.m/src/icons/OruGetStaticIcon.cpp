@@ -118,8 +118,11 @@ OruPixelImage* NamedIcon(const OruUnicodeString& name, int size, float scale) {
     bool pngAllowed = pngSwitch == 1 || level == 2 || (level == 1 && pngSwitch == -1);
     image = FindPicture(name, size, pngAllowed);
     if (image) {
+        // A picture that carries alpha (a PNG of our icon set) keeps it, so that it shows the
+        // row colour around its shape; a BMP has none and stays opaque.
+        const int alpha = image->GetTransparency();
         image->ConvertTo(OruPixelImage::RGBA);
-        image->SetTransparency(0);
+        image->SetTransparency(alpha);
         if (scale != 1.0f) {
             OruPixelImage* scaled = image->CreateResized(
                 static_cast<int>(image->GetWidth() * scale),

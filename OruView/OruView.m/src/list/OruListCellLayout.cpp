@@ -21,6 +21,10 @@ OruListCellLayout::Box OruListCellLayout::Frame() const {
     return {x, y, w - 1, metrics.rowHeight - 1};
 }
 
+OruListCellLayout::Box OruListCellLayout::FocusFrame() const {
+    return {x + 1, y + 1, w - 3, metrics.rowHeight - 3};
+}
+
 OruListCellLayout::Box OruListCellLayout::Text(float textWidth) const {
     Box box{x + 4 + IconWidth(), y + (metrics.rowHeight - metrics.textHeight) / 2, textWidth,
             metrics.textHeight};

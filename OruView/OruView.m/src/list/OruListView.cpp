@@ -143,7 +143,7 @@ void OruListView::UpdateLook() {
         _layout->metrics = OruListViewMetrics::ForText(ascent, ascent + descent);
     else
         _layout->metrics = OruListViewMetrics::WithoutFont();
-    _looks->Reset(*this);
+    _looks->Reset(*this, HasPointerInside());
 }
 
 // State update -----------------------------------------------------------------------------------

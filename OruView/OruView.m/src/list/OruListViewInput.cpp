@@ -13,7 +13,6 @@
 #include "OruKeybdEvent.h"
 #include "OruPathElement.h"
 #include "OruVizViewer.h"
-#include "OruWheelEvent.h"
 
 #include <algorithm>
 
@@ -139,16 +138,36 @@ HRESULT OruListView::ShowCell(int column, int row) {
     return S_OK;
 }
 
+bool OruListView::IsKeyCursorCell(int row, const OruString& column) const {
+    if (_saved.row != -1)
+        return row == _saved.row && column == _saved.column;
+    const OruListValOruString& names = _looks->names;
+    return row == _cursor.row && _cursor.column >= 0 && _cursor.column < names.Size() &&
+           names[_cursor.column + 1] == column;
+}
+
 HRESULT OruListView::DecalToPosition(const int& dColumn, const int& dRow) {
+    return MoveCursor(dColumn, dRow, 0, 0);
+}
+
+HRESULT OruListView::MoveCursor(int dColumn, long long dRow, int columnEdge, int rowEdge) {
+    OruListValOruString names;
+    VisibleColumns(names);
     if (_saved.row != -1) {
         // From the last selected cell and its scroll position.
-        OruListValOruString names;
-        VisibleColumns(names);
         int column = names.Locate(_saved.column) - 1;
         ScrollYTo(_saved.scrollY);
         SetCursor(column, _saved.row);
     }
-    SetCursor(_cursor.column + dColumn, _cursor.row + dRow);
+    auto target = [](int edge, long long from, long long delta, int count) {
+        return edge < 0 ? 0LL : edge > 0 ? static_cast<long long>(count) - 1 : from + delta;
+    };
+    const long long toColumn = target(columnEdge, _cursor.column, dColumn, names.Size());
+    const long long toRow = target(rowEdge, _cursor.row, dRow, _shown.itemCount);
+    auto clamp = [](long long v) {
+        return static_cast<int>(std::max<long long>(-1, std::min<long long>(v, 0x7FFFFFFF)));
+    };
+    SetCursor(clamp(toColumn), clamp(toRow));
     ShowCell(_cursor.column, _cursor.row);
     Update();
     OruString column;
@@ -325,6 +344,7 @@ void OruListView::ReportMoveOver(const OruBaseUnknown_var& object, const OruStri
     if (HasStyle(StyleNoMoveReport) || !controller)
         return;
     OruICellSelectionController_var cells(controller.Get());
+    _hover.onRow = object ? true : false;
     RecordCell("OnMoveOver", object, cells ? column : OruString());
     if (cells)
         cells->OnMoveOver(object, column);
@@ -332,7 +352,20 @@ void OruListView::ReportMoveOver(const OruBaseUnknown_var& object, const OruStri
         controller->OnMoveOver(object);
 }
 
+void OruListView::ReportNoRow() {
+    if (_hover.onRow)
+        ReportMoveOver(OruBaseUnknown_var(), OruString());
+}
+
+void OruListView::FollowFocus() {
+    // Only the look changes: a redraw, the rows stay.
+    if (_looks->focused != HasPointerInside())
+        if (OruVizViewer* viewer = GetViewer())
+            viewer->Draw();
+}
+
 void OruListView::OnMoveOver(float x, float y) {
+    FollowFocus();
     ToContent(x, y);
     int col = -1, row = -1;
     if (AnalysePosition(x, y, col, row) == S_OK)
@@ -342,6 +375,8 @@ void OruListView::OnMoveOver(float x, float y) {
     OruString column;
     int inHeader = 0, onSeparator = 0, inRowHeader = 0;
     if (AnalysePosition(x, y, object, column, inHeader, onSeparator, inRowHeader) != S_OK) {
+        // Right of the columns or below the rows: nothing is under the pointer any more.
+        ReportNoRow();
         if (viewer)
             viewer->ResetCursor();
         return;
@@ -352,6 +387,7 @@ void OruListView::OnMoveOver(float x, float y) {
         ReportMoveOver(object, column);
         return;
     }
+    ReportNoRow();
     if (viewer)
         viewer->SetCursor(inHeader && onSeparator && !inRowHeader
                               ? OruPointerShape::ResizeHorizontal
@@ -359,6 +395,7 @@ void OruListView::OnMoveOver(float x, float y) {
 }
 
 void OruListView::OnLeave() {
+    FollowFocus();
     if (IsReplay())
         return;
     ReportMoveOver(OruBaseUnknown_var(), OruString());
@@ -374,7 +411,13 @@ void OruListView::OnKey(const OruKeybdEvent& event) {
     OruListViewKeys::Effect effect =
         OruListViewKeys::ForKey(event.GetKeyCode(), event.GetKeyCodeType(), event.GetModifier());
     if (effect.action == OruListViewKeys::Move) {
-        DecalToPosition(effect.dCol, effect.dRow);
+        // A page is the rows shown whole: the last window row may be cut by the bottom edge.
+        const long long page = std::max(1, _shown.visibleRowCount - 1);
+        auto edge = [](OruListViewKeys::Edge e) {
+            return e == OruListViewKeys::First ? -1 : e == OruListViewKeys::Last ? 1 : 0;
+        };
+        MoveCursor(effect.dCol, effect.dRow + effect.dPage * page, edge(effect.column),
+                   edge(effect.row));
     } else if (effect.action == OruListViewKeys::Activate) {
         _editKey.charCode = event.GetCharCode();
         _editKey.keyCodeType = event.GetKeyCodeType();
@@ -393,16 +436,9 @@ HRESULT OruListView::OnKeyboardAction(const OruKeybdEvent& event, unsigned& hand
     return S_OK;
 }
 
-HRESULT OruListView::OnDeviceAction(OruNotification* notification, unsigned& handled) {
-    // The scrollable view scrolls in floats; the same step is applied to the exact position.
-    const double before = GetExactScrollY();
-    const float seen = GetScrollY();
-    HRESULT hr = OruScrollableView::OnDeviceAction(notification, handled);
-    auto* wheel = dynamic_cast<OruWheelEvent*>(notification);
-    if (wheel && GetScrollY() != seen)
-        ScrollYTo(before -
-                  static_cast<double>(GetDensity()) * GetScrollStepY() * wheel->GetDelta() * 3);
-    return hr;
+void OruListView::ScrollDownBy(float pixels) {
+    // The bars scroll in floats; the list moves its exact position.
+    ScrollYTo(GetExactScrollY() + static_cast<double>(pixels));
 }
 
 // Object paths -----------------------------------------------------------------------------------

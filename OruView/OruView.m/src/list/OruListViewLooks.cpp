@@ -2,7 +2,8 @@
 
 #include "OruListView.h"
 
-void OruListViewLooks::Reset(OruListView& view) {
+void OruListViewLooks::Reset(OruListView& view, bool hasFocus) {
+    focused = hasFocus;
     view.GetColor(0, 0.25f, oddRow);
     view.GetColor(0.1f, 0.25f, evenRow);
     cellText.SetAttributeByte(OruGraphicAttributeSet::Text);
@@ -12,5 +13,7 @@ void OruListViewLooks::Reset(OruListView& view) {
     view.GetColor(0.2f, 0.25f, headerFill);
     view.GetColor(0.8f, 0, headerFrame);
     contrastText.SetAttributeByte(OruGraphicAttributeSet::Text);
+    view.GetColor(0.3f, 0.25f, mutedSelection);
+    view.GetColor(0.9f, 0, focusFrame);
     hasUnder = view.GetUnderColor(underR, underG, underB);
 }

@@ -93,7 +93,7 @@ void OruListView::Paint() {
         return;
     _paintInProgress = true;
     Update();
-    _looks->Reset(*this);
+    _looks->Reset(*this, HasPointerInside());
     const PassInterfacesScope scope(*_looks, ListModel(), GetController());
     float y = _layout->metrics.headerHeight;
     if (_inAdaptor)
@@ -230,7 +230,7 @@ void OruListView::DrawCell(const OruListViewPassInterfaces& pass, const OruBaseU
 
         // Background.
         if (selected) {
-            SetGAS(looks.cellSelection);
+            SetGAS(looks.Selection());
         } else if (lowlit) {
             SetGAS(looks.lowlight);
         } else if (!under || !(style & OruListViewColors::ColourBits)) {
@@ -284,6 +284,12 @@ void OruListView::DrawCell(const OruListViewPassInterfaces& pass, const OruBaseU
     SetGAS(preSelected ? looks.cellSelection : looks.oddRow);
     const OruListCellLayout::Box frame = cell.Frame();
     DrawRect(frame.x, frame.y, frame.w, frame.h);
+    // The cell the keys move from, framed inside while the list takes the keys.
+    if (looks.focused && !highlightPass && IsKeyCursorCell(row - 1, column)) {
+        SetGAS(looks.focusFrame);
+        const OruListCellLayout::Box focus = cell.FocusFrame();
+        DrawRect(focus.x, focus.y, focus.w, focus.h);
+    }
 }
 
 // Highlight and pick passes ----------------------------------------------------------------------

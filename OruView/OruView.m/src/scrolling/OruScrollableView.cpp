@@ -1,6 +1,7 @@
 #include "OruScrollableView.h"
 #include "OruScrollableLayout.h"
 
+#include "OruHostCodes.h"
 #include "OruIVidViewAdaptor.h"
 #include "OruMathPoint2Df.h"
 #include "OruRecord.h"
@@ -321,15 +322,47 @@ HRESULT OruScrollableView::OnDeviceAction(OruNotification* notification, unsigne
     auto* wheel = dynamic_cast<OruWheelEvent*>(notification);
     if (!wheel)
         return E_NOTIMPL;
+    if (ScrollByWheel(*wheel, GetDensity()))
+        handled = 0;
+    return S_OK;
+}
+
+bool OruScrollableView::ScrollByWheel(const OruWheelEvent& wheel, float scale) {
     OruVizViewer* viewer = GetViewer();
     int px = 0, py = 0;
     if (!viewer || viewer->GetMousePosition(px, py) != S_OK)
-        return S_OK;
+        return false;
     int x = 0, y = 0, w = 0, h = 0;
     GetPosition(x, y, w, h);
     if (px < x || px >= x + w || py < y || py >= y + h)
-        return S_OK;
-    SetScrollY(GetScrollY() - GetDensity() * _scrollStepY * wheel->GetDelta() * kWheelLines, 0);
-    handled = 0;
-    return S_OK;
+        return false;
+    float down = wheel.GetDelta(), side = wheel.GetDeltaX();
+    // Shift turns the wheel sideways, as does a pointer over the horizontal bar.
+    if (down != 0 && ((wheel.GetModifier() & OruModifier::Range) || OverHorizontalBar(px, py))) {
+        side += down;
+        down = 0;
+    }
+    const float beforeX = GetHorizontalScrollPosition(), beforeY = GetScrollY();
+    if (side != 0)
+        SetScrollX(beforeX - scale * _scrollStepX * side * kWheelLines, 0);
+    if (down != 0)
+        ScrollDownBy(scale * _scrollStepY * -down * kWheelLines);
+    // Other content lies under the still pointer now.
+    if (GetHorizontalScrollPosition() != beforeX || GetScrollY() != beforeY)
+        ReanalysePointer();
+    return true;
+}
+
+void OruScrollableView::ScrollDownBy(float pixels) { SetScrollY(GetScrollY() + pixels, 0); }
+
+bool OruScrollableView::OverHorizontalBar(int px, int py) const {
+    if (!_horizontalBar || !_horizontalBar->GetVisibility())
+        return false;
+    float total = 0, page = 0, step = 0;
+    _horizontalBar->GetRange(total, page, step);
+    if (page >= total)
+        return false; // a bar with nothing to scroll is not drawn
+    int x = 0, y = 0, w = 0, h = 0;
+    _horizontalBar->GetPosition(x, y, w, h);
+    return px >= x && px < x + w && py >= y && py < y + h;
 }

@@ -7,9 +7,11 @@
 #include "OruGraphicWindow.h"
 #include "OruITooltipViewModel.h"
 #include "OruITreeViewController.h"
+#include "OruKeybdEvent.h"
 #include "OruTreeChildrenCache.h"
 #include "OruTreeGeometry.h"
 #include "OruTreeHiddenAncestors.h"
+#include "OruTreeKeyboard.h"
 #include "OruTreeLineWalk.h"
 #include "OruTreeSettings.h"
 #include "OruTreeViewInput.h"
@@ -96,7 +98,8 @@ OruTreeView::OruTreeView(OruCommand* father, const char* name, int style)
     : OruScrollableView(father, name, style), _hidden(new OruTreeHiddenAncestors),
       _expandedSet(new OruDynHashTable(OruDynHashTable::HashPtr, OruDynHashTable::ComparePtr)),
       _childrenCache(new OruTreeChildrenCache), _painter(new OruTreeViewPainter(*this)),
-      _input(new OruTreeViewInput(*this)), _leafSizeTarget(new LeafSize(*this)) {
+      _input(new OruTreeViewInput(*this)), _keyboard(new OruTreeKeyboard(*this)),
+      _leafSizeTarget(new LeafSize(*this)) {
     _touchFactor = TouchFactor();
     if (OruSettingRepository* tree = OruTreeSettings::Repository())
         _settingsCallbackId = AddCallback(tree, OruSettingRepository::ModifiedEvent(),
@@ -513,14 +516,29 @@ void OruTreeView::OnDrag(float x, float y, float dx, float dy, int phase) {
     _input->Drag(x, y, dx, dy, phase);
 }
 
+void OruTreeView::FollowFocus() {
+    // Only the look changes: a redraw, the lines stay.
+    if (_painter->IsFocusLook() != HasPointerInside())
+        if (OruVizViewer* viewer = GetViewer())
+            viewer->Draw();
+}
+
 void OruTreeView::OnMoveOver(float x, float y) {
+    FollowFocus();
     ChangeDrillSelection(2);
     OruScrollableView::OnMoveOver(x, y);
 }
 
 void OruTreeView::OnLeave() {
+    FollowFocus();
     ChangeDrillSelection(3);
     OruScrollableView::OnLeave();
+}
+
+HRESULT OruTreeView::OnKeyboardAction(const OruKeybdEvent& event, unsigned& handled) {
+    if (event.IsPress() && _keyboard->Press(event))
+        handled = 0;
+    return S_OK;
 }
 
 OruUnicodeString OruTreeView::GetTooltip() {

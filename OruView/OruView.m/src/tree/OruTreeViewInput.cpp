@@ -4,6 +4,7 @@
 #include "OruHostCodes.h"
 #include "OruITreeViewController.h"
 #include "OruMouseEvent.h"
+#include "OruTreeKeyboard.h"
 #include "OruTreePanZoom.h"
 #include "OruTreeSettings.h"
 #include "OruTreeView.h"
@@ -32,6 +33,25 @@ void OruTreeViewInput::Collapse(const OruBaseUnknown_var& node) {
         _view.Collapse(node);
 }
 
+void OruTreeViewInput::Select(const OruBaseUnknown_var& node) {
+    OruIViewController_var controller = _view.GetController();
+    if (!controller)
+        return;
+    _view._keyboard->SetCursor(node);
+    _view.Record("OnSelect", node);
+    controller->OnSelect(node);
+}
+
+void OruTreeViewInput::ExpandNode(const OruBaseUnknown_var& node) {
+    _view.Record("OnExpand", node);
+    Expand(node);
+}
+
+void OruTreeViewInput::CollapseNode(const OruBaseUnknown_var& node) {
+    _view.Record("OnCollapse", node);
+    Collapse(node);
+}
+
 void OruTreeViewInput::Click(float x, float y) {
     OruBaseUnknown_var node;
     int onExpander = 0, onIndent = 0;
@@ -50,22 +70,16 @@ void OruTreeViewInput::Click(float x, float y) {
         return;
     }
     if (!onExpander) {
-        if (OruIViewController_var controller = _view.GetController()) {
-            _view.Record("OnSelect", node);
-            controller->OnSelect(node);
-        }
+        Select(node);
         return;
     }
     OruITreeViewModel_var model(_view.GetModel().Get());
     const bool partial = model && (model->GetStyle(node) & OruTreeView::NodePartial);
     // A partial node shows only some of its children: its expander always asks for more.
-    if (_view.IsExpanded(node) && !partial) {
-        _view.Record("OnCollapse", node);
-        Collapse(node);
-    } else {
-        _view.Record("OnExpand", node);
-        Expand(node);
-    }
+    if (_view.IsExpanded(node) && !partial)
+        CollapseNode(node);
+    else
+        ExpandNode(node);
 }
 
 void OruTreeViewInput::DoubleClick(float x, float y) {
@@ -143,17 +157,8 @@ void OruTreeViewInput::Pan(float dx, float dy) {
 void OruTreeViewInput::Wheel(OruNotification* notification) {
     auto* wheel =
         static_cast<OruWheelEvent*>(OruSysDynamicCast(OruWheelEvent::MetaObject(), notification));
-    OruVizViewer* viewer = _view.GetViewer();
-    if (!wheel || !viewer || !_view.GetVisibility())
-        return;
-    int px = 0, py = 0;
-    if (viewer->GetMousePosition(px, py) != S_OK)
-        return;
-    int x = 0, y = 0, w = 0, h = 0;
-    _view.OruViewBase::GetPosition(x, y, w, h);
-    if (px < x || py < y || px >= x + w || py >= y + h)
-        return;
-    _view.SetScrollY(_view.GetScrollY() - _view.GetScrollStepY() * wheel->GetDelta() * 3, 0);
+    if (wheel && _view.GetVisibility())
+        _view.ScrollByWheel(*wheel, 1.0f); // the tree's step is not scaled by the density
 }
 
 void OruTreeViewInput::DrillSelection(int mode) {

@@ -82,7 +82,11 @@ void OruTreeViewPainter::SetNodeTextColor() {
 void OruTreeViewPainter::UpdateColors() {
     SetNodeTextColor();
     _view.GetColor(0, 0.25f, _nodeFill);
-    _nodeSelection.SetAttributeByte(OruGraphicAttributeSet::Selection);
+    _focused = _view.HasPointerInside();
+    if (_focused)
+        _nodeSelection.SetAttributeByte(OruGraphicAttributeSet::Selection);
+    else
+        _view.GetColor(0.3f, 0.25f, _nodeSelection);
     _view.GetColor(0.5f, 0, _arc);
     _arc.SetAttributeWord((_arc.GetAttributeWord() & 0xFF041FFFu) | 0x41000u);
     _view.GetColor(0.5f, 0, _expanderFrame);

@@ -6,6 +6,7 @@
 #include "OruITreeViewRecordReplayModel.h"
 #include "OruPathElement.h"
 #include "OruReplayDispatch.h"
+#include "OruTreeKeyboard.h"
 #include "OruTreeRecordPath.h"
 
 HRESULT OruTreeView::Replay(const char* event, const OruBaseUnknown_var& object) {
@@ -24,7 +25,11 @@ HRESULT OruTreeView::Replay(const char* event, const OruBaseUnknown_var& object)
         };
     };
     return OruReplayDispatch::Standard(*this)
-        .On("OnSelect", OruReplayDispatch::Select(*this))
+        .On("OnSelect",
+            [this, select = OruReplayDispatch::Select(*this)](const OruBaseUnknown_var& node) {
+                _keyboard->SetCursor(node); // the keys go on from the replayed selection
+                select(node);
+            })
         .On("OnActivate", OruReplayDispatch::Activate(*this))
         .On("OnExpand", openOrClose(true))
         .On("OnCollapse", openOrClose(false))
