@@ -3,9 +3,9 @@
 // background is always the program's colour, and a selected rectangle is framed as well.
 #pragma once
 
-#include "OruVidWidget.h"
+#include "OruVidSquare.h"
 
-class ORUHOST_API OruVidSelectableRect : public OruVidWidget {
+class ORUHOST_API OruVidSelectableRect : public OruVidSquare {
     ORU_DECLARE_CLASS(OruVidSelectableRect)
 public:
     enum Alignment { Near = 0, Centered = 1, Far = 2 };
@@ -16,9 +16,7 @@ public:
     const OruUnicodeString& GetLabel() const { return _label; }
     void SetAlignment(int alignment);
     int GetAlignment() const { return _alignment; }
-    // Background colour, channels 0..1.
-    void SetColor(float r, float g, float b, float a);
-    void GetColor(float& r, float& g, float& b, float& a) const;
+    // The background is the square's colour, transparent at first.
     void SetSelected(int selected);
     int GetSelected() const { return _selected ? 1 : 0; }
 
@@ -31,6 +29,5 @@ protected:
 private:
     OruUnicodeString _label;
     int _alignment = Near;
-    float _color[4] = {0, 0, 0, 0};
     bool _selected = false;
 };

@@ -1,4 +1,5 @@
-// A square: a plain coloured rectangle that separates other widgets; it takes no click.
+// A square: a plain coloured rectangle that separates other widgets; it takes no click. Opaque
+// black until coloured.
 #pragma once
 
 #include "OruVidWidget.h"
@@ -13,6 +14,8 @@ public:
     void GetColor(float& r, float& g, float& b, float& a) const;
 
 protected:
+    // With a first colour, set without telling the backend.
+    OruVidSquare(OruCommand* father, const char* name, float r, float g, float b, float a);
     ~OruVidSquare() override = default;
 
 private:

@@ -77,6 +77,10 @@ protected:
     OruTreeViewNodes* GetTreeView() const;
     // The view's current device event, or null.
     OruDeviceEvent* GetEvent() const;
+    // The modifier bits a selection follows (OruModifier's pointer bits): the pointer event's;
+    // for a key, its Shift as the range, while Control, part of the key's own chord
+    // (Control+End), toggles nothing.
+    int SelectionModifiers() const;
     // The pre-selected object; setting it highlights nothing.
     const OruBaseUnknown_var& GetPreselected() const { return _preselected; }
     void SetPreselected(const OruBaseUnknown_var& obj) { _preselected = obj; }

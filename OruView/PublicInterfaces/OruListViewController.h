@@ -68,6 +68,8 @@ private:
     // A Shift click from the anchor; false when it does not apply.
     bool SelectRange(const OruBaseUnknown_var& obj, int modifiers);
     void RefreshAfterColumnChange();
+    // Shows or hides the column named by the callback's data, then the refresh.
+    void ShowOrHide(const OruCallbackInfo& info, bool show);
     void ReleaseMoreCommand();
 
     int _anchorRow = -1;

@@ -210,6 +210,9 @@ void ReplayInWindow() {
 int Window(QApplication& app, const OruGalleryOptions& options,
            const std::vector<const OruGalleryPage*>& pages) {
     OruQtHost host(OruQtHost::QtLoop);
+    // Menus and toolkit windows in the font the views draw with, as on every machine.
+    if (OruQtFont* font = OruQtFont::GetShared())
+        QApplication::setFont(QFont(font->GetFamily(), 9));
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     int status = 0;
     {

@@ -7,9 +7,12 @@
 #include "OruDialogJournal.h"
 #include "OruDlgTooltip.h"
 #include "OruHostCodes.h"
+#include "OruListViewController.h"
 #include "OruViewer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -282,6 +285,43 @@ TEST_F(ListViewInteraction, AfterAScrollOrAnUpdateTheTooltipAndHoverFollowThePoi
     model->Update();
     OruApplication::Get().RunPending();
     EXPECT_EQ(journal.FindLast("tooltip-show")->text.ToUTF8(), "new 4B");
+}
+
+} // namespace
+
+namespace {
+
+// With the list controller, Shift extends the selection from the anchor as the page keys move;
+// Control+End moves it to the last row instead of toggling that row into it.
+TEST_F(ListViewInteraction, ShiftWithThePageKeysExtendsTheSelectionAndControlEndMovesIt) {
+    MakeList(0, 100);
+    auto* lists = new OruListViewController(list); // the list's controller, under it
+    lists->SetSelectBehavior(OruBasicViewController::MultipleSelection);
+    Redraw();
+    Click(30, RowY(1));
+    auto selectedRows = [&] {
+        OruListValOruBaseUnknown_var selected;
+        lists->GetSelection(selected);
+        std::vector<int> rows;
+        for (const OruBaseUnknown_var& object : selected)
+            for (size_t r = 0; r < model->rows.size(); ++r)
+                if (OruIsSameObject(object.Get(), model->rows[r].Get()))
+                    rows.push_back(static_cast<int>(r));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    ASSERT_EQ(selectedRows(), std::vector<int>{1});
+    const int page = list->GetVisibleRowCount() - 1;
+    ASSERT_GE(page, 1);
+    Key(OruKey::PageDown, 0, OruModifier::Range); // Shift
+    std::vector<int> range;
+    for (int r = 1; r <= 1 + page; ++r)
+        range.push_back(r);
+    EXPECT_EQ(selectedRows(), range);
+    Key(OruKey::End, 0, OruModifier::Toggle); // Control
+    EXPECT_EQ(selectedRows(), std::vector<int>{99});
+    Key(OruKey::Home, 0, OruModifier::Range | OruModifier::Toggle); // Control+Shift
+    EXPECT_EQ(selectedRows().size(), 100u) << "from the anchor, now the last row, to the first";
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-ORU_IMPLEMENT_CLASS(OruVidSelectableRect, OruVidWidget, "OruHost");
+ORU_IMPLEMENT_CLASS(OruVidSelectableRect, OruVidSquare, "OruHost");
 
 OruVidSelectableRect::OruVidSelectableRect(OruCommand* father, const char* name)
-    : OruVidWidget(father, name) {}
+    : OruVidSquare(father, name, 0, 0, 0, 0) {}
 
 void OruVidSelectableRect::SetLabel(const OruUnicodeString& label) {
     _label = label;
@@ -15,20 +15,6 @@ void OruVidSelectableRect::SetLabel(const OruUnicodeString& label) {
 void OruVidSelectableRect::SetAlignment(int alignment) {
     _alignment = std::clamp(alignment, int(Near), int(Far));
     Changed(OruVidBackend::Text);
-}
-
-void OruVidSelectableRect::SetColor(float r, float g, float b, float a) {
-    const float c[] = {r, g, b, a};
-    for (int i = 0; i < 4; ++i)
-        _color[i] = std::clamp(c[i], 0.0f, 1.0f);
-    Changed(OruVidBackend::State);
-}
-
-void OruVidSelectableRect::GetColor(float& r, float& g, float& b, float& a) const {
-    r = _color[0];
-    g = _color[1];
-    b = _color[2];
-    a = _color[3];
 }
 
 void OruVidSelectableRect::SetSelected(int selected) {

@@ -6,6 +6,9 @@ ORU_IMPLEMENT_CLASS(OruVidSquare, OruVidWidget, "OruHost");
 
 OruVidSquare::OruVidSquare(OruCommand* father, const char* name) : OruVidWidget(father, name) {}
 
+OruVidSquare::OruVidSquare(OruCommand* father, const char* name, float r, float g, float b, float a)
+    : OruVidWidget(father, name), _color{r, g, b, a} {}
+
 void OruVidSquare::SetColor(float r, float g, float b, float a) {
     const float c[] = {r, g, b, a};
     for (int i = 0; i < 4; ++i)

@@ -10,6 +10,7 @@
 #include "OruHashCodeIter.h"
 #include "OruHostCodes.h"
 #include "OruITreeViewModel.h"
+#include "OruKeybdEvent.h"
 #include "OruManipulator.h"
 #include "OruManipulatorNotification.h"
 #include "OruPathElement.h"
@@ -66,6 +67,15 @@ OruDrawView* OruBasicViewController::GetView() const { return _viewRef.As<OruDra
 
 OruTreeViewNodes* OruBasicViewController::GetTreeView() const {
     return dynamic_cast<OruTreeViewNodes*>(GetView());
+}
+
+int OruBasicViewController::SelectionModifiers() const {
+    OruDeviceEvent* event = GetEvent();
+    if (!event)
+        return 0;
+    if (dynamic_cast<OruKeybdEvent*>(event))
+        return (event->GetModifier() & OruModifier::KeyShift) ? OruModifier::Range : 0;
+    return event->GetModifier();
 }
 
 OruDeviceEvent* OruBasicViewController::GetEvent() const {
@@ -213,8 +223,7 @@ bool OruBasicViewController::SelectRange(const OruBaseUnknown_var& obj, int modi
 HRESULT OruBasicViewController::OnSelect(const OruBaseUnknown_var& obj) {
     if (_selectBehavior == SelectionDisabled || !obj)
         return S_OK;
-    OruDeviceEvent* event = GetEvent();
-    const int modifiers = event ? event->GetModifier() : 0;
+    const int modifiers = SelectionModifiers();
     const bool multiple = _selectBehavior == MultipleSelection;
     if (multiple && (modifiers & OruModifier::Range) && GetTreeView()) {
         // A tree whose model cannot give children takes no range click, nor any other.

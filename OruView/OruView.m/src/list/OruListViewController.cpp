@@ -104,8 +104,7 @@ HRESULT OruListViewController::OnSelect(const OruBaseUnknown_var& obj) {
     OruListView* list = GetListView();
     if (!list)
         return S_OK;
-    OruDeviceEvent* event = GetEvent();
-    const int modifiers = event ? event->GetModifier() : 0;
+    const int modifiers = SelectionModifiers();
     if (GetSelectBehavior() == MultipleSelection && (modifiers & OruModifier::Range) &&
         !list->IsQuickEditModeAndShiftPressed() && SelectRange(obj, modifiers))
         return S_OK;
@@ -213,23 +212,21 @@ void OruListViewController::RefreshAfterColumnChange() {
         _moreCommand->SetListView(list);
 }
 
-void OruListViewController::OnHideColumn(const OruCallbackInfo& info) {
+void OruListViewController::ShowOrHide(const OruCallbackInfo& info, bool show) {
     auto* name = static_cast<const OruString*>(info.clientData);
     OruIColumnModel2_var columns = ColumnModel2(GetListView());
     if (!name || !columns)
         return;
-    columns->HideColumn(*name);
+    if (show)
+        columns->ShowColumn(*name);
+    else
+        columns->HideColumn(*name);
     RefreshAfterColumnChange();
 }
 
-void OruListViewController::OnShowColumn(const OruCallbackInfo& info) {
-    auto* name = static_cast<const OruString*>(info.clientData);
-    OruIColumnModel2_var columns = ColumnModel2(GetListView());
-    if (!name || !columns)
-        return;
-    columns->ShowColumn(*name);
-    RefreshAfterColumnChange();
-}
+void OruListViewController::OnHideColumn(const OruCallbackInfo& info) { ShowOrHide(info, false); }
+
+void OruListViewController::OnShowColumn(const OruCallbackInfo& info) { ShowOrHide(info, true); }
 
 void OruListViewController::OnShowAllColumns(const OruCallbackInfo& info) {
     OruIColumnModel2_var columns = ColumnModel2(GetListView());
