@@ -114,7 +114,6 @@ private:
     float _contentX = 0, _contentY = 0, _contentWidth = 0, _contentHeight = 0;
     OruBaseUnknown_WR _vidScrollableRef;
     bool _contentClipPushed = false;
-    int _scrollActionCallback = 0;
 };
 
 using OruScrollableView_var = OruVar<OruScrollableView>;

@@ -48,7 +48,7 @@ const char* OruGalleryOptions::Usage() {
            "  --headless        with --page: no window; play --input, replay --replay, exit\n"
            "  --input FILE      with --headless: user input to play, one step a line (below)\n"
            "  --print-geometry  print \"viewer-geometry X Y WIDTH HEIGHT\" once the window shows\n"
-           "  --watch           print the view watcher's JSON (not available yet)\n"
+           "  --watch           print the view watcher's JSON transactions as the user acts\n"
            "  --help            print this help and exit\n"
            "\n"
            "Input steps (positions in viewer pixels; blank lines and lines starting with # are\n"
@@ -122,6 +122,10 @@ bool OruGalleryOptions::Parse(int argc, char** argv, OruGalleryOptions& options,
     }
     if (!options.inputFile.empty() && !options.headless) {
         error = "--input goes with --headless";
+        return false;
+    }
+    if (options.watch && !options.screenshotDir.empty()) {
+        error = "--watch goes with a window or --headless, not with --screenshot";
         return false;
     }
     if (!options.recordFile.empty() && !options.replayFile.empty()) {

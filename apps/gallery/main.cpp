@@ -4,16 +4,21 @@
 #include "OruGalleryOptions.h"
 #include "OruGalleryPage.h"
 #include "OruGalleryStage.h"
+#include "OruGalleryWatch.h"
 #include "OruGalleryWindow.h"
 #include "OruQtFont.h"
 #include "OruQtHost.h"
 #include "OruQtOffscreen.h"
+#include "OruQtVidBackend.h"
 #include "OruQtViewerWindow.h"
 #include "OruRecord.h"
 #include "OruRecordFile.h"
+#include "OruSYPWatcher.h"
+#include "OruVizViewer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
@@ -164,13 +169,41 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
     if (!dir.mkpath(QString::fromStdString(options.screenshotDir)))
         return Fail(Named("--screenshot", options.screenshotDir) + ": cannot create the folder",
                     Exit::RunFailed);
-    // No dialog or widget backend: nothing may show or block; dialogs are only journalled.
+    // No dialog backend: nothing may block; dialogs are only journalled. The widget backend
+    // builds the toolkit windows a page shows, offscreen, for their screenshot.
+    OruQtVidBackend widgets;
+    widgets.Install();
+    // The offscreen platform cannot size windows to their hints, and says so; nothing to mend.
+    static QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains("propagateSizeHints") && previous)
+                previous(type, context, message);
+        });
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
     int status = 0;
     for (const OruGalleryPage* page : pages) {
         stage.Open(*page);
         std::string path = options.screenshotDir + "/" + page->name + ".png";
-        if (OruQtOffscreen::SavePNG(stage.GetViewer(), path.c_str()) != S_OK)
+        const std::vector<QWidget*> windows = widgets.GetShownWindows();
+        if (!windows.empty()) {
+            // A page in a toolkit window: the window, at the size asked, is its picture. The
+            // first paint gives the views their content sizes, which the layouts then take.
+            QWidget* shown = windows.front();
+            shown->resize(options.width, options.height);
+            QApplication::sendPostedEvents();
+            shown->grab();
+            QApplication::sendPostedEvents();
+            QImage picture(options.width, options.height, QImage::Format_RGB32);
+            picture.fill(shown->palette().color(QPalette::Window));
+            {
+                QPainter painter(&picture);
+                painter.drawPixmap(0, 0, shown->grab());
+            }
+            if (!picture.save(QString::fromStdString(path), "PNG"))
+                status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
+            else
+                std::printf("%s\n", path.c_str());
+        } else if (OruQtOffscreen::SavePNG(stage.GetViewer(), path.c_str()) != S_OK)
             status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
         else
             std::printf("%s\n", path.c_str());
@@ -185,10 +218,20 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
 int Headless(const OruGalleryOptions& options, const OruGalleryPage& page,
              const std::vector<OruGalleryInput::Step>& steps) {
     OruGalleryStage stage(options.width, options.height, OruQtFont::GetShared());
-    stage.Open(page);
-    OruGalleryInput::Play(steps, stage.GetViewer());
-    OruGalleryInput::Replay(stage.GetViewer());
+    OruGalleryWatch watch(stdout);
     int status = 0;
+    auto tick = [&] {
+        if (options.watch && !watch.Tick(stage.GetViewer()) && !status)
+            status = Fail(std::string("--watch: cannot write to standard output: ") +
+                              std::strerror(errno),
+                          Exit::RunFailed);
+    };
+    stage.Open(page);
+    tick();
+    OruGalleryInput::Play(steps, stage.GetViewer());
+    tick();
+    OruGalleryInput::Replay(stage.GetViewer());
+    tick();
     for (const std::string& left : stage.Close())
         status =
             Fail("page " + std::string(page.name) + " left " + left + " alive", Exit::RunFailed);
@@ -222,6 +265,20 @@ int Window(QApplication& app, const OruGalleryOptions& options,
             window.ShowPage(pages.front()->name);
         if (OruRecord::GetMain()->IsReplay())
             ReplayInWindow();
+        OruGalleryWatch watch(stdout);
+        QTimer watchTimer;
+        if (options.watch) {
+            // The user's acts become transactions; printed as they come, five times a second.
+            QObject::connect(&watchTimer, &QTimer::timeout, [&] {
+                if (!watch.Tick(stage.GetViewer())) {
+                    Fail(std::string("--watch: cannot write to standard output: ") +
+                             std::strerror(errno),
+                         0);
+                    app.exit(Exit::RunFailed);
+                }
+            });
+            watchTimer.start(200);
+        }
         if (options.printGeometry)
             QTimer::singleShot(0, [&window] {
                 QWidget* viewer = window.GetViewerWindow();
@@ -255,7 +312,7 @@ int Run(int argc, char** argv) {
         return Exit::Done;
     }
     if (options.watch)
-        return Fail("--watch: the view watcher is not available yet", Exit::BadUsage);
+        OruSYPWatcher::SetAutomation(1); // the controllers log their selection changes
     if (options.listPages) {
         for (const OruGalleryPage& page : OruGalleryPages())
             std::printf("%s\n", page.name);

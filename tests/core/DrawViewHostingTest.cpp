@@ -12,6 +12,9 @@
 #include "OruPickRender.h"
 #include "OruRep.h"
 #include "OruVidCtl.h"
+#include "OruVidFraWindow.h"
+#include "OruVidModelWidget.h"
+#include "OruVidViewContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -63,32 +66,6 @@ public:
         return &meta;
     }
     TestInnerAdaptor* inner;
-};
-
-class TestContainerBase : public OruVidWidget {
-    ORU_DECLARE_CLASS(TestContainerBase)
-public:
-    using OruVidWidget::OruVidWidget;
-    int GetContainerVisibility() { return visible; }
-    HRESULT AddRep(OruRep*) { return S_OK; }
-    HRESULT SetEffectiveDimensions(const OruMathPoint2Df&) { return S_OK; }
-    HRESULT GetTranslation(OruMathVectorf&) { return S_OK; }
-    int visible = 1;
-};
-ORU_IMPLEMENT_CLASS(TestContainerBase, OruVidWidget, "OruTests");
-ORU_DECLARE_DELEGATION(TestContainerBase, OruIViewContainer,
-                       OruIViewContainerDelegate<TestContainerBase>);
-
-// Seen by views as an "OruVidViewContainer".
-class TestVidViewContainer : public TestContainerBase {
-public:
-    using TestContainerBase::TestContainerBase;
-    const OruMetaClass* GetMetaObject() const override {
-        static const OruMetaClass meta("OruVidViewContainer", TestContainerBase::MetaObject(),
-                                       "OruTests", OruGUID::FromName("TestVidViewContainer"),
-                                       OruMetaClass::Implementation);
-        return &meta;
-    }
 };
 
 class DrawViewHosting : public OruDrawViewTest {
@@ -143,14 +120,24 @@ TEST_F(DrawViewHosting, AnAdaptorHoldsTheRepresentationsAndKeepsYDownwards) {
 }
 
 TEST_F(DrawViewHosting, AContainerLendsItsPaletteAndHidesTheView) {
-    viewer->SetColorMapEntry(254, 0, 0, 0); // unlike the widget's light palette
-    auto* container = new TestVidViewContainer(viewer, "Container");
+    viewer->SetColorMapEntry(254, 0, 0, 0); // unlike the light palette of the container's area
+    auto* window = new OruVidFraWindow(viewer, "Window");
+    window->SetViewer(viewer);
+    auto* container = new OruVidViewContainer(window, "Container");
+    window->SetContent(container);
+    window->Show();
     OruTestDrawView* view = MakeView("Contained", container);
     EXPECT_TRUE(view->GetViewContainer());
     EXPECT_EQ(view->GetVIDAdaptorFlag(), 0);
     int x, y, w, h;
     view->GetPosition(x, y, w, h);
     EXPECT_EQ(w, 0) << "the container places the view, not the viewer";
+    ASSERT_EQ(container->SetView(view), S_OK);
+    OruVizViewer* area = container->GetArea()->GetViewer();
+    EXPECT_EQ(view->GetViewer(), area);
+    area->SetGraphicSize(50, 40);
+    view->GetPosition(x, y, w, h);
+    EXPECT_EQ(OruTestPoint(w, h), "50 40");
 
     float r = 0, g = 0, b = 0;
     ASSERT_EQ(container->GetPaletteColor(1, r, g, b), S_OK);
@@ -161,12 +148,13 @@ TEST_F(DrawViewHosting, AContainerLendsItsPaletteAndHidesTheView) {
     EXPECT_EQ(cr, static_cast<int>(r * 255));
     EXPECT_EQ(cb, static_cast<int>(b * 255));
 
-    view->SetPosition(0, 0, 50, 50);
-    Redraw();
+    OruRecordingRender out;
+    area->Draw(out);
     const int paints = view->paints;
     EXPECT_GT(paints, 0);
-    container->visible = 0;
-    Redraw();
+    window->Hide();
+    EXPECT_EQ(view->GetVisibility(), 0) << "a disconnected container hides its view";
+    area->Draw(out);
     EXPECT_EQ(view->paints, paints);
 }
 

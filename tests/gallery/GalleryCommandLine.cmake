@@ -67,6 +67,12 @@ if(NOT head STREQUAL "OruRecord 1")
     message(FATAL_ERROR "--record wrote no record file: ${head}")
 endif()
 run(0 --page ${first} --headless --replay ${OUT}/session.record)
+# --watch prints the views' JSON transactions: the embedding page's list and tree appear with
+# the dialog that holds them.
+run(0 --page embedding --headless --watch)
+expect("\"action\":\"add\"" "${out}" "--watch")
+expect("\"dialogFatherInfo\":{\"OruViewId\"" "${out}" "--watch")
+expect("\"text\":\"tree column\"" "${out}" "--watch")
 run(0 --help)
 expect("--print-geometry" "${out}" "--help")
 expect("Exit status:" "${out}" "--help")
@@ -100,7 +106,7 @@ set(cases
     "size tail|2|--size wants WxH|--size|10x10x"
     "missing value|2|--page needs a value|--page"
     "record and replay|2|cannot be used together|--record|a|--replay|b"
-    "watch|2|not available yet|--watch"
+    "watch screenshot|2|--watch goes with a window or --headless|--watch|--screenshot|${OUT}/w"
     "unknown page|2|no page \"no-such-page\"|--page|no-such-page|--screenshot|${OUT}/none"
     "replay missing|3|No such file or directory|--screenshot|${OUT}/r|--replay|${OUT}/missing.record"
     "replay directory|3|is a directory|--screenshot|${OUT}/r|--replay|${OUT}/folder"

@@ -11,6 +11,7 @@
 #include "OruVidButton.h"
 #include "OruVidCheckBox.h"
 #include "OruVidFraWindow.h"
+#include "OruVidModelWidget.h"
 #include "OruVidSelectableRect.h"
 #include "OruVizViewer.h"
 
@@ -121,7 +122,8 @@ public:
             for (int i = 0; i < c->GetChildCount(); ++i) {
                 OruCommand* child = c->GetChildFromChildNumber(i);
                 if (dynamic_cast<OruVidCheckBox*>(child) || dynamic_cast<OruVidButton*>(child) ||
-                    dynamic_cast<OruVidSelectableRect*>(child))
+                    dynamic_cast<OruVidSelectableRect*>(child) ||
+                    dynamic_cast<OruVidModelWidget*>(child))
                     widgets.push_back(static_cast<OruVidWidget*>(child));
                 collect(child);
             }
@@ -142,7 +144,30 @@ public:
             button->Click(Modifiers());
         else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget.Get()))
             rect->Click(Modifiers());
+        else if (auto* model = dynamic_cast<OruVidModelWidget*>(widget.Get()))
+            ActOn(model->GetViewer());
         return true;
+    }
+    // A model widget's own viewer: a click, a wheel step or a move somewhere in it.
+    void ActOn(OruVizViewer* viewer) {
+        int w = 0, h = 0;
+        if (!viewer)
+            return;
+        OruVar<OruVizViewer> keep(viewer);
+        viewer->GetGraphicSize(w, h);
+        const int x = Int(0, std::max(0, w - 1)), y = Int(0, std::max(0, h - 1));
+        switch (Int(0, 2)) {
+        case 0:
+            viewer->InjectMousePress(x, y, 1, Modifiers());
+            viewer->InjectMouseRelease(x, y, 1, Modifiers());
+            break;
+        case 1:
+            viewer->InjectWheel(x, y, static_cast<float>(Int(-3, 3)), 0);
+            break;
+        default:
+            viewer->InjectMouseMove(x, y, 0);
+            viewer->InjectMouseLeave();
+        }
     }
     void Tick() { OruApplication::Get().AdvanceClock(Int(0, 120)); }
 

@@ -131,10 +131,10 @@ TEST_F(ScrollableViewTest, SetScrollKeepsToTheRangeAndIgnoresTheSameValue) {
     EXPECT_FLOAT_EQ(canvas->GetScrollY(), 0);
     canvas->SetScrollX(700, 1);
     EXPECT_FLOAT_EQ(canvas->GetScrollX(), 700);
-    // A smaller content pulls the position back.
+    // A smaller content pulls the position back to its bottom, not a bar's thickness short.
     canvas->SetScrollY(600);
     canvas->SetVirtualHeight(500);
-    EXPECT_LE(canvas->GetScrollY(), 500 - 382);
+    EXPECT_FLOAT_EQ(canvas->GetScrollY(), 500 - 382);
     EXPECT_FLOAT_EQ(canvas->GetScrollY(), canvas->GetVerticalBar()->GetPosition());
 }
 

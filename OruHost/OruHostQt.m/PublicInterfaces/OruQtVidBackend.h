@@ -8,6 +8,8 @@
 #include "OruHostQtExport.h"
 #include "OruVidBackend.h"
 
+#include <vector>
+
 class QWidget;
 
 class ORUHOSTQT_API OruQtVidBackend : public OruVidBackend {
@@ -22,6 +24,8 @@ public:
 
     // The Qt widget showing a toolkit widget of a shown window, or null.
     QWidget* GetWidget(const OruVidWidget* widget) const;
+    // The Qt windows of the shown toolkit windows.
+    std::vector<QWidget*> GetShownWindows() const;
 
     void WidgetChanged(OruVidWidget* widget, Change change) override;
     void WidgetDestroyed(OruVidWidget* widget) override;

@@ -38,14 +38,23 @@ QWidget* OruQtVidBackend::GetWidget(const OruVidWidget* widget) const {
     return window ? window->Find(widget) : nullptr;
 }
 
+std::vector<QWidget*> OruQtVidBackend::GetShownWindows() const {
+    std::vector<QWidget*> shown;
+    for (auto& w : _impl->windows)
+        if (QWidget* qt = w.second->GetWindow())
+            shown.push_back(qt);
+    return shown;
+}
+
 void OruQtVidBackend::WidgetChanged(OruVidWidget* widget, Change change) {
     if (auto* fra = dynamic_cast<OruVidFraWindow*>(widget); fra && change == Visibility) {
         if (!fra->IsShown()) {
             _impl->windows.erase(fra);
         } else if (!_impl->windows.count(fra)) {
-            auto window = std::make_unique<OruQtVidWindow>(fra);
+            // Known before it shows: showing paints, and what paints may change its widgets.
+            auto& window = _impl->windows[fra];
+            window = std::make_unique<OruQtVidWindow>(fra);
             window->GetWindow()->show();
-            _impl->windows[fra] = std::move(window);
         }
         return;
     }

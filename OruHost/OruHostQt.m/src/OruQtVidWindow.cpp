@@ -9,6 +9,7 @@
 #include "OruVidFraWindow.h"
 #include "OruVidGrid.h"
 #include "OruVidLayScrollable.h"
+#include "OruVidModelWidget.h"
 #include "OruVidSelectableRect.h"
 #include "OruVidSquare.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -72,29 +74,96 @@ void Fill(QWidget* qt, const QColor& color) {
     qt->setAutoFillBackground(true);
 }
 
-// The toolkit's percentages on the bars, 0 at the top and left; also once the bars' ranges are
-// known, after a layout.
+// The toolkit's scroll on the bars, 0 at the top and left: a quantized direction shows its first
+// step, the other its percentage; also once the bars' ranges are known, after a layout.
 void ShowScroll(const OruVidLayScrollable* scroll, QScrollArea* area) {
-    float h = 0, v = 0;
+    float h = 0, v = 0, qh = 0, qv = 0;
+    int firstH = 0, firstV = 0;
     scroll->GetScrollPercentage(h, v);
-    for (auto [bar, value] :
-         {std::pair{area->horizontalScrollBar(), h}, std::pair{area->verticalScrollBar(), v}}) {
-        QSignalBlocker block(bar);
-        bar->setValue(bar->minimum() +
-                      static_cast<int>((bar->maximum() - bar->minimum()) * value / 100.0f + 0.5f));
+    scroll->GetQuantization(qh, qv);
+    scroll->GetFirstStep(firstH, firstV);
+    const float d = scroll->GetDensity();
+    struct Axis {
+        QScrollBar* bar;
+        float percentage, quantum;
+        int first;
+    };
+    for (const Axis& a : {Axis{area->horizontalScrollBar(), h, qh, firstH},
+                          Axis{area->verticalScrollBar(), v, qv, firstV}}) {
+        QSignalBlocker block(a.bar);
+        if (a.quantum > 0) {
+            a.bar->setSingleStep(std::max(1, static_cast<int>(a.quantum * d)));
+            a.bar->setValue(static_cast<int>(a.first * a.quantum * d));
+        } else {
+            a.bar->setValue(
+                a.bar->minimum() +
+                static_cast<int>((a.bar->maximum() - a.bar->minimum()) * a.percentage / 100.0f +
+                                 0.5f));
+        }
     }
+}
+
+// The user's scroll: percentages of the bars' ranges and, in a quantized direction, the first
+// step shown (the bar snaps to it).
+void UserScrolled(OruVidLayScrollable* scroll, QScrollArea* area) {
+    float qh = 0, qv = 0;
+    scroll->GetQuantization(qh, qv);
+    const float d = scroll->GetDensity();
+    auto first = [d](QScrollBar* bar, float quantum) {
+        if (quantum <= 0)
+            return 0;
+        const int step = static_cast<int>(bar->value() / (quantum * d) + 0.5f);
+        QSignalBlocker block(bar);
+        bar->setValue(static_cast<int>(step * quantum * d));
+        return step;
+    };
+    auto percent = [](QScrollBar* bar) {
+        int range = bar->maximum() - bar->minimum();
+        return range > 0 ? 100.0f * (bar->value() - bar->minimum()) / range : 0.0f;
+    };
+    QScrollBar* h = area->horizontalScrollBar();
+    QScrollBar* v = area->verticalScrollBar();
+    const int firstH = first(h, qh), firstV = first(v, qv);
+    scroll->UserScroll(percent(h), percent(v), firstH, firstV);
+}
+
+// Tells the toolkit's layout the size of its visible part.
+class ViewportSize : public QObject {
+public:
+    ViewportSize(OruVidLayScrollable* scroll, QObject* parent) : QObject(parent), _scroll(scroll) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* scroll = _scroll.As<OruVidLayScrollable>();
+        if (scroll && event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            const float d = scroll->GetDensity();
+            scroll->SetDimension(size.width() / d, size.height() / d);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    OruBaseUnknown_WR _scroll;
+};
+
+// The least size: the toolkit's minimum dimension, never below what the Qt widget needs.
+void ShowMinimum(const OruVidWidget* widget, QWidget* qt) {
+    float w = 0, h = 0;
+    widget->GetMinimumDimension(w, h);
+    float d = Density(widget);
+    const QSize least = dynamic_cast<const OruVidModelWidget*>(widget)
+                            ? QSize(0, 0)
+                            : qt->minimumSizeHint().expandedTo(QSize(0, 0));
+    qt->setMinimumSize(std::max(static_cast<int>(w * d), least.width()),
+                       std::max(static_cast<int>(h * d), least.height()));
 }
 
 void ShowCommon(const OruVidWidget* widget, QWidget* qt) {
     qt->setObjectName(QString::fromUtf8(widget->GetName().c_str()));
     qt->setToolTip(OruQtStrings::ToQString(widget->GetTooltip()));
     qt->setEnabled(widget->GetSensitivity() != 0);
-    float w = 0, h = 0;
-    widget->GetMinimumDimension(w, h);
-    float d = Density(widget);
-    const QSize least = qt->minimumSizeHint().expandedTo(QSize(0, 0));
-    qt->setMinimumSize(std::max(static_cast<int>(w * d), least.width()),
-                       std::max(static_cast<int>(h * d), least.height()));
+    ShowMinimum(widget, qt);
     qt->setVisible(widget->GetVisibility() != 0);
 }
 
@@ -265,16 +334,10 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
         if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
             SetScrolled(area, Build(scrolled, nullptr));
         auto user = [weak, area] {
-            auto* w = weak.As<OruVidLayScrollable>();
-            QScrollBar* h = area->horizontalScrollBar();
-            QScrollBar* v = area->verticalScrollBar();
-            auto percent = [](QScrollBar* bar) {
-                int range = bar->maximum() - bar->minimum();
-                return range > 0 ? 100.0f * (bar->value() - bar->minimum()) / range : 0.0f;
-            };
-            if (w)
-                w->UserScroll(percent(h), percent(v));
+            if (auto* w = weak.As<OruVidLayScrollable>())
+                UserScrolled(w, area);
         };
+        area->viewport()->installEventFilter(new ViewportSize(scroll, area));
         QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, user);
         QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, user);
         auto ranged = [weak, area] {
@@ -290,6 +353,10 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
         FillGrid(grid, qt);
     } else if (dynamic_cast<OruVidSquare*>(widget)) {
         qt = new QWidget(parent);
+    } else if (auto* model = dynamic_cast<OruVidModelWidget*>(widget);
+               model && model->GetViewer()) {
+        // The widget's own viewer paints its representations and takes the input.
+        qt = new OruQtViewerWindow(model->GetViewer(), parent);
     } else if (auto* ctl = dynamic_cast<OruVidCtl*>(widget); ctl && ctl->GetEmbeddedWidget()) {
         qt = new QWidget(parent);
         auto* layout = new QVBoxLayout(qt);
@@ -346,8 +413,10 @@ void OruQtVidWindow::BuildChildren(OruVidWidget* widget, QWidget* container) {
 
 void OruQtVidWindow::Place(OruVidWidget* widget) {
     QWidget* qt = Find(widget);
-    // Only children of plain containers sit at their positions; layouts place the others.
-    if (!qt || !qt->parentWidget() || qt->parentWidget()->layout())
+    // Only children of plain containers sit at their positions; layouts place the others, and
+    // a model widget is as large as Qt makes its viewer.
+    if (!qt || !qt->parentWidget() || qt->parentWidget()->layout() ||
+        dynamic_cast<OruVidModelWidget*>(widget))
         return;
     float x = 0, y = 0, w = 0, h = 0;
     widget->GetTranslation(x, y);
@@ -373,7 +442,11 @@ void OruQtVidWindow::Update(OruVidWidget* widget, OruVidBackend::Change change) 
         qt->setVisible(widget->GetVisibility() != 0);
         break;
     case OruVidBackend::Geometry:
+        ShowMinimum(widget, qt);
         Place(widget);
+        if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget))
+            static_cast<QScrollArea*>(qt)->setLayoutDirection(
+                scroll->GetVerticalScrollbarSide() == 1 ? Qt::RightToLeft : Qt::LeftToRight);
         break;
     case OruVidBackend::Text:
         ShowText(widget, qt);

@@ -53,3 +53,21 @@ void OruVidLayScrollable::UserScroll(float horizontal, float vertical) {
     SetScrollPercentage(horizontal, vertical);
     SendNotification(this, GetScrollActionNotification());
 }
+
+void OruVidLayScrollable::UserScroll(float horizontal, float vertical, int firstHorizontal,
+                                     int firstVertical) {
+    _firstH = std::max(firstHorizontal, 0);
+    _firstV = std::max(firstVertical, 0);
+    UserScroll(horizontal, vertical);
+}
+
+void OruVidLayScrollable::SetQuantization(float horizontal, float vertical) {
+    _quantumH = std::max(horizontal, 0.0f);
+    _quantumV = std::max(vertical, 0.0f);
+    Changed(OruVidBackend::State);
+}
+
+void OruVidLayScrollable::GetQuantization(float& horizontal, float& vertical) const {
+    horizontal = _quantumH;
+    vertical = _quantumV;
+}

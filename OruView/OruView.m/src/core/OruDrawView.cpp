@@ -86,7 +86,6 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
             Space space = GetSpace();
             space.yFlipped = kAdaptorYInvert;
             SetSpace(space);
-            GetVidViewAdaptor()->SetView(this);
         }
     }
     if (OruCommand* container = OruViewHosting::FindFatherOfClass(this, "OruVidViewContainer")) {
@@ -115,6 +114,9 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
         _state->viewpoint->AddOnTopRep(_state->highlightRep);
     }
     SetViewer(viewer);
+    // Last: the adaptor places the view and may give it the viewer of its own widget.
+    if (_state->hostedInAdaptor)
+        GetVidViewAdaptor()->SetView(this);
 
     _state->input = std::make_unique<OruDrawViewInput>(this, _state->mainRep);
     AddAnalyseNotificationCB(this, GetUpdateHighlightNotification(),

@@ -6,6 +6,8 @@
 #include "OruMathPoint2Df.h"
 #include "OruRecord.h"
 #include "OruVidLayScrollable.h"
+#include "OruVidViewAdaptor.h"
+#include "OruViewHosting.h"
 #include "OruVizViewer.h"
 #include "OruWheelEvent.h"
 
@@ -29,16 +31,11 @@ bool DensityLevelOn() {
     return on;
 }
 
-// The widget toolkit's scrollable layout that shows an adaptor.
-// FIXME: the adaptor of the embedding brings the layout; until then the nearest one above it.
+// The scrollable layout of the adaptor the view lives in, or null.
 OruVidLayScrollable* FindAdaptorScrollable(OruCommand* view) {
-    OruCommand* adaptor = view->GetFather();
-    while (adaptor && !adaptor->IsAKindOf("OruVidViewAdaptor"))
-        adaptor = adaptor->GetFather();
-    for (OruCommand* c = adaptor; c; c = c->GetFather())
-        if (auto* scrollable = dynamic_cast<OruVidLayScrollable*>(c))
-            return scrollable;
-    return nullptr;
+    auto* adaptor = dynamic_cast<OruVidViewAdaptor*>(
+        OruViewHosting::FindFatherOfClass(view, "OruVidViewAdaptor"));
+    return adaptor ? adaptor->GetVidScrollable() : nullptr;
 }
 } // namespace
 
@@ -47,15 +44,14 @@ OruScrollableView::OruScrollableView(OruCommand* father, const char* name, int s
     if (OruVidLayScrollable* scrollable = FindAdaptorScrollable(this)) {
         _hosted = true;
         _vidScrollableRef = scrollable;
-        // The layout sends its notification to itself, up the widget tree: heard there.
-        _scrollActionCallback = scrollable->AddAnalyseNotificationCB(
-            scrollable, OruVidLayScrollable::GetScrollActionNotification(),
-            [this](OruCommand*, OruCommand*, OruNotification*, void*) {
-                OnScroll();
-                return 0;
-            });
-        if (VerticalBarAtRight())
-            scrollable->SetVerticalScrollbarSide(1);
+        // The adaptor sends the layout's scroll action on, from the layout, to the view.
+        AddAnalyseNotificationCB(scrollable, OruVidLayScrollable::GetScrollActionNotification(),
+                                 [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                     OnScroll();
+                                     return 1;
+                                 });
+        // The toolkit counts sides the other way round: 0 is its right.
+        scrollable->SetVerticalScrollbarSide(VerticalBarAtRight() ? 0 : 1);
         return;
     }
     const int high = (style & kHighPriority) ? kHighPriority : 0;
@@ -68,10 +64,7 @@ OruScrollableView::OruScrollableView(OruCommand* father, const char* name, int s
     Layout();
 }
 
-OruScrollableView::~OruScrollableView() {
-    if (OruVidLayScrollable* scrollable = GetVidScrollable())
-        scrollable->RemoveAnalyseNotificationCB(_scrollActionCallback);
-}
+OruScrollableView::~OruScrollableView() = default;
 
 void OruScrollableView::ListenToBar(OruScrollbarView* bar) {
     AddAnalyseNotificationCB(bar, OruScrollbarView::GetPositionChangedNotification(),
@@ -196,9 +189,9 @@ void OruScrollableView::SetVirtualHeight(float height) {
         // The content moved under the layout: back to the line it showed.
         if (GetScrollY() != old && _scrollStepY != 0)
             SetScrollY(static_cast<int>(old / _scrollStepY) * _scrollStepY, 0);
-    } else {
-        _verticalBar->SetRange(_virtualHeight, static_cast<float>(GetHeight()), _scrollStepY);
     }
+    // With bars the layout sets the range, once, with the page its bars leave: a range with the
+    // whole height first would clamp the position a bar's thickness short of the bottom.
     Layout();
 }
 
@@ -213,8 +206,6 @@ void OruScrollableView::SetVirtualWidth(float width) {
         GiveContentSize(DensityLevelOn() && GetDensity() > 1 ? 16.0f : 0.0f);
         if (GetScrollX() != old && _scrollStepX != 0)
             SetScrollX(static_cast<int>(old / _scrollStepX) * _scrollStepX, 0);
-    } else {
-        _horizontalBar->SetRange(_virtualWidth, static_cast<float>(GetWidth()), _scrollStepX);
     }
     Layout();
 }
@@ -243,7 +234,8 @@ float OruScrollableView::GetScrollY() {
             const float h = density * HostedHeight();
             float px = 0, py = 0;
             scrollable->GetScrollPercentage(px, py);
-            _scrollY = _virtualHeight > h ? (_virtualHeight - h) * (100 - py) / 100 : 0;
+            // The toolkit counts percentages from the top.
+            _scrollY = _virtualHeight > h ? (_virtualHeight - h) * py / 100 : 0;
         }
     }
     return std::max(0.0f, _scrollY);
@@ -288,7 +280,7 @@ void OruScrollableView::SetScrollY(float y, int allowBeyond) {
             scrollable->GetScrollPercentage(px, py);
             const float range = _virtualHeight - height;
             const float percentage =
-                range > 0 ? 100 - std::max(0.0f, std::min(y * 100 / range, 100.0f)) : 0;
+                range > 0 ? std::max(0.0f, std::min(y * 100 / range, 100.0f)) : 0;
             scrollable->SetScrollPercentage(px, percentage);
         }
         _scrollY = y;
@@ -305,8 +297,12 @@ void OruScrollableView::SetScrollStepX(float step) { _scrollStepX = step; }
 
 void OruScrollableView::SetScrollStepY(float step) {
     _scrollStepY = step;
-    // FIXME: a hosted list also quantizes the layout's vertical scrolling to the step; the
-    // toolkit's scrollable layout has no quantization yet.
+    OruVidLayScrollable* scrollable = GetVidScrollable();
+    if (scrollable && !IsTreeView()) {
+        float h = 0, v = 0;
+        scrollable->GetQuantization(h, v);
+        scrollable->SetQuantization(h, step);
+    }
 }
 
 // Events -----------------------------------------------------------------------------------------
