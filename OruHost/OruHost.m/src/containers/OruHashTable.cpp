@@ -3,11 +3,11 @@
 #include "OruHashCodeIter.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <sys/mman.h>
 
 namespace {
-constexpr int kMinCapacityLog = 3;
 constexpr size_t kLargeTable = size_t(2) << 20;
 
 // Zeroed slot storage. Large tables are mapped on their own and asked for huge pages, so that
@@ -29,6 +29,14 @@ void Free(void* p, size_t bytes) {
         ::munmap(p, bytes);
 }
 
+// The control array is followed by the slots in one allocation.
+size_t StorageBytes(int capacity) {
+    return static_cast<size_t>(capacity) * (1 + sizeof(void*)) + 16;
+}
+
+// Sixteen slots at least, so that a group of control bytes never covers one slot twice.
+constexpr int kMinCapacityLog = 4;
+
 int CapacityLogFor(int count) {
     int log = kMinCapacityLog;
     while (log < 30 && (1 << log) < count)
@@ -41,28 +49,46 @@ OruHashTable::OruHashTable(HashFunction hash, CompareFunction compare, int dimen
     : _hash(hash), _compare(compare), _dimension(dimension > 0 ? dimension : 1) {
     // A container that its owner rebuilds at half its dimension holds at most about dimension / 2
     // elements: two-thirds of the dimension in slots keeps it below three-quarters full.
-    int log = CapacityLogFor(_dimension - _dimension / 3);
-    _capacity = 1 << log;
-    _shift = 32 - log;
-    _slots = static_cast<Slot*>(AllocateZeroed(static_cast<size_t>(_capacity) * sizeof(Slot)));
-    if (!_slots)
+    if (!Allocate(CapacityLogFor(_dimension - _dimension / 3)))
         throw std::bad_alloc();
 }
 
-OruHashTable::~OruHashTable() { Free(_slots, static_cast<size_t>(_capacity) * sizeof(Slot)); }
+OruHashTable::~OruHashTable() { Free(_control, StorageBytes(_capacity)); }
+
+bool OruHashTable::Allocate(int capacityLog) {
+    const int capacity = 1 << capacityLog;
+    auto* storage = static_cast<uint8_t*>(AllocateZeroed(StorageBytes(capacity)));
+    if (!storage)
+        return false;
+    _capacity = capacity;
+    _shift = 64 - capacityLog;
+    _control = storage;
+    _slots = reinterpret_cast<Slot*>(storage + capacity + kGroup);
+    return true;
+}
+
+uint32_t OruHashTable::FreeSlot(Home home) const {
+    const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
+    for (uint32_t at = home.slot;; at = (at + kGroup) & mask) {
+        const Group group = GroupAt(at, kFree);
+        if (group.free)
+            return (at + static_cast<uint32_t>(__builtin_ctz(group.free))) & mask;
+    }
+}
 
 int OruHashTable::Insert(void* element) {
     if (!element)
         return 0;
-    uint32_t hash = HashOf(element);
-    if (Probe(element, hash) >= 0)
+    const uint32_t hash = HashOf(element);
+    uint32_t s = 0;
+    if (Probe(element, hash, &s) >= 0)
         return 0;
-    if ((_size + 1) * 4 > _capacity * 3 && !Grow())
-        return 0;
-    const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
-    uint32_t s = SlotOf(hash);
-    while (_slots[s])
-        s = (s + 1) & mask;
+    if ((_size + 1) * 4 > _capacity * 3) {
+        if (!Grow())
+            return 0;
+        s = FreeSlot(HomeOf(hash)); // the slots moved
+    }
+    SetControl(s, HomeOf(hash).tag);
     _slots[s] = element;
     ++_size;
     return 1;
@@ -71,25 +97,19 @@ int OruHashTable::Insert(void* element) {
 bool OruHashTable::Grow() {
     if (_capacity >= (1 << 30))
         return false;
-    auto* grown =
-        static_cast<Slot*>(AllocateZeroed(static_cast<size_t>(_capacity) * 2 * sizeof(Slot)));
-    if (!grown)
+    uint8_t* oldControl = _control;
+    Slot* oldSlots = _slots;
+    const int oldCapacity = _capacity;
+    if (!Allocate(64 - _shift + 1))
         return false;
-    Slot* old = _slots;
-    int oldCapacity = _capacity;
-    _slots = grown;
-    _capacity *= 2;
-    --_shift;
-    const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     for (int i = 0; i < oldCapacity; ++i) {
-        if (!old[i])
+        if (oldControl[i] == kFree)
             continue;
-        uint32_t s = SlotOf(HashOf(old[i]));
-        while (_slots[s])
-            s = (s + 1) & mask;
-        _slots[s] = old[i];
+        const uint32_t s = FreeSlot(HomeOf(HashOf(oldSlots[i])));
+        SetControl(s, oldControl[i]);
+        _slots[s] = oldSlots[i];
     }
-    Free(old, static_cast<size_t>(oldCapacity) * sizeof(Slot));
+    Free(oldControl, StorageBytes(oldCapacity));
     return true;
 }
 
@@ -97,15 +117,17 @@ bool OruHashTable::Grow() {
 void OruHashTable::EraseSlot(int slot) {
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     uint32_t hole = static_cast<uint32_t>(slot);
-    for (uint32_t j = (hole + 1) & mask; _slots[j]; j = (j + 1) & mask) {
-        uint32_t home = SlotOf(HashOf(_slots[j]));
+    for (uint32_t j = (hole + 1) & mask; _control[j] != kFree; j = (j + 1) & mask) {
+        uint32_t home = HomeOf(HashOf(_slots[j])).slot;
         bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (staysPut)
             continue;
         _slots[hole] = _slots[j];
+        SetControl(hole, _control[j]);
         hole = j;
     }
     _slots[hole] = nullptr;
+    SetControl(hole, kFree);
     --_size;
 }
 
@@ -121,13 +143,13 @@ void* OruHashTable::Remove(const void* element) {
 }
 
 void OruHashTable::RemoveAll() {
-    for (int i = 0; i < _capacity; ++i)
-        _slots[i] = nullptr;
+    std::memset(_control, kFree, static_cast<size_t>(_capacity) + kGroup);
     _size = 0;
 }
 
 void* OruHashTable::operator[](const OruHashCodeIter& iter) const {
-    if (iter._table != this || iter._slot < 0 || iter._slot >= _capacity)
+    if (iter._table != this || iter._slot < 0 || iter._slot >= _capacity ||
+        _control[iter._slot] == kFree)
         return nullptr;
     void* element = _slots[iter._slot];
     return element == iter._element ? element : nullptr;
@@ -135,8 +157,15 @@ void* OruHashTable::operator[](const OruHashCodeIter& iter) const {
 
 void* OruHashTable::Next(int& bucket, int& position) const {
     (void)position;
-    for (int s = bucket < 0 ? 0 : bucket; s < _capacity; ++s) {
-        if (_slots[s]) {
+    // A group at a time; bytes past the last slot (the copies) are masked off.
+    for (uint32_t at = static_cast<uint32_t>(bucket < 0 ? 0 : bucket);
+         at < static_cast<uint32_t>(_capacity); at += kGroup) {
+        uint32_t taken = ~GroupAt(at, kFree).free & 0xFFFFu;
+        const uint32_t left = static_cast<uint32_t>(_capacity) - at;
+        if (left < kGroup)
+            taken &= (1u << left) - 1;
+        if (taken) {
+            const int s = static_cast<int>(at) + __builtin_ctz(taken);
             bucket = s + 1;
             return _slots[s];
         }
@@ -144,7 +173,6 @@ void* OruHashTable::Next(int& bucket, int& position) const {
     bucket = _capacity;
     return nullptr;
 }
-
 void OruHashTable::Seek(OruHashCodeIter& iter, int fromSlot) const {
     int bucket = fromSlot;
     int position = 0;
