@@ -153,11 +153,13 @@ TEST(PixelImage, Png16BitUntaggedIsSRGBLikeItsEightBitReference) {
         EXPECT_EQ(deep->GetFormat(), c.format);
         std::vector<uint8_t> got = Bytes(deep), want = Bytes(reference);
         ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < got.size(); ++i)
+        for (size_t i = 0; i < got.size(); ++i) {
             ASSERT_LE(std::abs(int(got[i]) - int(want[i])), 1) << "byte " << i;
+        }
         // The 8-bit reference itself is taken as it stands.
-        if (c.colour == PNG_COLOR_TYPE_RGB)
+        if (c.colour == PNG_COLOR_TYPE_RGB) {
             EXPECT_EQ(want, std::vector<uint8_t>(narrow.begin(), narrow.end()));
+        }
     }
 }
 
@@ -224,9 +226,10 @@ TEST(PixelImage, ResizingATransparentImageLetsNoHiddenColourIntoTheEdges) {
             EXPECT_EQ(out->GetTransparency(), 1);
             for (int x = 0; x < width; ++x) {
                 const uint8_t* p = out->GetPixels() + 4 * x;
-                if (p[3] != 0)
+                if (p[3] != 0) {
                     EXPECT_EQ(p[0], 255) << "mode " << mode << " width " << width << " x " << x
                                          << " alpha " << int(p[3]);
+                }
             }
         }
     }

@@ -27,8 +27,9 @@ protected:
         OruICreateInstance_var create(component.Get());
         EXPECT_TRUE(!!create);
         void* made = nullptr;
-        if (create)
+        if (create) {
             EXPECT_EQ(create->CreateInstance(&made), S_OK);
+        }
         return OruAdopt(static_cast<OruBaseUnknown*>(made));
     }
     OruIAfrCompassLabelView* Create(OruIAfrCompassLabelViewFactory* factory, OruCommand* father,

@@ -92,8 +92,9 @@ protected:
     }
     void ExpectGolden(const QImage& actual, const char* name) {
         const QString path = QString(ORU_QT_GOLDEN_DIR "/") + name + ".png";
-        if (qEnvironmentVariableIsSet("ORU_UPDATE_GOLDENS"))
+        if (qEnvironmentVariableIsSet("ORU_UPDATE_GOLDENS")) {
             ASSERT_TRUE(actual.save(path)) << path.toStdString();
+        }
         QImage expected(path);
         ASSERT_FALSE(expected.isNull()) << "no golden " << path.toStdString();
         OruGoldenComparison comparison(expected.convertToFormat(QImage::Format_RGB32),
