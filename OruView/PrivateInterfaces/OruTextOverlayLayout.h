@@ -31,6 +31,9 @@ private:
         float minX, maxX, minY, maxY;
     };
     Bounds AnchorBounds(const OruListPtrOruTextOverlayViewItem& items) const;
+    // Line k's extent with its icon, its text widened by padding; false for an empty line (no
+    // text, no icon), whose height is then 0.
+    bool MeasureLine(OruTextOverlayViewItem& item, int k, float padding, float& w, float& h) const;
     void PlaceCentred(OruListPtrOruTextOverlayViewItem& items) const;
     void PlaceSpread(OruListPtrOruTextOverlayViewItem& items) const;
 

@@ -64,28 +64,35 @@ void OruTextOverlayLayout::Place(Rule rule, OruListPtrOruTextOverlayViewItem& it
         PlaceSpread(items);
 }
 
+bool OruTextOverlayLayout::MeasureLine(Item& item, int k, float padding, float& w, float& h) const {
+    OruTextOverlayMeasure::Text text = _measure.MeasureText(item.labels[k]);
+    w = text.width + padding;
+    h = text.height;
+    item.lineHeights[k] = static_cast<int>(h);
+    OruPixelImage* icon = k <= item.icons.Size() ? _measure.Icon(item.icons[k]) : nullptr;
+    if (text.width == 0 && !icon) {
+        item.lineHeights[k] = 0;
+        return false;
+    }
+    if (icon) {
+        item.lineHeights[k] = std::max(static_cast<int>(h), icon->GetHeight());
+        w += icon->GetWidth() + 2;
+        h = static_cast<float>(icon->GetHeight() + 2);
+    }
+    h = std::max(h, _measure.MinLineHeight());
+    return true;
+}
+
 void OruTextOverlayLayout::MeasureCentred(Item& item) const {
     ResetSize(item);
     if (!_measure.HasFont())
         return;
     for (int k = 1; k <= item.labels.Size(); ++k) {
-        OruTextOverlayMeasure::Text text = _measure.MeasureText(item.labels[k]);
-        float w = text.width, h = text.height;
-        item.lineHeights[k] = static_cast<int>(h);
-        w += 6;
-        OruPixelImage* icon = k <= item.icons.Size() ? _measure.Icon(item.icons[k]) : nullptr;
         if (CommandOf(item, k))
             item.hasCommand = 1;
-        if (text.width == 0 && !icon) {
-            item.lineHeights[k] = 0;
+        float w = 0, h = 0;
+        if (!MeasureLine(item, k, 6, w, h))
             continue;
-        }
-        if (icon) {
-            item.lineHeights[k] = std::max(static_cast<int>(h), icon->GetHeight());
-            w += icon->GetWidth() + 2;
-            h = static_cast<float>(icon->GetHeight() + 2);
-        }
-        h = std::max(h, _measure.MinLineHeight());
         item.boxWidth = std::max(item.boxWidth, w);
         item.boxHeight += h;
     }
@@ -96,21 +103,9 @@ void OruTextOverlayLayout::MeasureSpread(Item& item, int columnCount, float avai
     if (!_measure.HasFont())
         return;
     for (int k = 1; k <= item.labels.Size(); ++k) {
-        OruTextOverlayMeasure::Text text = _measure.MeasureText(item.labels[k]);
-        float w = text.width, h = text.height;
-        item.lineHeights[k] = static_cast<int>(h);
-        w += 16;
-        OruPixelImage* icon = k <= item.icons.Size() ? _measure.Icon(item.icons[k]) : nullptr;
-        if (text.width == 0 && !icon) {
-            item.lineHeights[k] = 0;
+        float w = 0, h = 0;
+        if (!MeasureLine(item, k, 16, w, h))
             continue;
-        }
-        if (icon) {
-            item.lineHeights[k] = std::max(static_cast<int>(h), icon->GetHeight());
-            w += icon->GetWidth() + 2;
-            h = static_cast<float>(icon->GetHeight() + 2);
-        }
-        h = std::max(h, _measure.MinLineHeight());
         // A full column keeps only the lines measured so far.
         if (k > 1 && columnCount > 1 && available / columnCount <= h + item.boxHeight)
             break;
