@@ -1,7 +1,7 @@
 #include "OruVidViewInternalContainer.h"
+#include "OruViewHosting.h"
 
 #include "OruDrawView.h"
-#include "OruEnvironment.h"
 #include "OruIVidViewAdaptor.h"
 #include "OruMathPoint2Df.h"
 #include "OruMathVectorf.h"
@@ -11,14 +11,9 @@ ORU_IMPLEMENT_CLASS(OruVidViewInternalContainer, OruVidModelWidget, ORUVIEW_FRAM
 ORU_DECLARE_DELEGATION(OruVidViewInternalContainer, OruIVidViewAdaptor,
                        OruIVidViewAdaptorDelegate<OruVidViewInternalContainer>);
 
-namespace {
-// Read at load, as the views read it.
-const bool kYInvert = OruGetEnv("VID_OruViewYInvert") != nullptr;
-} // namespace
-
 OruVidViewInternalContainer::OruVidViewInternalContainer(OruCommand* father, const char* name)
     : OruVidModelWidget(father, name) {
-    SetYUp(kYInvert ? 1 : 0);
+    SetYUp(OruViewHosting::AdaptorYInverted() ? 1 : 0);
 }
 
 OruVidViewInternalContainer::~OruVidViewInternalContainer() {
