@@ -80,6 +80,7 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
             _state->adaptorRef = inner;
             _state->hostWidget = adaptorControl;
             _state->hostedInAdaptor = 1;
+            // Fixed for the view's life: its y direction in model units.
             Space space = GetSpace();
             space.yFlipped = OruViewHosting::AdaptorYInverted();
             SetSpace(space);
@@ -237,7 +238,6 @@ void OruDrawView::OnResized() {
         Space space = GetSpace();
         space.scale = viewer->GetSupport()->GetScaleFactor();
         space.top = static_cast<float>(viewerHeight - y);
-        space.yFlipped = !_state->hostedInAdaptor || OruViewHosting::AdaptorYInverted();
         SetSpace(space);
         const float scale = space.scale;
         if (!space.yFlipped)
