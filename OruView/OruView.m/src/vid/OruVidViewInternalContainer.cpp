@@ -16,11 +16,7 @@ OruVidViewInternalContainer::OruVidViewInternalContainer(OruCommand* father, con
     SetYUp(OruViewHosting::AdaptorYInverted() ? 1 : 0);
 }
 
-OruVidViewInternalContainer::~OruVidViewInternalContainer() {
-    for (OruRep_var& rep : _reps)
-        if (HasModelRep(rep))
-            RemoveModelRep(rep);
-}
+OruVidViewInternalContainer::~OruVidViewInternalContainer() { ShowReps(false); }
 
 OruDrawView* OruVidViewInternalContainer::GetView() const { return _view.As<OruDrawView>(); }
 
@@ -28,9 +24,7 @@ HRESULT OruVidViewInternalContainer::SetView(OruDrawView* view) {
     OruDrawView* held = GetView();
     if (!view) {
         _view.Reset();
-        for (OruRep_var& rep : _reps)
-            if (HasModelRep(rep))
-                RemoveModelRep(rep);
+        ShowReps(false);
         _reps.clear();
         return S_OK;
     }
@@ -72,17 +66,16 @@ void OruVidViewInternalContainer::Update() {
 void OruVidViewInternalContainer::TunnelInformation(int type) {
     OruVidModelWidget::TunnelInformation(type);
     if (type == ConnectionInfo)
-        ShowReps();
+        ShowReps(IsConnected() != 0);
     else
         UpdateGeometry(); // geometry and layout
 }
 
-void OruVidViewInternalContainer::ShowReps() {
-    const bool connected = IsConnected() != 0;
+void OruVidViewInternalContainer::ShowReps(bool shown) {
     for (OruRep_var& rep : _reps) {
-        if (connected && !HasModelRep(rep))
+        if (shown && !HasModelRep(rep))
             AddModelRep(rep);
-        else if (!connected && HasModelRep(rep))
+        else if (!shown && HasModelRep(rep))
             RemoveModelRep(rep);
     }
 }
