@@ -128,7 +128,6 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
 
 OruDrawView::~OruDrawView() {
     EndDirectManipulation();
-    ClearClipping();
     _state->viewport = nullptr;
     if (_state->input)
         _state->input->DestroyManipulator();
