@@ -31,6 +31,7 @@ class OruPLMCompassWidgetGhost;
 class OruPLMCompassWidgetLegend;
 class OruPLMCompassWidgetMode;
 class OruPLMCompassWidgetSlider;
+class OruPLMCompassWestToolbar;
 class OruVizViewer;
 
 ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruPLMCompassModeChangeNotification)
@@ -121,7 +122,6 @@ public:
     // State the application and the layout read -----------------------------------------------
     void SetMode(const OruPLMCompassMode& mode);
     virtual void SetModeBis(const OruPLMCompassMode& mode) { SetMode(mode); }
-    void SetModeDesign(const OruPLMCompassMode& mode);
     OruPLMCompassMode GetMode();
     void SetLegend(int open);
     int GetLegend() const { return _legend; }
@@ -129,8 +129,6 @@ public:
     int GetLegendVisibility() const { return _legendVisibility; }
     void SetPlayerVisibility(int visibility);
     int GetPlayerVisibility() const { return _playerVisibility; }
-    void SetToolbarVisibility(int visibility);
-    int GetToolbarVisibility() const { return _toolbarVisibility; }
     void SetMiniPlayerStyle(unsigned style) { _miniPlayerStyle = style; }
     unsigned GetMiniPlayerStyle() const { return _miniPlayerStyle; }
     void SetSliderParameters(const OruUnicodeString& text);
@@ -153,6 +151,28 @@ public:
     OruPixelImage* GetFaceImage() const { return _face; }
     OruPixelImage* GetBackgroundImage() const { return _background; }
     OruPixelImage* GetComposedBackground() const { return _composed; }
+
+    // West toolbar and west bar ------------------------------------------------------------------
+    // The west design mode (new look): 5 brings the west bar in, any other mode takes it away.
+    void SetModeDesign(const OruPLMCompassMode& mode);
+    void SetToolbarVisibility(int visibility);
+    int GetToolbarVisibility() const { return _toolbarVisibility; }
+    // The west design mode with the bar sliding in, the player hidden.
+    void MakeToolbarVisible();
+    // The west quadrant's icon and the west design widget follow the toolbar's tools.
+    void UpdateModeWest();
+    // The west toolbar (new look; null under the old look), owned by the compass.
+    OruPLMCompassWestToolbar* GetToolbar() const { return _westToolbar; }
+    // The west bar animation's resources, read once per compass: the timer period in ms, the big
+    // and the small step in percent.
+    int AnimationSpeed();
+    int AnimationBigStep();
+    int AnimationSmallStep();
+    // The step of a west bar tick from the value at the tick: small near both ends, big between.
+    static int WestBarStep(int value, int bigStep, int smallStep);
+    // A tick of the west bar animation; nothing for a compass that is no longer live.
+    void OnWestBarTimer();
+    bool IsWestBarMoving() const { return _westBarTimer != 0; }
 
     // Overrides -----------------------------------------------------------------------------------
     void UpdateState() override;
@@ -189,7 +209,12 @@ private:
     void PaintWidget(OruPLMCompassWidget* widget, int highlightPass);
     void ComputeBands(float bands[8]);
     bool AnchorCenter(float& cx, float& cy) const;
-    int AnimationSmallStep();
+    // West bar: the toolbar's layout, and the animation's start and re-arming.
+    void LayoutToolbar();
+    void MoveWestBar(bool appearing);
+    void ArmWestBar();
+    void RemoveWestBarTimer();
+    int ReadAnimationResource(const char* key, int& cache, int defaultValue);
 
     bool _newLook = true;
     WidgetSize _widgetSize = UnsetSize;
@@ -242,6 +267,10 @@ private:
     OruVizViewer* _viewer = nullptr;
     OruIAfrVIDCompass_var _vidCompass;
     bool _destroyed = false;
+    // West bar: the toolbar, the animation's timer (0 when none) and its direction.
+    OruPLMCompassWestToolbar* _westToolbar = nullptr;
+    int _westBarTimer = 0;
+    bool _westBarAppearing = false;
 };
 
 using OruPLMCompass_var = OruVar<OruPLMCompass>;

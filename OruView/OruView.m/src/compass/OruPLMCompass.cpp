@@ -8,6 +8,7 @@
 #include "OruEnvironment.h"
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
+#include "OruPLMCompassWestToolbar.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
 #include "OruPLMCompassWidgetGhost.h"
@@ -92,6 +93,10 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     // FIXME: the compass controller (hover, select, activate of widgets) comes with the
     // interaction of the compass; until then widgets react only to direct notifications.
     BuildWidgets();
+    if (_newLook) {
+        _westToolbar = new OruPLMCompassWestToolbar(this);
+        _westToolbar->UpdateToolbar();
+    }
     SetPlayerVisibility(0);
     _legendVisibility = 0;
     SetLegend(_legend);
@@ -99,16 +104,6 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     SetToolbarVisibility(0);
     if (_position != Standard)
         BackToStandard();
-}
-
-int OruPLMCompass::AnimationSmallStep() {
-    if (_animationSmallStep < 0) {
-        OruString text = OruMsgCatalog::BuildMessage("OruPLMCompass", "WestBar.Animation.SmallStep")
-                             .ConvertToUTF8();
-        int value = text.IsEmpty() ? -1 : std::atoi(text.c_str());
-        _animationSmallStep = value >= 0 ? value : 4;
-    }
-    return _animationSmallStep;
 }
 
 void OruPLMCompass::BuildWidgets() {
@@ -153,6 +148,7 @@ void OruPLMCompass::OnDestroy() {
         OruAfrPLMCompassServices::DetachCompassTo(OruGetImpl(_vidCompass.Get(), 0));
     Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
     CancelPlayerSubscription();
+    RemoveWestBarTimer();
     // Widgets are children: they go with the compass. They leave the dictionary now.
     for (OruHashCodeIter it(_widgets.GetHashDico()); _widgets[it]; it.Advance())
         static_cast<OruPLMCompassWidget*>(_widgets[it])->RequestDelayedDestruction();
@@ -174,6 +170,10 @@ void OruPLMCompass::OnDestroy() {
     attachments.erase(std::remove_if(attachments.begin(), attachments.end(),
                                      [this](const Attachment& a) { return a.compass == this; }),
                       attachments.end());
+    // Its tools went with the widgets.
+    if (_westToolbar)
+        _westToolbar->Release();
+    _westToolbar = nullptr;
     OruDrawView::OnDestroy();
 }
 
