@@ -211,7 +211,8 @@ private:
     // The background with the band caps merged in, remade when a band or the colour changes.
     OruPixelImage* _composed = nullptr;
     float _backgroundColor[3] = {-1, -1, -1};
-    // Band cache: west height, south depth, north depth, east height, colour (r, g, b).
+    // Band cache: the breadth of the cap merged on each side (west, south, north, east; 0 for a
+    // band not drawn) and the colour (r, g, b).
     float _bandCache[7] = {-1, -1, -1, -1, -1, -1, -1};
     OruPLMCompassWidgetButton *_arrowLeft = nullptr, *_arrowRight = nullptr;
     OruPLMCompassWidgetCombo* _legendCombo = nullptr;
