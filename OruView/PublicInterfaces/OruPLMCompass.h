@@ -13,6 +13,8 @@
 #include "OruDrawView.h"
 #include "OruDynHashDico.h"
 #include "OruIAfrVIDCompass.h"
+#include "OruIPLMCompassFetcher.h"
+#include "OruIPLMCompassPlayer.h"
 #include "OruMathPointf.h"
 #include "OruPLMCompassMode.h"
 #include "OruPLMCompassModel.h"
@@ -193,7 +195,10 @@ private:
 
     bool _newLook = true;
     WidgetSize _widgetSize = UnsetSize;
-    OruBaseUnknown_var _playerSource;
+    // The bound model's filter as a player and as a fetcher (each null when it does not answer),
+    // asked once at binding.
+    OruIPLMCompassPlayer_var _player;
+    OruIPLMCompassFetcher_var _fetcher;
     int _playerCookie = 0;
     float _lastWidth = 0, _lastHeight = 0, _centerX = 0, _centerY = 0;
     float _outerRadius = 54.5f, _innerRadius = 19.5f, _designRadius = 50.0f, _ringWidth = 7.5f;

@@ -313,12 +313,12 @@ HRESULT OruPLMCompass::SetCompassModelAnchored(OruAfrCompassModel* model) {
 }
 
 void OruPLMCompass::CancelPlayerSubscription() {
-    if (!_playerCookie || !_playerSource)
+    if (!_playerCookie)
         return;
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()})
-        player->Unsubscribe(this, _playerCookie);
-    else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()})
-        fetcher->Unsubscribe(this, _playerCookie);
+    if (_player)
+        _player->Unsubscribe(this, _playerCookie);
+    else if (_fetcher)
+        _fetcher->Unsubscribe(this, _playerCookie);
     _playerCookie = 0;
 }
 
@@ -334,22 +334,24 @@ void OruPLMCompass::BindModel(OruPLMCompassModel* model) {
     // The compass reads the model's legend: it refreshes with the model.
     OruViewBase::SetModel(OruIViewModel_var(model));
     CancelPlayerSubscription();
-    _playerSource = model ? model->GetFilter() : OruBaseUnknown_var();
+    OruBaseUnknown* source = model ? model->GetFilter().Get() : nullptr;
+    _player = OruIPLMCompassPlayer_var(source);
+    _fetcher = OruIPLMCompassFetcher_var(source);
     auto onPlayer = [this](const OruCallbackInfo&) { OnPlayer(); };
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()})
-        _playerCookie = player->Subscribe(this, onPlayer, nullptr);
-    else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()})
-        _playerCookie = fetcher->Subscribe(this, onPlayer, nullptr);
+    if (_player)
+        _playerCookie = _player->Subscribe(this, onPlayer, nullptr);
+    else if (_fetcher)
+        _playerCookie = _fetcher->Subscribe(this, onPlayer, nullptr);
     Invalidate();
 }
 
 void OruPLMCompass::OnPlayer() {
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()}) {
+    if (_player) {
         if (_playerSlider)
-            _playerSlider->SetValue(player->GetPosition());
+            _playerSlider->SetValue(_player->GetPosition());
         if (_playerLegend)
-            SetSliderParameters(player->GetSliderParameters());
-        _miniPlayerStyle = player->GetMiniPlayerStyle();
+            SetSliderParameters(_player->GetSliderParameters());
+        _miniPlayerStyle = _player->GetMiniPlayerStyle();
     } else if (_playerSlider) {
         FollowPlayerSource();
     }

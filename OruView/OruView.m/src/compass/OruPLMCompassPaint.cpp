@@ -130,12 +130,11 @@ void OruPLMCompass::Paint() {
     }
     if (_bigPlayer) {
         float mx = 0, my = 0;
-        OruIPLMCompassFetcher_var fetcher(_playerSource.Get());
-        if (fetcher && GetMousePosition(mx, my) == S_OK) {
+        if (_fetcher && GetMousePosition(mx, my) == S_OK) {
             SetGAS(OruGraphicAttributeSet(0xFD040400u, 255u));
             DrawTextW(mx, my + 10,
-                      OruUnicodeString(OruString::Format("%d", fetcher->GetIndex()) + "/" +
-                                       OruString::Format("%d", fetcher->GetCount())),
+                      OruUnicodeString(OruString::Format("%d", _fetcher->GetIndex()) + "/" +
+                                       OruString::Format("%d", _fetcher->GetCount())),
                       0);
         }
     }
