@@ -175,7 +175,9 @@ private:
     friend class OruPLMCompassPainter;
     void BuildWidgets();
     void BindModel(OruPLMCompassModel* model);
-    void BackToStandard();
+    // Takes the position: binds its model, shows the ghost only when anchored, and resets the
+    // modes.
+    void EnterPosition(Position position);
     void ReleaseImages();
     void CancelPlayerSubscription();
     void OnPlayer();

@@ -98,7 +98,7 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     Invalidate();
     SetToolbarVisibility(0);
     if (_position != Standard)
-        BackToStandard();
+        EnterPosition(Standard);
 }
 
 int OruPLMCompass::AnimationSmallStep() {
@@ -374,11 +374,11 @@ OruTextOverlayView* OruPLMCompass::GetTextOverlay() {
 
 // Position -----------------------------------------------------------------------------------
 
-void OruPLMCompass::BackToStandard() {
-    _position = Standard;
-    BindModel(_standardModel.Get());
+void OruPLMCompass::EnterPosition(Position position) {
+    _position = position;
+    BindModel(position == Anchored ? _anchoredModel.Get() : _standardModel.Get());
     if (_ghost)
-        _ghost->SetVisibility(0);
+        _ghost->SetVisibility(position == Anchored ? 1 : 0);
     SetMode(OruPLMCompassMode(0, false));
     if (_newLook)
         SetModeDesign(OruPLMCompassMode(0, false));
@@ -386,20 +386,8 @@ void OruPLMCompass::BackToStandard() {
 }
 
 void OruPLMCompass::SetPosition(int position) {
-    if ((position != Anchored && position != Standard) || position == _position)
-        return;
-    if (position == Standard) {
-        BackToStandard();
-        return;
-    }
-    _position = Anchored;
-    BindModel(_anchoredModel.Get());
-    if (_ghost)
-        _ghost->SetVisibility(1);
-    SetMode(OruPLMCompassMode(0, false));
-    if (_newLook)
-        SetModeDesign(OruPLMCompassMode(0, false));
-    Invalidate();
+    if ((position == Anchored || position == Standard) && position != _position)
+        EnterPosition(static_cast<Position>(position));
 }
 
 HRESULT OruPLMCompass::SetAnchor(const OruRepPath& path, const OruMathPointf& point) {
@@ -428,6 +416,6 @@ HRESULT OruPLMCompass::UnsetAnchor() {
     _anchorPath.clear();
     _anchorPoint = OruMathPointf(0, 0, 0);
     if (_position == Anchored)
-        BackToStandard();
+        EnterPosition(Standard);
     return S_OK;
 }
