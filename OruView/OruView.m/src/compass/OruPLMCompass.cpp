@@ -286,29 +286,28 @@ void OruPLMCompass::SetModelAnchored(OruPLMCompassModel* model) {
 
 namespace {
 // The compass model the frame's record service makes of a frame model; null when none.
-OruBaseUnknown_var RecordModelOf(OruAfrCompassModel* model) {
+OruPLMCompassModel_var RecordModelOf(OruAfrCompassModel* model) {
     if (!model)
-        return OruBaseUnknown_var();
-    return OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(model->GetSelectionSet(),
-                                                                       model->GetObject()));
+        return OruPLMCompassModel_var();
+    OruBaseUnknown_var made = OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(
+        model->GetSelectionSet(), model->GetObject()));
+    return OruPLMCompassModel_var(dynamic_cast<OruPLMCompassModel*>(made.Get()));
 }
 } // namespace
 
 HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
-    OruBaseUnknown_var made = RecordModelOf(model);
-    auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
-    if (!compassModel)
+    OruPLMCompassModel_var made = RecordModelOf(model);
+    if (!made)
         return E_FAIL;
-    SetModel(compassModel);
+    SetModel(made.Get());
     return S_OK;
 }
 
 HRESULT OruPLMCompass::SetCompassModelAnchored(OruAfrCompassModel* model) {
-    OruBaseUnknown_var made = RecordModelOf(model);
-    auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
-    if (!compassModel)
+    OruPLMCompassModel_var made = RecordModelOf(model);
+    if (!made)
         return E_FAIL;
-    SetModelAnchored(compassModel);
+    SetModelAnchored(made.Get());
     return S_OK;
 }
 
