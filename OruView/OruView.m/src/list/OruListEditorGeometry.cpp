@@ -55,10 +55,7 @@ void OruListEditor::GetRowBounds(OruBaseUnknown_var object, int& top, int& heigh
 void OruListEditor::GetColumnBounds(const OruString& column, int& left, int& width) {
     OruListValOruString visible;
     VisibleColumns(visible);
-    int index = -1;
-    for (int i = 1; i <= visible.Size() && index < 0; ++i)
-        if (visible[i] == column)
-            index = i - 1;
+    const int index = visible.Locate(column) - 1;
     if (index < 0)
         return;
     const OruListViewLayout& layout = GetLayout();
