@@ -10,11 +10,6 @@
 #include "OruDialog.h"
 #include "OruVizViewer.h"
 
-namespace {
-// The width of the vertical bar.
-constexpr int kBarWidth = 18;
-} // namespace
-
 void OruListEditor::GetItemLineNumber(const OruBaseUnknown_var& object, int& line) {
     line = 0;
     const OruListViewLayout& layout = GetLayout();
@@ -78,8 +73,9 @@ void OruListEditor::AdjustColumnBounds(int& left, int& width) {
     GetPosition(x, y, viewWidth, viewHeight);
     x = 0;
     const int rowHeaders = GetRowHeadersEnabled() ? GetLayout().rowHeaderWidth : 0;
+    // The vertical bar takes its thickness at density 1.
     const bool bar = GetVirtualHeight() > static_cast<float>(viewHeight);
-    const int margin = rowHeaders + (bar ? kBarWidth : 0);
+    const int margin = rowHeaders + (bar ? BarThickness : 0);
     const int contentLeft = left;
     left -= static_cast<int>(GetScrollX());
     bool scrolled = false;
@@ -99,7 +95,7 @@ void OruListEditor::AdjustColumnBounds(int& left, int& width) {
         if (!scrolled)
             width = viewWidth - margin;
         else
-            width = bar ? viewWidth - left - kBarWidth : viewWidth - left;
+            width = bar ? viewWidth - left - BarThickness : viewWidth - left;
     }
 }
 
