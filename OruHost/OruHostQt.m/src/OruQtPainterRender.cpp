@@ -39,19 +39,10 @@ bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
     return true;
 }
 
-bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
-    return p.a != 255 && IsRectangle(p, rect) && rect.height() > kBlendBandRows;
-}
-
-// A filled rectangle on whole pixels: what a polygon fill covers, filled in one go.
-bool AsPixelRectangle(const OruRenderPrimitive& p, QRect& pixels) {
-    QRectF rect;
-    if (!IsRectangle(p, rect) || rect.left() != std::floor(rect.left()) ||
-        rect.top() != std::floor(rect.top()) || rect.right() != std::floor(rect.right()) ||
-        rect.bottom() != std::floor(rect.bottom()))
-        return false;
-    pixels = rect.toRect();
-    return true;
+// A rectangle on whole pixels: what a polygon fill of it covers, filled in one go.
+bool OnWholePixels(const QRectF& rect) {
+    return rect.left() == std::floor(rect.left()) && rect.top() == std::floor(rect.top()) &&
+           rect.right() == std::floor(rect.right()) && rect.bottom() == std::floor(rect.bottom());
 }
 
 // An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
@@ -199,17 +190,17 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         break;
     }
     case OruRenderPrimitive::Polygon: {
-        QRectF tall;
-        QRect pixels;
-        const bool inBands = IsTallTranslucentRectangle(p, tall);
-        if (!inBands && AsPixelRectangle(p, pixels)) {
-            FillRectangle(p, pixels, color);
+        QRectF rect;
+        const bool rectangle = IsRectangle(p, rect);
+        const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
+        if (rectangle && !inBands && OnWholePixels(rect)) {
+            FillRectangle(p, rect.toRect(), color);
             break;
         }
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
         if (inBands)
-            FillInBands(_painter, tall);
+            FillInBands(_painter, rect);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
         break;
