@@ -63,6 +63,10 @@ bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     return true;
 }
 
+QRectF ClipRect(const OruRenderPrimitive& p) {
+    return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -81,7 +85,7 @@ QRect Touched(const OruRenderPrimitive& p) {
         r = QRectF(QPointF(x0 - margin, y0 - margin), QPointF(x1 + margin, y1 + margin));
     }
     if (p.clipped)
-        r &= QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+        r &= ClipRect(p);
     return r.toAlignedRect();
 }
 
@@ -129,10 +133,8 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
 
 void OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
                                        const QColor& color) {
-    const bool insideClip =
-        !p.clipped || QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]))
-                          .contains(QRectF(pixels));
-    if (_fresh && color.alpha() != 255 && insideClip && _fresh->IsUntouched(pixels))
+    if (_fresh && color.alpha() != 255 && (!p.clipped || ClipRect(p).contains(QRectF(pixels))) &&
+        _fresh->IsUntouched(pixels))
         _painter.fillRect(pixels, _fresh->OverBackground(color));
     else
         _painter.fillRect(pixels, color);
