@@ -2,7 +2,6 @@
 #include "OruQtFont.h"
 #include "OruQtFreshArea.h"
 #include "OruQtGlyphRuns.h"
-#include "OruQtStrings.h"
 
 #include <QImage>
 #include <QPainter>
@@ -232,7 +231,7 @@ void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
         _fontHeight = p.pixelHeight;
     }
     font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight,
-                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text.Std());
+                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text);
 }
 
 void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
