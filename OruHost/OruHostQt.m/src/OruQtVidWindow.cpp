@@ -274,11 +274,7 @@ QWidget* OruQtVidWindow::Find(const OruVidWidget* widget) const {
 
 void OruQtVidWindow::BuildContent() {
     auto* layout = static_cast<QVBoxLayout*>(_window->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    Prune();
+    Empty(layout);
     if (OruVidWidget* content = _fra->GetContent())
         layout->addWidget(Build(content, _window), 1);
     int buttons = _fra->GetButtons();
@@ -380,11 +376,7 @@ void OruQtVidWindow::SetScrolled(QScrollArea* area, QWidget* scrolled) {
 
 void OruQtVidWindow::FillGrid(OruVidGrid* grid, QWidget* qt) {
     auto* layout = static_cast<QGridLayout*>(qt->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    Prune();
+    Empty(layout);
     layout->setSpacing(grid->GetCellSpacing());
     for (int i = 0; i < grid->GetChildCount(); ++i) {
         auto* child = dynamic_cast<OruVidWidget*>(grid->GetChildFromChildNumber(i));
@@ -398,7 +390,12 @@ void OruQtVidWindow::FillGrid(OruVidGrid* grid, QWidget* qt) {
     }
 }
 
-void OruQtVidWindow::Prune() {
+void OruQtVidWindow::Empty(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // The toolkit widgets whose Qt widgets went with them are forgotten.
     for (auto it = _widgets.begin(); it != _widgets.end();)
         it = it->first != _fra && !it->second ? _widgets.erase(it) : std::next(it);
 }
