@@ -172,17 +172,14 @@ void ShowState(OruVidWidget* widget, QWidget* qt) {
     if (auto* box = dynamic_cast<OruVidCheckBox*>(widget)) {
         QSignalBlocker block(qt);
         static_cast<QCheckBox*>(qt)->setChecked(box->GetChecked() != 0);
-    } else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget)) {
-        float r = 0, g = 0, b = 0, a = 0;
-        rect->GetColor(r, g, b, a);
-        Fill(qt, QColor::fromRgbF(r, g, b, a));
-        // The program colours a selected row; the frame shows it whatever the colour.
-        static_cast<QLabel*>(qt)->setFrameStyle(rect->GetSelected() ? QFrame::Box | QFrame::Plain
-                                                                    : QFrame::NoFrame);
     } else if (auto* square = dynamic_cast<OruVidSquare*>(widget)) {
         float r = 0, g = 0, b = 0, a = 0;
         square->GetColor(r, g, b, a);
         Fill(qt, QColor::fromRgbF(r, g, b, a));
+        // The program colours a selected row; the frame shows it whatever the colour.
+        if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget))
+            static_cast<QLabel*>(qt)->setFrameStyle(
+                rect->GetSelected() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
         ShowScroll(scroll, static_cast<QScrollArea*>(qt));
     }
