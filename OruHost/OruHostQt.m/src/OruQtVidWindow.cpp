@@ -147,6 +147,12 @@ private:
     OruBaseUnknown_WR _scroll;
 };
 
+// The vertical bar on the side the toolkit asks (1: the left).
+void ShowBarSide(const OruVidLayScrollable* scroll, QScrollArea* area) {
+    area->setLayoutDirection(scroll->GetVerticalScrollbarSide() == 1 ? Qt::RightToLeft
+                                                                     : Qt::LeftToRight);
+}
+
 // The least size: the toolkit's minimum dimension, never below what the Qt widget needs.
 void ShowMinimum(const OruVidWidget* widget, QWidget* qt) {
     float w = 0, h = 0;
@@ -322,8 +328,7 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
         auto* area = new QScrollArea(parent);
         area->setWidgetResizable(true);
-        if (scroll->GetVerticalScrollbarSide() == 1)
-            area->setLayoutDirection(Qt::RightToLeft); // the bar on the left
+        ShowBarSide(scroll, area);
         if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
             SetScrolled(area, Build(scrolled, nullptr));
         auto user = [weak, area] {
@@ -439,8 +444,7 @@ void OruQtVidWindow::Update(OruVidWidget* widget, OruVidBackend::Change change) 
         ShowMinimum(widget, qt);
         Place(widget);
         if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget))
-            static_cast<QScrollArea*>(qt)->setLayoutDirection(
-                scroll->GetVerticalScrollbarSide() == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+            ShowBarSide(scroll, static_cast<QScrollArea*>(qt));
         break;
     case OruVidBackend::Text:
         ShowText(widget, qt);
