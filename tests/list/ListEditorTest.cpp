@@ -29,7 +29,6 @@ protected:
         viewer->SetGraphicSize(300, 120); // columns A 0..80, B 80..140, C 140..240
     }
     void TearDown() override {
-        OruRecord::GetMain()->Stop();
         editor = nullptr;
         editModel = nullptr;
         OruListViewTest::TearDown();

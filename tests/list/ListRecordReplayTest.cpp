@@ -21,10 +21,6 @@ protected:
         OruListViewTest::SetUp();
         viewer->SetGraphicSize(300, 120); // columns A 0..80, B 80..140, C 140..240
     }
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruListViewTest::TearDown();
-    }
     // The (event, id) of every recorded entry.
     static std::vector<std::string> Recorded() {
         std::vector<std::string> out;

@@ -39,10 +39,6 @@ ORU_IMPLEMENT_CLASS(NamedObjectsView, OruViewBase, "OruTests");
 
 class ViewRecorder : public OruCommandTest {
 protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruCommandTest::TearDown();
-    }
     NamedObjectsView* MakeView(const char* name) {
         auto* view = new NamedObjectsView(root, name);
         auto c = OruAdopt(new OruRecordingController);

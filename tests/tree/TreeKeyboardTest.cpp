@@ -20,10 +20,6 @@ namespace {
 
 class TreeKeyboard : public TreeViewTest {
 protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        TreeViewTest::TearDown();
-    }
     // A tree with the basic controller, the pointer over it so that it takes the keys.
     void Build(OruSampleTreeModel* m) {
         MakeTree(m);
