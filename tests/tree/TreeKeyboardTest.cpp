@@ -170,7 +170,8 @@ TEST_F(TreeKeyboard, ChildReplaysAKeySession) {
 }
 
 TEST_F(TreeKeyboard, AKeySessionReplaysToTheSameSelectionInANewProcess) {
-    const std::string file = ::testing::TempDir() + "tree-keys.orurecord";
+    OruTestTempDir dir;
+    const std::string file = dir / "tree-keys.orurecord";
     auto m = Assembly();
     Build(m.Get());
     ASSERT_EQ(OruRecord::GetMain()->StartCaptureToFile(file.c_str()), S_OK);
@@ -189,7 +190,6 @@ TEST_F(TreeKeyboard, AKeySessionReplaysToTheSameSelectionInANewProcess) {
         out.find("selected Top/Assembly/Bolt#2\nlines Top,Assembly,Bolt,Bolt,Nut,Bolt,Part\n"),
         std::string::npos)
         << out;
-    std::remove(file.c_str());
 }
 
 } // namespace
