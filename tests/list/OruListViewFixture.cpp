@@ -1,5 +1,9 @@
 #include "OruListViewFixture.h"
 
+#include "OruTestFiles.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 void OruListViewTest::SetUp() { OruDrawViewTest::SetUp(); }
@@ -55,4 +59,18 @@ const OruRenderPrimitive* OruListViewTest::FillAt(float x, float y) {
                 return p;
         }
     return nullptr;
+}
+
+void OruListViewTest::ExpectWatcherSchema(const nlohmann::json& transactions,
+                                          const char* fileName) {
+    const std::string out = std::string(ORU_TEST_BINARY_DIR) + "/" + fileName;
+    OruTestWriteFile(out, transactions.dump(2));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const std::string schema = std::string(ORU_TEST_SOURCE_DIR) + "/list/data/watcher.schema.json";
+    const std::string command = "/usr/bin/python3 -c 'import json, sys, jsonschema; "
+                                "jsonschema.validate(json.load(open(sys.argv[1])), "
+                                "json.load(open(sys.argv[2])))' '" +
+                                out + "' '" + schema + "'";
+    EXPECT_TRUE(OruTestRun(command)) << command;
 }
