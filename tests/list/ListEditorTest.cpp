@@ -36,9 +36,7 @@ protected:
     void MakeEditor(int rows = 20) {
         editor = new OruListEditor(viewer, "Editor", 2);
         list = editor;
-        editor->AddColumn("A", "Alpha", 80);
-        editor->AddColumn("B", "Beta", 60);
-        editor->AddColumn("C", "Gamma", 100);
+        OruTestAddColumns(editor);
         if (!editModel)
             editModel = OruAdopt(new OruTestEditModel(rows));
         editor->SetModel(OruIViewModel_var(editModel.Get()));

@@ -17,9 +17,7 @@ void OruListViewTest::TearDown() {
 
 OruListView* OruListViewTest::MakeList(int style, int rowCount, bool cellMode, bool context) {
     list = new OruListView(viewer, "List", style | 2);
-    list->AddColumn("A", "Alpha", 80);
-    list->AddColumn("B", "Beta", 60);
-    list->AddColumn("C", "Gamma", 100);
+    OruTestAddColumns(list);
     if (!model)
         model = OruAdopt(new OruTestListModel(rowCount));
     list->SetModel(OruIViewModel_var(model.Get()));
