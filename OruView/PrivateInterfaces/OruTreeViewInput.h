@@ -25,8 +25,10 @@ public:
     void DrillSelection(int mode);
 
     // What the user asked of a node, by pointer or key: recorded, then the controller's (the
-    // expansion the tree controller's, else the view's own). Selecting moves the key cursor.
+    // expansion the tree controller's, else the view's own). Selecting moves the key cursor;
+    // selecting and activating do nothing without a controller.
     void Select(const OruBaseUnknown_var& node);
+    void ActivateNode(const OruBaseUnknown_var& node);
     void ExpandNode(const OruBaseUnknown_var& node);
     void CollapseNode(const OruBaseUnknown_var& node);
 

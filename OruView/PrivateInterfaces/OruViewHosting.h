@@ -28,6 +28,9 @@ public:
     // Walking up from view, the drawing area "MotifObject" of the first viewer dialog (a widget
     // counts through its viewer's father) that has one.
     static OruDialog* FindTooltipArea(OruCommand* view);
+    // Whether views in a widget adaptor turn y upwards in model units as elsewhere, and the
+    // adaptor's widget with them: the environment sets "VID_OruViewYInvert". Read at load.
+    static bool AdaptorYInverted();
 
     OruViewHosting() = delete;
 };

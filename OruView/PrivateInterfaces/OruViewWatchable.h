@@ -15,6 +15,10 @@ class ORUVIEW_API OruViewWatchable : public OruVidWatchableAdapter {
 public:
     explicit OruViewWatchable(OruBaseUnknown* extended);
 
+    // The class the watcher knows a view by: "OruListView" (an editor counts as a list) or
+    // "OruTreeView"; null for any other object.
+    static const char* WatchedClassName(OruBaseUnknown* object);
+
     // 1 for a visible list or tree view.
     int ToBeLogged() override;
     // One key per property the generic model lists for the view's class; null without an entry.

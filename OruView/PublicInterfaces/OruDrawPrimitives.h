@@ -84,7 +84,6 @@ protected:
     void SetSpace(const Space& space) { _space = space; }
     // The view's own rectangle, the bottom of the clipping stack.
     void SetBaseClip(float width, float height);
-    void ClearClipping() { _clipStack.clear(); }
     // Called after the clipping stack changed, to apply it to the render of the pass.
     virtual void OnClippingChanged() = 0;
     // Each point of points in model units, offset first by (offsetX, offsetY) pixels.

@@ -41,8 +41,8 @@ protected:
 
 private:
     void UpdateGeometry();
-    // The view's representations in the widget while connected, out of it otherwise.
-    void ShowReps();
+    // Puts the view's representations in the widget or takes them out (shown while connected).
+    void ShowReps(bool shown);
 
     OruBaseUnknown_WR _view;
     std::vector<OruRep_var> _reps;

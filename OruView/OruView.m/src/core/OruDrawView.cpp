@@ -33,11 +33,8 @@ ORU_DECLARE_DELEGATION(OruDrawView, OruIAfrViewTooltipModel,
                        OruIAfrViewTooltipModelDelegate<OruDrawView>);
 
 namespace {
-// Views in a widget adaptor keep y downwards in model units unless this is set; read at load.
-const bool kAdaptorYInvert = OruGetEnv("VID_OruViewYInvert") != nullptr;
 // The viewpoint priority of views with StyleHighPriority (and of the compass).
 constexpr int kHighPriority = 14;
-
 } // namespace
 
 // Everything the view keeps besides what it draws with.
@@ -83,8 +80,9 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
             _state->adaptorRef = inner;
             _state->hostWidget = adaptorControl;
             _state->hostedInAdaptor = 1;
+            // Fixed for the view's life: its y direction in model units.
             Space space = GetSpace();
-            space.yFlipped = kAdaptorYInvert;
+            space.yFlipped = OruViewHosting::AdaptorYInverted();
             SetSpace(space);
         }
     }
@@ -130,7 +128,6 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
 
 OruDrawView::~OruDrawView() {
     EndDirectManipulation();
-    ClearClipping();
     _state->viewport = nullptr;
     if (_state->input)
         _state->input->DestroyManipulator();
@@ -240,7 +237,6 @@ void OruDrawView::OnResized() {
         Space space = GetSpace();
         space.scale = viewer->GetSupport()->GetScaleFactor();
         space.top = static_cast<float>(viewerHeight - y);
-        space.yFlipped = !_state->hostedInAdaptor || kAdaptorYInvert;
         SetSpace(space);
         const float scale = space.scale;
         if (!space.yFlipped)

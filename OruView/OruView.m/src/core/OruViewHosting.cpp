@@ -4,6 +4,7 @@
 #include "Oru2DViewer.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgFrame.h"
+#include "OruEnvironment.h"
 #include "OruVidWidget.h"
 #include "OruViewer.h"
 #include "OruVizViewer.h"
@@ -11,6 +12,8 @@
 #include <deque>
 
 namespace {
+const bool kAdaptorYInvert = OruGetEnv("VID_OruViewYInvert") != nullptr;
+
 // Dialogs of the host that hold a viewer, a drawing area and a menu.
 bool IsViewerDialog(OruCommand* command) {
     return dynamic_cast<OruViewer*>(command) || command->IsAKindOf("OruWebViewer");
@@ -91,3 +94,5 @@ OruDialog* OruViewHosting::FindTooltipArea(OruCommand* view) {
     }
     return nullptr;
 }
+
+bool OruViewHosting::AdaptorYInverted() { return kAdaptorYInvert; }

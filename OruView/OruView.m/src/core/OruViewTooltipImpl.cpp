@@ -15,13 +15,8 @@ OruViewTooltipImpl::OruViewTooltipImpl(OruBaseUnknown* viewer) {
     OruCommand* father = command ? command->GetFather() : nullptr;
     if (!father || !father->IsAKindOf(OruDialog::ClassName()))
         return;
-    for (int i = 0; i < father->GetChildCount(); ++i) {
-        OruCommand* child = father->GetChildFromChildNumber(i);
-        if (child && child->GetName() == "MotifObject") {
-            _handler = std::make_unique<OruViewTooltipHandler>(child);
-            return;
-        }
-    }
+    if (OruCommand* area = father->FindChild("MotifObject"))
+        _handler = std::make_unique<OruViewTooltipHandler>(area);
 }
 
 OruViewTooltipImpl::~OruViewTooltipImpl() = default;

@@ -29,7 +29,7 @@ struct Watched {
     OruViewBase* view() const {
         return list ? static_cast<OruViewBase*>(list) : static_cast<OruViewBase*>(tree);
     }
-    const char* className() const { return list ? "OruListView" : "OruTreeView"; }
+    const char* className() const { return list ? "OruListView" : tree ? "OruTreeView" : nullptr; }
 };
 
 Watched Find(OruBaseUnknown* object) {
@@ -81,6 +81,10 @@ OruCommand* FindHoldingDialog(OruCommand* view) {
 } // namespace
 
 OruViewWatchable::OruViewWatchable(OruBaseUnknown* extended) : OruVidWatchableAdapter(extended) {}
+
+const char* OruViewWatchable::WatchedClassName(OruBaseUnknown* object) {
+    return Find(object).className();
+}
 
 int OruViewWatchable::ToBeLogged() {
     Watched w = Find(GetWatched());

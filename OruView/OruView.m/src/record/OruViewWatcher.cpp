@@ -1,7 +1,6 @@
 #include "OruViewWatcher.h"
 
-#include "OruListView.h"
-#include "OruTreeView.h"
+#include "OruViewWatchable.h"
 
 namespace {
 // The generic model, read once and kept for the process.
@@ -88,10 +87,7 @@ HRESULT OruViewWatcher::LogPropertyValueChange(OruBaseUnknown* object,
         }
     }
 
-    OruBaseUnknown* identity = object->GetIdentity();
-    const char* isA = dynamic_cast<OruListView*>(identity)   ? "OruListView"
-                      : dynamic_cast<OruTreeView*>(identity) ? "OruTreeView"
-                                                             : nullptr;
+    const char* isA = OruViewWatchable::WatchedClassName(object->GetIdentity());
     if (!isA)
         return E_FAIL;
     AddTransaction(Channel,

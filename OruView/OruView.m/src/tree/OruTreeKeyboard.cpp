@@ -78,10 +78,8 @@ bool OruTreeKeyboard::Press(const OruKeybdEvent& event) {
             Close(node, index);
         else if (action == Right)
             Open(node, index);
-        else if (OruIViewController_var controller = _view.GetController()) {
-            _view.Record("OnActivate", node);
-            controller->OnActivate(node);
-        }
+        else
+            _view._input->ActivateNode(node);
         break;
     }
     case Nothing:

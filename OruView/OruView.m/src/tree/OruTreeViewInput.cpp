@@ -42,6 +42,14 @@ void OruTreeViewInput::Select(const OruBaseUnknown_var& node) {
     controller->OnSelect(node);
 }
 
+void OruTreeViewInput::ActivateNode(const OruBaseUnknown_var& node) {
+    OruIViewController_var controller = _view.GetController();
+    if (!controller)
+        return;
+    _view.Record("OnActivate", node);
+    controller->OnActivate(node);
+}
+
 void OruTreeViewInput::ExpandNode(const OruBaseUnknown_var& node) {
     _view.Record("OnExpand", node);
     Expand(node);
@@ -88,10 +96,7 @@ void OruTreeViewInput::DoubleClick(float x, float y) {
     if (_view.AnalysePosition(x, y, node, onExpander, onIndent) != S_OK || onIndent)
         return;
     if (!onExpander && TreeController(_view)) {
-        if (OruIViewController_var controller = _view.GetController()) {
-            _view.Record("OnActivate", node);
-            controller->OnActivate(node);
-        }
+        ActivateNode(node);
         return;
     }
     if (_view.IsExpanded(node))

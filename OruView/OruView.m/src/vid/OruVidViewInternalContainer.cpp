@@ -1,7 +1,7 @@
 #include "OruVidViewInternalContainer.h"
+#include "OruViewHosting.h"
 
 #include "OruDrawView.h"
-#include "OruEnvironment.h"
 #include "OruIVidViewAdaptor.h"
 #include "OruMathPoint2Df.h"
 #include "OruMathVectorf.h"
@@ -11,21 +11,12 @@ ORU_IMPLEMENT_CLASS(OruVidViewInternalContainer, OruVidModelWidget, ORUVIEW_FRAM
 ORU_DECLARE_DELEGATION(OruVidViewInternalContainer, OruIVidViewAdaptor,
                        OruIVidViewAdaptorDelegate<OruVidViewInternalContainer>);
 
-namespace {
-// Read at load, as the views read it.
-const bool kYInvert = OruGetEnv("VID_OruViewYInvert") != nullptr;
-} // namespace
-
 OruVidViewInternalContainer::OruVidViewInternalContainer(OruCommand* father, const char* name)
     : OruVidModelWidget(father, name) {
-    SetYUp(kYInvert ? 1 : 0);
+    SetYUp(OruViewHosting::AdaptorYInverted() ? 1 : 0);
 }
 
-OruVidViewInternalContainer::~OruVidViewInternalContainer() {
-    for (OruRep_var& rep : _reps)
-        if (HasModelRep(rep))
-            RemoveModelRep(rep);
-}
+OruVidViewInternalContainer::~OruVidViewInternalContainer() { ShowReps(false); }
 
 OruDrawView* OruVidViewInternalContainer::GetView() const { return _view.As<OruDrawView>(); }
 
@@ -33,9 +24,7 @@ HRESULT OruVidViewInternalContainer::SetView(OruDrawView* view) {
     OruDrawView* held = GetView();
     if (!view) {
         _view.Reset();
-        for (OruRep_var& rep : _reps)
-            if (HasModelRep(rep))
-                RemoveModelRep(rep);
+        ShowReps(false);
         _reps.clear();
         return S_OK;
     }
@@ -77,17 +66,16 @@ void OruVidViewInternalContainer::Update() {
 void OruVidViewInternalContainer::TunnelInformation(int type) {
     OruVidModelWidget::TunnelInformation(type);
     if (type == ConnectionInfo)
-        ShowReps();
+        ShowReps(IsConnected() != 0);
     else
         UpdateGeometry(); // geometry and layout
 }
 
-void OruVidViewInternalContainer::ShowReps() {
-    const bool connected = IsConnected() != 0;
+void OruVidViewInternalContainer::ShowReps(bool shown) {
     for (OruRep_var& rep : _reps) {
-        if (connected && !HasModelRep(rep))
+        if (shown && !HasModelRep(rep))
             AddModelRep(rep);
-        else if (!connected && HasModelRep(rep))
+        else if (!shown && HasModelRep(rep))
             RemoveModelRep(rep);
     }
 }
