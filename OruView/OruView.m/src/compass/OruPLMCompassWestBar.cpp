@@ -144,6 +144,12 @@ void OruPLMCompass::LayoutToolbar() {
     }
 }
 
+void OruPLMCompass::GetWestToolbarGeometry(float& x, float& y, float& width, float& height) const {
+    x = y = width = height = 0;
+    if (_westToolbar)
+        _westToolbar->GetGeometry(x, y, width, height);
+}
+
 // Animation ------------------------------------------------------------------------------------
 
 void OruPLMCompass::RemoveWestBarTimer() {
