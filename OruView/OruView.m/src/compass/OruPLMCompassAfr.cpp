@@ -4,7 +4,6 @@
 
 #include "OruDictionary.h"
 #include "OruIAfrPLMCompass.h"
-#include "OruIPLMCompassPlayer.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetMode.h"
 #include "OruPLMCompassWidgetSlider.h"
@@ -146,7 +145,7 @@ HRESULT OruPLMCompass::GetPlayer(float& position, int& showPlay) {
 }
 
 HRESULT OruPLMCompass::SetPlayerState(int state, bool changeMode) {
-    if (!OruIPLMCompassPlayer_var(_playerSource.Get()))
+    if (!_player)
         return S_OK;
     if (changeMode) {
         SetMode(OruPLMCompassMode(GetMode().GetMode(), state == 1));
