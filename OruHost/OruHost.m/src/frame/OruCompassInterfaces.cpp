@@ -2,6 +2,7 @@
 #include "OruBagRep.h"
 #include "OruIAfrCommandStarter.h"
 #include "OruIAfrPLMCompass.h"
+#include "OruIAfrPLMCompassLegendSelector.h"
 #include "OruIAfrVIDCompass.h"
 #include "OruIPLMCompassAttribute.h"
 #include "OruIPLMCompassEventModel.h"
@@ -44,6 +45,8 @@ ORU_IMPLEMENT_INTERFACE(OruIAfrCommandStarter, OruBaseUnknown, "OruHost",
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804713")
 ORU_IMPLEMENT_INTERFACE(OruIAfrPLMCompass, OruBaseUnknown, "OruHost",
                         "CEDDC8A8-E8C3-4C54-BD5A-7BAAD63ECEE5")
+ORU_IMPLEMENT_INTERFACE(OruIAfrPLMCompassLegendSelector, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804714")
 
 namespace {
 const bool registered = [] {
@@ -61,6 +64,7 @@ const bool registered = [] {
     OruIAfrVIDCompass::MetaObject();
     OruIAfrCommandStarter::MetaObject();
     OruIAfrPLMCompass::MetaObject();
+    OruIAfrPLMCompassLegendSelector::MetaObject();
     return true;
 }();
 } // namespace

@@ -181,13 +181,7 @@ HRESULT OruPLMCompass::SetPlayerOnlyDesign() {
     return S_OK;
 }
 
-// Mode change callbacks and the toolbar ------------------------------------------------------
-
-int OruPLMCompass::AddModeChangeNotificationCB(OruAnalyseMethod method, void* data) {
-    return AddAnalyseNotificationCB(this, GetModeChangeNotification(), std::move(method), data);
-}
-
-void OruPLMCompass::RemoveModeChangeNotificationCB(int id) { RemoveAnalyseNotificationCB(id); }
+// The west bar -------------------------------------------------------------------------------
 
 void OruPLMCompass::MakeToolbarVisible() {
     if (_vidCompass) {
