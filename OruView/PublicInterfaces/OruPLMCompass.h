@@ -157,7 +157,6 @@ public:
     HRESULT SetPlayerState(int state, bool changeMode);
     // The player alone: the quadrants hidden, the player-only images.
     HRESULT SetPlayerOnlyDesign();
-    void MakeToolbarVisible();
 
     // Attributes of the widgets' texts (the view's text and selection sets).
     const OruGraphicAttributeSet& GetTextAttributes() { return TextGas(); }

@@ -5,6 +5,7 @@
 #include "OruApplication.h"
 #include "OruCommandHeader.h"
 #include "OruEnvironment.h"
+#include "OruHostCodes.h"
 #include "OruPLMCompassWestToolbar.h"
 #include "OruPLMCompassWidgetMode.h"
 #include "OruPLMCompassWidgetTool.h"
@@ -309,4 +310,47 @@ TEST_F(CompassWestToolbar, TimersOfADestroyedCompassAreGone) {
     int before = compass->GetProgressivePaint();
     compass->OnWestBarTimer();
     EXPECT_EQ(compass->GetProgressivePaint(), before);
+}
+
+TEST_F(CompassWestToolbar, ThePointerOpensTheBarAndStartsATool) {
+    DeclareHeaders(2);
+    OruPLMCompass* compass = MakeCompass();
+    Run(compass);
+    auto press = [this](int x, int y) {
+        viewer->InjectMouseMove(x, y, 0);
+        viewer->InjectMousePress(x, y, OruMouseButton::Left, 0);
+        viewer->InjectMouseRelease(x, y, OruMouseButton::Left, 0);
+        OruApplication::Get().RunPending();
+    };
+    Redraw();
+    float cx, cy, r;
+    compass->GetGeometry(cx, cy, r);
+    // The outer west ring, beyond the design radius, is the west design quadrant.
+    press(static_cast<int>(cx - 52), static_cast<int>(cy - 1));
+    EXPECT_EQ(compass->GetModeWestDesign()->GetState(), OruPLMCompassWidget::Active);
+    Run(compass);
+    EXPECT_EQ(compass->GetProgressivePaint(), 100);
+    Redraw();
+    OruPLMCompassWidgetTool* first = compass->GetToolbar()->GetToolbar()[0];
+    float x, y, w, h;
+    first->GetPosition(x, y, w, h);
+    int tx = static_cast<int>(x + w / 2), ty = static_cast<int>(y + h / 2);
+    viewer->InjectMouseMove(tx, ty, 0);
+    EXPECT_EQ(compass->GetTooltip(), OruUnicodeString("Help of H1"));
+    press(tx, ty);
+    EXPECT_TRUE(OruCommandHeader::Find("H1")->IsRunning());
+    EXPECT_EQ(first->GetState(), OruPLMCompassWidget::Active);
+    // The tool told the frame where it and the bar are.
+    const OruListValFloat& data = OruCommandHeader::GetCommandData();
+    ASSERT_EQ(data.Size(), 11);
+    EXPECT_EQ(data[1], x);
+    float bx, by, bw, bh;
+    compass->GetToolbar()->GetGeometry(bx, by, bw, bh);
+    EXPECT_EQ(data[5], bx);
+    EXPECT_EQ(data[11], r);
+    // A second click on the design quadrant takes the bar away and stops the tool.
+    press(static_cast<int>(cx - 52), static_cast<int>(cy - 1));
+    Run(compass);
+    EXPECT_FALSE(OruCommandHeader::Find("H1")->IsRunning());
+    EXPECT_EQ(compass->GetToolbarVisibility(), 0);
 }
