@@ -104,10 +104,20 @@ protected:
         compass->SetModel(model.Get());
         return compass;
     }
+    // A compass in mode north whose legend of two entries was closed: its arrow shows.
+    OruPLMCompass* CompassWithClosedLegend() {
+        sampleFilter = OruAdopt(new OruCompassSampleFilter);
+        OruPLMCompass* compass = CompassWithModel(sampleFilter.Get());
+        compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
+        Redraw();
+        compass->SetLegend(0);
+        return compass;
+    }
     static OruPLMCompassController* ControllerOf(OruPLMCompass* compass) {
         return dynamic_cast<OruPLMCompassController*>(
             OruGetImpl(compass->GetController().Get(), 0));
     }
+    OruVar<OruCompassSampleFilter> sampleFilter;
 };
 } // namespace
 
@@ -329,11 +339,7 @@ TEST_F(CompassInteraction, ASliderDragOnAFetcherReachesItsFirstAndLastSteps) {
 }
 
 TEST_F(CompassInteraction, TheClosedLegendArrowHides2000MsAfterTheLastMove) {
-    auto filter = OruAdopt(new OruCompassSampleFilter);
-    OruPLMCompass* compass = CompassWithModel(filter.Get());
-    compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
-    Redraw();
-    compass->SetLegend(0);
+    OruPLMCompass* compass = CompassWithClosedLegend();
     OruPLMCompassWidget* arrow = compass->FindWidget("ArrowRight"); // the new look's
     ASSERT_EQ(arrow->GetVisibility(), 1);
     EXPECT_EQ(compass->FindWidget("ArrowLeft")->GetVisibility(), 0);
@@ -360,11 +366,7 @@ TEST_F(CompassInteraction, TheClosedLegendArrowHides2000MsAfterTheLastMove) {
 }
 
 TEST_F(CompassInteraction, ATimerOfADestroyedCompassDoesNothing) {
-    auto filter = OruAdopt(new OruCompassSampleFilter);
-    OruPLMCompass* compass = CompassWithModel(filter.Get());
-    compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
-    Redraw();
-    compass->SetLegend(0);
+    OruPLMCompass* compass = CompassWithClosedLegend();
     ASSERT_TRUE(compass->IsDelayedRepaintArmed());
     OruApplication& app = OruApplication::Get();
     EXPECT_GT(app.NextTimeOutDelay(), 0);

@@ -6,15 +6,8 @@
 #   compass-replay.sh GALLERY COMPARE INPUT WORKDIR
 set -uo pipefail
 gallery=$1 compare=$2 input=$3 work=$4
-rm -rf "$work" && mkdir -p "$work/captured" "$work/replayed" || exit 1
-export QT_QPA_PLATFORM=offscreen ORU_GALLERY_LOG_MODEL=1
-
-"$gallery" --page compass --headless --input "$input" --record "$work/session.orurecord" \
-    --screenshot "$work/captured" >"$work/captured/state.txt" 2>"$work/captured/err.txt" ||
-    { echo "FAIL: capture"; cat "$work/captured/err.txt"; exit 1; }
-"$gallery" --page compass --headless --replay "$work/session.orurecord" \
-    --screenshot "$work/replayed" >"$work/replayed/state.txt" 2>"$work/replayed/err.txt" ||
-    { echo "FAIL: replay"; cat "$work/replayed/err.txt"; exit 1; }
+. "$(dirname "$0")/gallery-session.sh"
+capture_and_replay "$gallery" compass "$input" "$work" state.txt || exit 1
 
 state=$work/captured/state.txt
 # The session did what it says: north released, east then west chosen, the simulation switched
@@ -31,11 +24,7 @@ if ! diff -u "$state" "$work/replayed/state.txt"; then
     echo "FAIL: the replay reached another state"
     exit 1
 fi
-if grep -q 'Record ERROR\|Record WARNING\|not replayed' "$work"/*/state.txt "$work"/*/err.txt; then
-    echo "FAIL: the replay reported problems"
-    cat "$work"/replayed/*.txt
-    exit 1
-fi
+replay_reported_nothing "$work" || exit 1
 "$compare" "$work/captured/compass.png" "$work/replayed/compass.png" --tolerance 0 \
     --max-fraction 0 --diff "$work/diff.png" || { echo "FAIL: the replay shows another picture"; exit 1; }
 echo "compass-replay: the same compass states, player position ($player) and picture after the replay"
