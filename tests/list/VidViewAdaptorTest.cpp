@@ -20,6 +20,8 @@
 #include "OruVidFraWindow.h"
 #include "OruVidLayScrollable.h"
 #include "OruVidModelWidget.h"
+#include "OruVidStyleSheet.h"
+#include "OruVidTooltipFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,7 @@ protected:
         window->SetViewer(viewer);
     }
     void TearDown() override {
+        OruVidTooltipFrame::Get().Stop();
         OruSYPWatcher::Reset();
         OruListViewTest::TearDown();
     }
@@ -273,6 +276,52 @@ TEST_F(VidViewAdaptorTest, AHostedTreeReadsTheLayoutsPercentageFromTheTop) {
     float h = 0, v = 0;
     scrollable->GetScrollPercentage(h, v);
     EXPECT_FLOAT_EQ(v, 25);
+}
+
+TEST_F(VidViewAdaptorTest, ANotificationStaysStyledAtItsOffsetUntilTheNextClick) {
+    OruVidViewAdaptor* adaptor = MakeAdaptor();
+    MakeHostedList(adaptor);
+    OruVizViewer* inner = adaptor->GetInternalVidViewAdaptor()->GetViewer();
+    adaptor->GetVidScrollable()->SetDimension(240, 160); // as the backend sizes them
+    inner->SetGraphicSize(240, 400);
+    inner->InjectMouseMove(70, 45, 0);
+    adaptor->DisplayNotification(
+        OruUnicodeString("The list was saved."), OruUnicodeString("graphic/icons/I_Info.png"),
+        OruMathPoint2Df(16, 16), OruUnicodeString("Info"), OruMathPoint2Df(20, 10));
+    OruVidTooltipFrame& frame = OruVidTooltipFrame::Get();
+    ASSERT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetControl(), adaptor);
+    EXPECT_EQ(frame.GetViewer(), inner) << "positions in the held view's drawing area";
+    const OruVidTooltipFrame::Content& content = frame.GetContent();
+    EXPECT_EQ(content.text.ToUTF8(), "The list was saved.");
+    EXPECT_EQ(content.image.ToUTF8(), "graphic/icons/I_Info.png");
+    EXPECT_EQ(content.imageSize, OruMathPoint2Df(16, 16));
+    EXPECT_EQ(content.level.ToUTF8(), "Info");
+    EXPECT_EQ(content.type, 2);
+    EXPECT_EQ(content.wrapWidth, 420);
+    ASSERT_NE(frame.GetStyleSheet(), nullptr) << "the shipped style sheet";
+    EXPECT_TRUE(frame.GetStyleSheet()->HasTemplate(content.styleTemplate.c_str()));
+    EXPECT_EQ(std::string(content.styleTemplate.c_str()), "AdaptorLongTooltipGeneral");
+    // The pointer is taken away once: the offset counts from the area's corner.
+    EXPECT_EQ(OruTestPoint(content.x, content.y), "17 7");
+    EXPECT_EQ(frame.GetExtractable(), 0);
+    EXPECT_EQ(frame.GetHiddenOnAnyClick(), 1);
+    OruApplication::Get().AdvanceClock(600000);
+    EXPECT_TRUE(frame.IsShown()) << "no automatic hiding";
+    frame.UserClicked(true);
+    EXPECT_FALSE(frame.IsShown()) << "a click on it, not extractable, hides it";
+
+    // The correction was one-shot: a tooltip afterwards follows the pointer.
+    inner->InjectMouseMove(30, RowY(2), 0);
+    TextsIn(adaptor->GetInternalVidViewAdaptor()); // painted, as the user sees it
+    adaptor->DisplayTooltip(OruBaseUnknown_var(list));
+    ASSERT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetContent().text.ToUTF8(), "R2 A") << "the list's tooltip: its cell";
+    EXPECT_EQ(frame.GetContent().type, 1);
+    EXPECT_EQ(OruTestPoint(frame.GetContent().x, frame.GetContent().y),
+              OruTestPoint(30 + 12, RowY(2) + 18));
+    window->Hide();
+    EXPECT_FALSE(frame.IsShown()) << "gone with the adaptor's connection";
 }
 
 } // namespace
