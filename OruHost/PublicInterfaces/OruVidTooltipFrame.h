@@ -48,7 +48,8 @@ public:
     void SetHiddenOnAnyClick(int on) { _hideOnAnyClick = on != 0; }
     int GetHiddenOnAnyClick() const { return _hideOnAnyClick ? 1 : 0; }
 
-    // A click of the user (the backend): on the frame itself or anywhere else.
+    // A click of the user: on the frame itself or anywhere else. Presses on viewers and clicks
+    // of toolkit widgets tell it themselves; the backend tells the others.
     void UserClicked(bool onFrame);
 
     bool IsShown() const;

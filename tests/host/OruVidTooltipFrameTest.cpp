@@ -6,6 +6,7 @@
 #include "OruApplication.h"
 #include "OruDialogJournal.h"
 #include "OruIAfrViewTooltipModel.h"
+#include "OruVidButton.h"
 #include "OruVidCtl.h"
 #include "OruVidFraWindow.h"
 #include "OruVidStyleSheet.h"
@@ -120,6 +121,17 @@ TEST_F(VidTooltipFrameTest, ClicksHideItUnlessTakenWhenExtractable) {
             << c.hiddenOnAnyClick << c.extractable << c.onFrame;
         frame.Stop();
     }
+    // The user's presses on a viewer and clicks of the toolkit's widgets are clicks anywhere.
+    AskLong("Saved", -1);
+    ASSERT_EQ(frame.Launch(control), S_OK);
+    viewer->InjectMousePress(5, 5, 1, 0);
+    viewer->InjectMouseRelease(5, 5, 1, 0);
+    EXPECT_FALSE(frame.IsShown());
+    AskLong("Saved", -1);
+    ASSERT_EQ(frame.Launch(control), S_OK);
+    auto* button = new OruVidButton(window, "Button");
+    button->Click();
+    EXPECT_FALSE(frame.IsShown());
 }
 
 TEST_F(VidTooltipFrameTest, ItHidesWithItsControlsConnectionAndItsControl) {
