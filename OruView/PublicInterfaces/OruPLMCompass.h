@@ -13,6 +13,8 @@
 #include "OruDrawView.h"
 #include "OruDynHashDico.h"
 #include "OruIAfrVIDCompass.h"
+#include "OruIPLMCompassFetcher.h"
+#include "OruIPLMCompassPlayer.h"
 #include "OruMathPointf.h"
 #include "OruPLMCompassMode.h"
 #include "OruPLMCompassModel.h"
@@ -173,7 +175,9 @@ private:
     friend class OruPLMCompassPainter;
     void BuildWidgets();
     void BindModel(OruPLMCompassModel* model);
-    void BackToStandard();
+    // Takes the position: binds its model, shows the ghost only when anchored, and resets the
+    // modes.
+    void EnterPosition(Position position);
     void ReleaseImages();
     void CancelPlayerSubscription();
     void OnPlayer();
@@ -193,7 +197,10 @@ private:
 
     bool _newLook = true;
     WidgetSize _widgetSize = UnsetSize;
-    OruBaseUnknown_var _playerSource;
+    // The bound model's filter as a player and as a fetcher (each null when it does not answer),
+    // asked once at binding.
+    OruIPLMCompassPlayer_var _player;
+    OruIPLMCompassFetcher_var _fetcher;
     int _playerCookie = 0;
     float _lastWidth = 0, _lastHeight = 0, _centerX = 0, _centerY = 0;
     float _outerRadius = 54.5f, _innerRadius = 19.5f, _designRadius = 50.0f, _ringWidth = 7.5f;
@@ -211,7 +218,8 @@ private:
     // The background with the band caps merged in, remade when a band or the colour changes.
     OruPixelImage* _composed = nullptr;
     float _backgroundColor[3] = {-1, -1, -1};
-    // Band cache: west height, south depth, north depth, east height, colour (r, g, b).
+    // Band cache: the breadth of the cap merged on each side (west, south, north, east; 0 for a
+    // band not drawn) and the colour (r, g, b).
     float _bandCache[7] = {-1, -1, -1, -1, -1, -1, -1};
     OruPLMCompassWidgetButton *_arrowLeft = nullptr, *_arrowRight = nullptr;
     OruPLMCompassWidgetCombo* _legendCombo = nullptr;

@@ -64,13 +64,7 @@ TEST(RuntimeMarshal, ReadsAreTypedAndBounded) {
     EXPECT_EQ(m.GetInt(value), E_FAIL);
 }
 
-class RuntimeRecord : public OruCommandTest {
-protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruCommandTest::TearDown();
-    }
-};
+class RuntimeRecord : public OruCommandTest {};
 
 TEST_F(RuntimeRecord, CommandPathsResolveBothWaysAndEntriesReplayInOrder) {
     auto* a = new OruTestSavingCommand(root, "A");

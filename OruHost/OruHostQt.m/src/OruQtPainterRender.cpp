@@ -2,7 +2,6 @@
 #include "OruQtFont.h"
 #include "OruQtFreshArea.h"
 #include "OruQtGlyphRuns.h"
-#include "OruQtStrings.h"
 
 #include <QImage>
 #include <QPainter>
@@ -39,19 +38,10 @@ bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
     return true;
 }
 
-bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
-    return p.a != 255 && IsRectangle(p, rect) && rect.height() > kBlendBandRows;
-}
-
-// A filled rectangle on whole pixels: what a polygon fill covers, filled in one go.
-bool AsPixelRectangle(const OruRenderPrimitive& p, QRect& pixels) {
-    QRectF rect;
-    if (!IsRectangle(p, rect) || rect.left() != std::floor(rect.left()) ||
-        rect.top() != std::floor(rect.top()) || rect.right() != std::floor(rect.right()) ||
-        rect.bottom() != std::floor(rect.bottom()))
-        return false;
-    pixels = rect.toRect();
-    return true;
+// A rectangle on whole pixels: what a polygon fill of it covers, filled in one go.
+bool OnWholePixels(const QRectF& rect) {
+    return rect.left() == std::floor(rect.left()) && rect.top() == std::floor(rect.top()) &&
+           rect.right() == std::floor(rect.right()) && rect.bottom() == std::floor(rect.bottom());
 }
 
 // An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
@@ -72,6 +62,10 @@ bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     return true;
 }
 
+QRectF ClipRect(const OruRenderPrimitive& p) {
+    return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -90,7 +84,7 @@ QRect Touched(const OruRenderPrimitive& p) {
         r = QRectF(QPointF(x0 - margin, y0 - margin), QPointF(x1 + margin, y1 + margin));
     }
     if (p.clipped)
-        r &= QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+        r &= ClipRect(p);
     return r.toAlignedRect();
 }
 
@@ -138,10 +132,8 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
 
 void OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
                                        const QColor& color) {
-    const bool insideClip =
-        !p.clipped || QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]))
-                          .contains(QRectF(pixels));
-    if (_fresh && color.alpha() != 255 && insideClip && _fresh->IsUntouched(pixels))
+    if (_fresh && color.alpha() != 255 && (!p.clipped || ClipRect(p).contains(QRectF(pixels))) &&
+        _fresh->IsUntouched(pixels))
         _painter.fillRect(pixels, _fresh->OverBackground(color));
     else
         _painter.fillRect(pixels, color);
@@ -199,17 +191,17 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         break;
     }
     case OruRenderPrimitive::Polygon: {
-        QRectF tall;
-        QRect pixels;
-        const bool inBands = IsTallTranslucentRectangle(p, tall);
-        if (!inBands && AsPixelRectangle(p, pixels)) {
-            FillRectangle(p, pixels, color);
+        QRectF rect;
+        const bool rectangle = IsRectangle(p, rect);
+        const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
+        if (rectangle && !inBands && OnWholePixels(rect)) {
+            FillRectangle(p, rect.toRect(), color);
             break;
         }
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
         if (inBands)
-            FillInBands(_painter, tall);
+            FillInBands(_painter, rect);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
         break;
@@ -239,7 +231,7 @@ void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
         _fontHeight = p.pixelHeight;
     }
     font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight,
-                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text.Std());
+                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text);
 }
 
 void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {

@@ -121,16 +121,14 @@ void OruPLMCompass::SetPlayerVisibility(int v) {
                                         static_cast<OruPLMCompassWidget*>(_playerSlider),
                                         static_cast<OruPLMCompassWidget*>(_playerLegend)})
         Show(widget, 0);
-    OruIPLMCompassPlayer_var player(_playerSource.Get());
-    OruIPLMCompassFetcher_var fetcher(_playerSource.Get());
     bool changed = v != _playerVisibility;
     _playerVisibility = v;
-    if (!player && !changed)
+    if (!_player && !changed)
         return;
     auto bits = [this](unsigned bit) { return (_miniPlayerStyle & bit) != 0; };
     Show(_playerBack, bits(16) ? 0 : v);
     Show(_playerNext, bits(32) ? 0 : v);
-    if (player || !fetcher) {
+    if (_player || !_fetcher) {
         Show(_playerPause, v);
         Show(_playerSlider, bits(2) ? 0 : v);
         Show(_playerLegend, bits(8) ? 0 : v);
@@ -203,12 +201,12 @@ void OruPLMCompass::RebuildLegend() {
 void OruPLMCompass::FollowPlayerSource() {
     if (!_playerSlider)
         return;
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()}) {
-        _playerSlider->SetValue(player->GetPosition());
-    } else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()}) {
+    if (_player) {
+        _playerSlider->SetValue(_player->GetPosition());
+    } else if (_fetcher) {
         // Index 1 .. count on 0 .. 1; a single step (or a value outside) is 0.
-        int count = fetcher->GetCount();
-        float value = count > 1 ? static_cast<float>(fetcher->GetIndex() - 1) / (count - 1) : 0;
+        int count = _fetcher->GetCount();
+        float value = count > 1 ? static_cast<float>(_fetcher->GetIndex() - 1) / (count - 1) : 0;
         _playerSlider->SetValue(value >= 0 && value <= 1 ? value : 0);
     }
 }
