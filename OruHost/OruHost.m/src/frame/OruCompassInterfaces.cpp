@@ -1,6 +1,7 @@
 // The meta-classes of the host's compass interfaces and of the bag representation.
 #include "OruBagRep.h"
 #include "OruIAfrCommandStarter.h"
+#include "OruIAfrPLMCompassLegendSelector.h"
 #include "OruIAfrVIDCompass.h"
 #include "OruIPLMCompassAttribute.h"
 #include "OruIPLMCompassEventModel.h"
@@ -41,6 +42,8 @@ ORU_IMPLEMENT_INTERFACE(OruIAfrVIDCompass, OruBaseUnknown, "OruHost",
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804712")
 ORU_IMPLEMENT_INTERFACE(OruIAfrCommandStarter, OruBaseUnknown, "OruHost",
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804713")
+ORU_IMPLEMENT_INTERFACE(OruIAfrPLMCompassLegendSelector, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804714")
 
 namespace {
 const bool registered = [] {
@@ -57,6 +60,7 @@ const bool registered = [] {
     OruIPLMCompassFetcher::MetaObject();
     OruIAfrVIDCompass::MetaObject();
     OruIAfrCommandStarter::MetaObject();
+    OruIAfrPLMCompassLegendSelector::MetaObject();
     return true;
 }();
 } // namespace
