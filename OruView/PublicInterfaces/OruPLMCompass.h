@@ -149,6 +149,18 @@ public:
     int GetCompassVisibility() const { return GetVisibility(); }
     static OruNotification* GetModeChangeNotification();
 
+    // The frame's driving of the compass (also reached through OruIAfrPLMCompass) --------------
+    // The slider at position, play shown (showPlay non-zero) or pause; forwarded to a delegate.
+    HRESULT SetPlayer(float position, int showPlay);
+    // The slider's value (0 without slider) and whether play is shown.
+    HRESULT GetPlayer(float& position, int& showPlay);
+    // With a player: state 1 plays, 2 pauses. changeMode turns the simulation on (1) or off
+    // through SetMode; otherwise play and pause swap and the simulation widget follows.
+    HRESULT SetPlayerState(int state, bool changeMode);
+    // The player alone: the quadrants hidden, the player-only images.
+    HRESULT SetPlayerOnlyDesign();
+    void MakeToolbarVisible();
+
     // Attributes of the widgets' texts (the view's text and selection sets).
     const OruGraphicAttributeSet& GetTextAttributes() { return TextGas(); }
     const OruGraphicAttributeSet& GetSelectionAttributes() { return SelectionGas(); }
