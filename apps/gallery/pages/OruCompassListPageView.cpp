@@ -2,6 +2,7 @@
 
 #include "OruCompassRowFilter.h"
 #include "OruCompassSampleModel.h"
+#include "OruIAfrPLMCompass.h"
 #include "OruListView.h"
 #include "OruPLMCompassOnList.h"
 #include "OruTextOverlayView.h"
@@ -40,11 +41,24 @@ void OruCompassListPageView::PlaceOverList(int x, int y, int width, int height) 
 
 void OruCompassListPageView::Mutate(unsigned seed) {
     OruListView* list = GetList();
-    OruPLMCompassOnList* compass = GetCompass();
-    if (seed % 3 == 0 && list)
-        list->SetScrollY(static_cast<float>(seed / 3 % 40) * 16);
-    else if (seed % 3 == 1 && compass)
-        compass->SetMode(OruPLMCompassMode(static_cast<int>(seed / 3 % 5), seed % 2 == 0));
-    else if (_compassModel)
-        _compassModel->Update();
+    // The frame drives the compass through its host interface.
+    OruIAfrPLMCompass_var frame(GetCompass());
+    const unsigned step = seed / 4;
+    switch (seed % 4) {
+    case 0:
+        if (list)
+            list->SetScrollY(static_cast<float>(step % 40) * 16);
+        break;
+    case 1:
+        if (frame)
+            frame->SetMode(OruPLMCompassMode(static_cast<int>(step % 5), seed % 2 == 0));
+        break;
+    case 2:
+        if (frame)
+            frame->SetPlayer(static_cast<float>(step % 11) / 10, static_cast<int>(step % 2));
+        break;
+    default:
+        if (_compassModel)
+            _compassModel->Update();
+    }
 }

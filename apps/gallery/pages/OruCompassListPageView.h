@@ -15,7 +15,8 @@ public:
     OruCompassListPageView(OruCommand* father, const char* name);
 
     OruPLMCompassOnList* GetCompass() const;
-    // For the random-event test: a mode of the compass, a scroll of the list or a model update.
+    // For the random-event test: a scroll of the list, a mode or a player position given through
+    // the frame's interface, or a model update.
     void Mutate(unsigned seed);
 
 protected:
