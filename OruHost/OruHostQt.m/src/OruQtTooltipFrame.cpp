@@ -35,11 +35,9 @@ int Int(const OruVidStyleSheet* sheet, const std::string& name, const char* prop
 
 // The picture of a path, relative paths in the resources folder; null when unreadable.
 QPixmap Picture(const OruUnicodeString& image, const OruMathPoint2Df& size) {
-    std::string path = image.ToUTF8();
+    const std::string path = OruGetResourcePath(image.ToUTF8().c_str());
     if (path.empty())
         return QPixmap();
-    if (path[0] != '/')
-        path = std::string(OruGetResourceDirectory().CastToCharPtr()) + "/" + path;
     OruVar<OruPixelImage> picture = OruAdopt(OruPixelImage::CreateFromFile(path.c_str()));
     if (!picture || picture->GetWidth() < 1)
         return QPixmap();

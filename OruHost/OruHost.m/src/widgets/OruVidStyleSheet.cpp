@@ -92,15 +92,9 @@ HRESULT OruVidStyleSheet::Parse(const std::string& source) {
 }
 
 HRESULT OruVidStyleSheet::Load(const char* name) {
-    if (!name || !*name)
+    const std::string path = OruGetResourcePath(name);
+    if (path.empty())
         return E_FAIL;
-    std::string path = name;
-    if (path[0] != '/') {
-        OruString dir = OruGetResourceDirectory();
-        if (dir.IsEmpty())
-            return E_FAIL;
-        path = std::string(dir.CastToCharPtr()) + "/" + path;
-    }
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         return E_FAIL;
