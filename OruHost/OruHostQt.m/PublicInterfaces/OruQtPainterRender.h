@@ -3,8 +3,9 @@
 // attributes' line width and dotted type; texts use the viewer's font (DejaVu Sans when it is an
 // OruQtFont); images are drawn one pixel per pixel, with their alpha when transparent.
 // The painter's state is saved once for the whole render and given back as it was when the render
-// goes; between primitives only what changes is set again (clip, anti-aliasing, font). A text
-// drawn again is drawn from the glyphs its font kept (OruQtGlyphRuns).
+// goes; between primitives only what changes is set again (clip, anti-aliasing, font). A Latin
+// text is drawn from the glyphs of the font's Latin shaper (OruQtLatinShaper); another text drawn
+// again, from the glyphs its font kept (OruQtGlyphRuns).
 #pragma once
 
 #include "OruDrawRender.h"
@@ -17,6 +18,7 @@
 
 class OruQtFont;
 class OruQtFreshArea;
+class OruQtLatinShaper;
 class QPainter;
 
 class ORUHOSTQT_API OruQtPainterRender : public OruDrawRender {
@@ -53,5 +55,6 @@ private:
     float _fontHeight = -1;
     float _fontAscent = 0;
     QFont _qfont;
+    OruQtLatinShaper* _shaper = nullptr; // of _qfont
     std::unique_ptr<OruQtFreshArea> _fresh;
 };

@@ -1,5 +1,6 @@
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
+#include "OruQtLatinShaper.h"
 #include "OruQtStrings.h"
 
 #include <QFontDatabase>
@@ -85,13 +86,24 @@ HRESULT OruQtFont::GetStringSize(const OruUnicodeString& text, float& width, flo
     return S_OK;
 }
 
+OruQtLatinShaper& OruQtFont::GetLatinShaper(const QFont& font) const {
+    for (const std::unique_ptr<OruQtLatinShaper>& shaper : _shapers)
+        if (shaper->GetFont().pixelSize() == font.pixelSize())
+            return *shaper;
+    _shapers.push_back(std::make_unique<OruQtLatinShaper>(font));
+    return *_shapers.back();
+}
+
 float OruQtFont::MeasureWidth(const OruUnicodeString& text, int index) const {
     const std::u32string& s = text.Std();
+    const Entry& entry = _entries[static_cast<size_t>(index)];
+    if (const OruQtLatinShaper::Run* run = GetLatinShaper(entry.font).Shape(s))
+        return static_cast<float>(run->width);
     const size_t hash = std::hash<std::u32string>()(s) ^ (static_cast<size_t>(index) * 0x9E3779B9u);
     MeasuredText& slot = _measured[hash % kMeasuredSlots];
     if (slot.index == index && slot.text == s)
         return slot.width;
-    QFontMetricsF metrics(_entries[static_cast<size_t>(index)].font);
+    QFontMetricsF metrics(entry.font);
     slot.width = static_cast<float>(metrics.horizontalAdvance(OruQtStrings::ToQString(text)));
     slot.index = index;
     slot.text = s;

@@ -2,6 +2,7 @@
 #include "OruQtFont.h"
 #include "OruQtFreshArea.h"
 #include "OruQtGlyphRuns.h"
+#include "OruQtLatinShaper.h"
 #include "OruQtStrings.h"
 
 #include <QImage>
@@ -235,11 +236,13 @@ void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
     if (font != _font || p.pixelHeight != _fontHeight) {
         _qfont = font->MakeQFont(p.pixelHeight, _fontAscent);
         _painter.setFont(_qfont);
+        _shaper = &font->GetLatinShaper(_qfont);
         _font = font;
         _fontHeight = p.pixelHeight;
     }
-    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight,
-                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text.Std());
+    const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
+    if (!_shaper->Draw(_painter, baseline, p.text.Std()))
+        font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text.Std());
 }
 
 void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
