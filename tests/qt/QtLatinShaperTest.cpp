@@ -125,3 +125,42 @@ TEST_P(QtLatinShaperTest, DrawsTheTextsPixels) {
 INSTANTIATE_TEST_SUITE_P(Heights, QtLatinShaperTest, ::testing::Values(15, 11, 21));
 
 } // namespace
+
+namespace {
+// Every pixel a text draws lies inside the ink the shaper gives for it, for every character it
+// takes and at fractional positions: the painter render relies on it to know what is untouched.
+TEST_P(QtLatinShaperTest, InkHoldsEveryPixelDrawn) {
+    OruQtLatinShaper shaper(font);
+    std::u32string all;
+    for (char32_t c = 0x21; c < 0x100; ++c)
+        if (shaper.Shape(std::u32string(1, c)))
+            all += c;
+    std::vector<std::u32string> texts{all};
+    for (char32_t c : all)
+        texts.emplace_back(1, c);
+    for (const std::u32string& text : texts)
+        for (const QPointF& baseline :
+             {QPointF(10, 30), QPointF(10.25, 30), QPointF(10.5, 30), QPointF(10.75, 30),
+              QPointF(10.1, 30), QPointF(10, 30.5), QPointF(10.3, 29.7)}) {
+            QImage image(static_cast<int>(shaper.Shape(text)->width) + 40, 60,
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QRect ink;
+            {
+                QPainter painter(&image);
+                painter.setPen(Qt::black);
+                ASSERT_TRUE(shaper.Draw(painter, baseline, text, &ink));
+            }
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y)
+                for (int px = 0; px < image.width(); ++px)
+                    if (image.pixel(px, y) != qRgb(255, 255, 255))
+                        drawn |= QRect(px, y, 1, 1);
+            EXPECT_TRUE(drawn.isEmpty() || ink.contains(drawn))
+                << QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString()
+                << " at " << baseline.x() << "," << baseline.y() << ": ink " << ink.x() << ","
+                << ink.y() << " " << ink.width() << "x" << ink.height() << ", drawn " << drawn.x()
+                << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+        }
+}
+} // namespace

@@ -13,6 +13,8 @@
 #include <QGlyphRun>
 #include <QPointF>
 #include <QRawFont>
+#include <QRect>
+#include <QRectF>
 
 #include <cstdint>
 #include <memory>
@@ -28,19 +30,22 @@ public:
     OruQtLatinShaper(const OruQtLatinShaper&) = delete;
     OruQtLatinShaper& operator=(const OruQtLatinShaper&) = delete;
 
-    // The glyphs of a text, their pen positions on the baseline from its left end, and its
-    // advance width.
+    // The glyphs of a text, their pen positions on the baseline from its left end, its advance
+    // width, and the box of its glyphs' outlines (y down from the baseline).
     struct Run {
         std::vector<quint32> glyphs;
         std::vector<QPointF> positions;
         qreal width = 0;
+        QRectF outlines;
     };
     // The text's run, valid until the next call; null for an empty text and for one the shaper
     // does not take.
     const Run* Shape(const std::u32string& text);
     // Draws the text with its left end at the baseline point, in the painter's pen; false (nothing
-    // drawn) for a text the shaper does not take.
-    bool Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text);
+    // drawn) for a text the shaper does not take. ink, when given, receives the pixels the
+    // glyphs may have drawn on.
+    bool Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text,
+              QRect* ink = nullptr);
 
     const QFont& GetFont() const { return _font; }
 
@@ -54,6 +59,7 @@ private:
         int16_t state = kUnknown; // kUnknown, kRefused or 0 when learnt
         quint32 index = 0;
         int32_t advance = 0; // in 1/64 pixel
+        QRectF outline;      // the box of its outline, from the pen on the baseline
     };
     static bool Takes(char32_t c);
     const Glyph* GlyphOf(char32_t c);
@@ -67,5 +73,7 @@ private:
     Glyph _glyphs[kCount];
     std::unique_ptr<int16_t[]> _pairs; // kCount × kCount, made on the first pair
     Run _run;
+    std::u32string _shapedText; // the text of _run, when _shaped
+    bool _shaped = false;
     QGlyphRun _glyphRun; // reused, so that a draw allocates nothing
 };

@@ -17,7 +17,7 @@
 #include <memory>
 
 class OruQtFont;
-class OruQtFreshArea;
+class OruQtSolidAreas;
 class OruQtLatinShaper;
 class QPainter;
 
@@ -28,8 +28,9 @@ public:
     OruQtPainterRender(const OruQtPainterRender&) = delete;
     OruQtPainterRender& operator=(const OruQtPainterRender&) = delete;
 
-    // The painter's image was just filled all over with this opaque colour: translucent fills
-    // over what nothing has drawn on yet are blended once and filled opaque (the same pixels).
+    // The painter's image was just filled all over with this opaque colour: a translucent
+    // rectangle over pixels known to be of one colour (the background, or a fill that nothing
+    // has drawn over since) is blended once and filled opaque (the same pixels).
     // Only for a painter on an image, with no clip, transform, opacity or composition of its own.
     void SetFreshBackground(const QColor& background);
 
@@ -39,9 +40,12 @@ protected:
 private:
     void ApplyClip(const OruRenderPrimitive& primitive);
     void ApplyAntiAliasing(bool on);
-    void EmitText(const OruRenderPrimitive& primitive);
-    void EmitImage(const OruRenderPrimitive& primitive);
-    void FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
+    // Each draws the primitive and gives back the pixels it may have drawn on.
+    QRect EmitText(const OruRenderPrimitive& primitive);
+    QRect EmitImage(const OruRenderPrimitive& primitive);
+    // Fills pixels, inside the primitive's clip, when what lies under them is known; false
+    // (nothing drawn) otherwise.
+    bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
                        const QColor& color);
 
     QPainter& _painter;
@@ -55,6 +59,6 @@ private:
     float _fontHeight = -1;
     float _fontAscent = 0;
     QFont _qfont;
-    OruQtLatinShaper* _shaper = nullptr; // of _qfont
-    std::unique_ptr<OruQtFreshArea> _fresh;
+    OruQtLatinShaper* _shaper = nullptr;     // of _qfont
+    std::unique_ptr<OruQtSolidAreas> _solid; // on a fresh image only
 };

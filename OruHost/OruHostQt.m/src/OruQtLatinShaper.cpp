@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,6 +69,7 @@ void OruQtLatinShaper::LearnGlyph(char32_t c, Glyph& glyph) {
     else if (!(raw == _raw)) // drawn from another font: not this shaper's
         return;
     glyph.index = laid.runs[0].glyphIndexes()[0];
+    glyph.outline = _raw.boundingRect(glyph.index);
     glyph.state = 0;
 }
 
@@ -103,11 +105,17 @@ int16_t OruQtLatinShaper::LearnPair(char32_t first, char32_t second) const {
 }
 
 const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text) {
+    // A view measures a text to crop it, the render to place it, then draws it: shaped once.
+    if (_shaped && text == _shapedText)
+        return &_run;
+    _shaped = false;
     if (text.empty())
         return nullptr;
     _run.glyphs.resize(text.size());
     _run.positions.resize(text.size());
     int32_t x = 0;
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    bool inked = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const Glyph* glyph = GlyphOf(text[i]);
         if (!glyph)
@@ -118,19 +126,33 @@ const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text)
                 return nullptr;
             x += adjustment;
         }
+        const qreal at = x / 64.0;
         _run.glyphs[i] = glyph->index;
-        _run.positions[i] = QPointF(x / 64.0, 0);
+        _run.positions[i] = QPointF(at, 0);
+        if (!glyph->outline.isEmpty()) {
+            const QRectF& o = glyph->outline;
+            left = inked ? std::min(left, at + o.left()) : at + o.left();
+            right = inked ? std::max(right, at + o.right()) : at + o.right();
+            top = inked ? std::min(top, o.top()) : o.top();
+            bottom = inked ? std::max(bottom, o.bottom()) : o.bottom();
+            inked = true;
+        }
         x += glyph->advance;
     }
     _run.width = x / 64.0;
+    _run.outlines = inked ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+    _shapedText = text;
+    _shaped = true;
     return &_run;
 }
 
-bool OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline,
-                            const std::u32string& text) {
+bool OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text,
+                            QRect* ink) {
     const Run* run = Shape(text);
     if (!run)
         return false;
+    if (ink) // a pixel more each side for where the glyphs fall between pixels
+        *ink = run->outlines.translated(baseline).toAlignedRect().adjusted(-1, 0, 1, 0);
     _glyphRun.setRawFont(_raw);
     _glyphRun.setRawData(run->glyphs.data(), run->positions.data(),
                          static_cast<int>(run->glyphs.size()));
