@@ -17,6 +17,7 @@
 #include "OruBenchFloor.h"
 #include "OruBenchLightDelegate.h"
 #include "OruBenchTableModel.h"
+#include "OruBenchTimes.h"
 
 #include "OruBasicViewController.h"
 #include "OruIListColorModel.h"
@@ -135,11 +136,6 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -500,7 +496,7 @@ int main(int argc, char** argv) {
     TimeRounds(sides, kRounds, kFramesPerRound, nullptr);
     std::vector<double> repaint;
     for (Side& side : sides)
-        repaint.push_back(Median(side.times));
+        repaint.push_back(OruBenchMedian(side.times));
 
     // Scroll frames: a page further each frame, the same pages on every side.
     constexpr int kScrollRounds = 10;
@@ -529,7 +525,7 @@ int main(int argc, char** argv) {
         withTable ? (tableModel->calls - theirBefore) / scrollFrames / 2 : 0; // two tables
     std::vector<double> scroll;
     for (Side& side : sides)
-        scroll.push_back(Median(side.times));
+        scroll.push_back(OruBenchMedian(side.times));
     const Shown lastScroll = showEverywhere(pageRow(scrollFrames - 1));
 
     // The last rows.
@@ -600,13 +596,13 @@ int main(int argc, char** argv) {
                     scroll[0] / scroll[s]);
     if (withTable) {
         std::printf("cold-frame ours: %.3f ms, QTableView: %.3f ms (median of %d new views)\n",
-                    Median(coldOurs), Median(coldTable), kColdViews);
+                    OruBenchMedian(coldOurs), OruBenchMedian(coldTable), kColdViews);
         std::printf("ratio cold-frame ours/QTableView: %.4f\n",
-                    Median(coldOurs) / Median(coldTable));
+                    OruBenchMedian(coldOurs) / OruBenchMedian(coldTable));
         std::printf("model calls per scroll frame ours: %lld, QTableView (mean of both): %lld\n",
                     ourCalls, theirCalls);
     } else {
-        std::printf("cold-frame ours: %.3f ms (median of %d new views)\n", Median(coldOurs),
+        std::printf("cold-frame ours: %.3f ms (median of %d new views)\n", OruBenchMedian(coldOurs),
                     kColdViews);
         std::printf("model calls per scroll frame ours: %lld\n", ourCalls);
     }

@@ -3,7 +3,6 @@
 #include "OruQtGlyphRuns.h"
 #include "OruQtLatinShaper.h"
 #include "OruQtSolidAreas.h"
-#include "OruQtStrings.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,19 +41,10 @@ bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
     return true;
 }
 
-bool IsTallTranslucentRectangle(const OruRenderPrimitive& p, QRectF& rect) {
-    return p.a != 255 && IsRectangle(p, rect) && rect.height() > kBlendBandRows;
-}
-
-// A filled rectangle on whole pixels: what a polygon fill covers, filled in one go.
-bool AsPixelRectangle(const OruRenderPrimitive& p, QRect& pixels) {
-    QRectF rect;
-    if (!IsRectangle(p, rect) || rect.left() != std::floor(rect.left()) ||
-        rect.top() != std::floor(rect.top()) || rect.right() != std::floor(rect.right()) ||
-        rect.bottom() != std::floor(rect.bottom()))
-        return false;
-    pixels = rect.toRect();
-    return true;
+// A rectangle on whole pixels: what a polygon fill of it covers, filled in one go.
+bool OnWholePixels(const QRectF& rect) {
+    return rect.left() == std::floor(rect.left()) && rect.top() == std::floor(rect.top()) &&
+           rect.right() == std::floor(rect.right()) && rect.bottom() == std::floor(rect.bottom());
 }
 
 // An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
@@ -75,6 +65,10 @@ bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     return true;
 }
 
+QRectF ClipRect(const OruRenderPrimitive& p) {
+    return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -93,7 +87,7 @@ QRect Touched(const OruRenderPrimitive& p) {
         r = QRectF(QPointF(x0 - margin, y0 - margin), QPointF(x1 + margin, y1 + margin));
     }
     if (p.clipped)
-        r &= QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
+        r &= ClipRect(p);
     return r.toAlignedRect();
 }
 
@@ -153,10 +147,7 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
                                        const QColor& color) {
     if (pixels.isEmpty())
         return true;
-    const bool insideClip =
-        !p.clipped || QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]))
-                          .contains(QRectF(pixels));
-    if (!_solid || !insideClip)
+    if (!_solid || (p.clipped && !ClipRect(p).contains(QRectF(pixels))))
         return false;
     if (color.alpha() == 255) {
         _painter.fillRect(pixels, color);
@@ -232,25 +223,24 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         break;
     }
     case OruRenderPrimitive::Polygon: {
-        QRect pixels;
-        const bool rectangle = AsPixelRectangle(p, pixels);
-        if (rectangle && FillRectangle(p, pixels, color))
+        QRectF rect;
+        const bool rectangle = IsRectangle(p, rect);
+        const bool whole = rectangle && OnWholePixels(rect);
+        if (whole && FillRectangle(p, rect.toRect(), color))
             break;
-        QRectF tall;
-        if (IsTallTranslucentRectangle(p, tall)) {
-            _painter.setPen(Qt::NoPen);
-            _painter.setBrush(color);
-            FillInBands(_painter, tall);
-            touched = Touched(p);
-        } else if (rectangle) {
-            _painter.fillRect(pixels, color);
-            touched = InsideClip(p, pixels);
-        } else {
-            _painter.setPen(Qt::NoPen);
-            _painter.setBrush(color);
-            _painter.drawPolygon(Points(p), Qt::WindingFill);
-            touched = Touched(p);
+        const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
+        if (whole && !inBands) {
+            _painter.fillRect(rect.toRect(), color);
+            touched = InsideClip(p, rect.toRect());
+            break;
         }
+        _painter.setPen(Qt::NoPen);
+        _painter.setBrush(color);
+        if (inBands)
+            FillInBands(_painter, rect);
+        else
+            _painter.drawPolygon(Points(p), Qt::WindingFill);
+        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Text:
@@ -282,7 +272,7 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
     QRect ink;
     if (_shaper->Draw(_painter, baseline, p.text.Std(), &ink))
         return InsideClip(p, ink);
-    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text.Std());
+    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
     return Touched(p);
 }
 
