@@ -8,6 +8,7 @@
 #include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
 #include "OruQtPainterRender.h"
+#include "OruQtTextImages.h"
 #include "OruRecordingRender.h"
 #include "OruTestPrimitive.h"
 #include "OruTestScene.h"
@@ -134,6 +135,32 @@ TEST_F(QtPainterRenderTest, TextsDrawnAgainKeepTheirPixels) {
     const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(glyphs.CountKept(), 1u);
     EXPECT_GT(CountNot(first, Background(), first.rect()), 100);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, third);
+}
+
+// A Latin text drawn again over one known colour is copied from the image its font kept of it:
+// pixel for pixel what its glyphs draw, over the background and over a translucent fill, at a
+// fractional position.
+TEST_F(QtPainterRenderTest, LatinTextsDrawnAgainKeepTheirPixels) {
+    OruQtTextImages& images = OruQtFont::GetShared()->GetTextImages();
+    images.Clear();
+    auto draw = [](OruRender& r) {
+        r.SetCurrentAttributes(Translucent(20, 90, 200, 150));
+        const float fill[] = {10, 90, 190, 90, 190, 60, 10, 60};
+        r.FillPolygon(fill, 4);
+        r.SetCurrentAttributes(Own(10, 10, 40));
+        r.DrawText(20.25f, 85, "Item 05000012 \u00c5ngstr\u00f6m", OruAnchor::UpperLeft, 15);
+        r.DrawText(20, 40, "AVAWAY To. 09/08/2015", OruAnchor::UpperLeft, 15);
+    };
+    const QImage first = Paint(draw);
+    EXPECT_EQ(images.CountKept(), 0u);
+    const QImage second =
+        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(images.CountKept(), 2u);
+    const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(images.CountKept(), 2u);
+    EXPECT_GT(CountNot(first, Background(), QRect(0, 50, 200, 50)), 300);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, third);
 }

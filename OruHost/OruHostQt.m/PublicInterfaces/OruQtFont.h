@@ -14,6 +14,7 @@
 
 class OruQtGlyphRuns;
 class OruQtLatinShaper;
+class OruQtTextImages;
 
 class ORUHOSTQT_API OruQtFont : public OruCharacterFont {
     ORU_DECLARE_CLASS(OruQtFont)
@@ -41,6 +42,8 @@ public:
     OruQtGlyphRuns& GetGlyphRuns() const { return *_glyphRuns; }
     // The shaper of Latin texts in a font made here (MakeQFont), kept for each pixel size.
     OruQtLatinShaper& GetLatinShaper(const QFont& font) const;
+    // The pixels of the Latin texts this font draws again and again over one colour.
+    OruQtTextImages& GetTextImages() const { return *_textImages; }
 
 protected:
     OruQtFont();
@@ -69,4 +72,5 @@ private:
     mutable std::array<MeasuredText, kMeasuredSlots> _measured;
     std::unique_ptr<OruQtGlyphRuns> _glyphRuns;
     mutable std::vector<std::unique_ptr<OruQtLatinShaper>> _shapers;
+    std::unique_ptr<OruQtTextImages> _textImages;
 };

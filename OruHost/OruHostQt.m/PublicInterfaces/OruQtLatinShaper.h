@@ -41,9 +41,12 @@ public:
     // The text's run, valid until the next call; null for an empty text and for one the shaper
     // does not take.
     const Run* Shape(const std::u32string& text);
-    // Draws the text with its left end at the baseline point, in the painter's pen; false (nothing
-    // drawn) for a text the shaper does not take. ink, when given, receives the pixels the
-    // glyphs may have drawn on.
+    // Draws a run of this shaper with its left end at the baseline point, in the painter's pen.
+    void Draw(QPainter& painter, const QPointF& baseline, const Run& run);
+    // The pixels the run's glyphs may draw on with its left end at the baseline point.
+    static QRect Ink(const Run& run, const QPointF& baseline);
+    // Shapes and draws the text; false (nothing drawn) for a text the shaper does not take. ink,
+    // when given, receives the pixels the glyphs may have drawn on.
     bool Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text,
               QRect* ink = nullptr);
 

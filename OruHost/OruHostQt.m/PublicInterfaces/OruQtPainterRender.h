@@ -4,7 +4,8 @@
 // OruQtFont); images are drawn one pixel per pixel, with their alpha when transparent.
 // The painter's state is saved once for the whole render and given back as it was when the render
 // goes; between primitives only what changes is set again (clip, anti-aliasing, font). A Latin
-// text is drawn from the glyphs of the font's Latin shaper (OruQtLatinShaper); another text drawn
+// text is drawn from the glyphs of the font's Latin shaper (OruQtLatinShaper), or, drawn again
+// over one known colour, from the image of it its font kept (OruQtTextImages); another text drawn
 // again, from the glyphs its font kept (OruQtGlyphRuns).
 #pragma once
 
@@ -41,7 +42,7 @@ private:
     void ApplyClip(const OruRenderPrimitive& primitive);
     void ApplyAntiAliasing(bool on);
     // Each draws the primitive and gives back the pixels it may have drawn on.
-    QRect EmitText(const OruRenderPrimitive& primitive);
+    QRect EmitText(const OruRenderPrimitive& primitive, const QColor& color);
     QRect EmitImage(const OruRenderPrimitive& primitive);
     // Fills pixels, inside the primitive's clip, when what lies under them is known; false
     // (nothing drawn) otherwise.

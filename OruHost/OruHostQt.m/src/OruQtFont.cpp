@@ -2,6 +2,7 @@
 #include "OruQtGlyphRuns.h"
 #include "OruQtLatinShaper.h"
 #include "OruQtStrings.h"
+#include "OruQtTextImages.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -38,7 +39,9 @@ OruQtFont* OruQtFont::GetShared() {
     return shared;
 }
 
-OruQtFont::OruQtFont() : _family(LoadFamily()), _glyphRuns(std::make_unique<OruQtGlyphRuns>()) {
+OruQtFont::OruQtFont()
+    : _family(LoadFamily()), _glyphRuns(std::make_unique<OruQtGlyphRuns>()),
+      _textImages(std::make_unique<OruQtTextImages>()) {
     for (int size : kPixelSizes) {
         QFont font = MakeFont(size);
         QFontMetricsF metrics(font);

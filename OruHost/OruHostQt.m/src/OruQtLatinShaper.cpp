@@ -146,16 +146,25 @@ const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text)
     return &_run;
 }
 
+QRect OruQtLatinShaper::Ink(const Run& run, const QPointF& baseline) {
+    // A pixel more each side for where the glyphs fall between pixels.
+    return run.outlines.translated(baseline).toAlignedRect().adjusted(-1, 0, 1, 0);
+}
+
+void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Run& run) {
+    _glyphRun.setRawFont(_raw);
+    _glyphRun.setRawData(run.glyphs.data(), run.positions.data(),
+                         static_cast<int>(run.glyphs.size()));
+    painter.drawGlyphRun(baseline, _glyphRun);
+}
+
 bool OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text,
                             QRect* ink) {
     const Run* run = Shape(text);
     if (!run)
         return false;
-    if (ink) // a pixel more each side for where the glyphs fall between pixels
-        *ink = run->outlines.translated(baseline).toAlignedRect().adjusted(-1, 0, 1, 0);
-    _glyphRun.setRawFont(_raw);
-    _glyphRun.setRawData(run->glyphs.data(), run->positions.data(),
-                         static_cast<int>(run->glyphs.size()));
-    painter.drawGlyphRun(baseline, _glyphRun);
+    if (ink)
+        *ink = Ink(*run, baseline);
+    Draw(painter, baseline, *run);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "OruQtGlyphRuns.h"
 #include "OruQtLatinShaper.h"
 #include "OruQtSolidAreas.h"
+#include "OruQtTextImages.h"
 
 #include <QImage>
 #include <QPainter>
@@ -245,7 +246,7 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     }
     case OruRenderPrimitive::Text:
         _painter.setPen(color);
-        touched = EmitText(p);
+        touched = EmitText(p, color);
         break;
     case OruRenderPrimitive::Image:
         touched = EmitImage(p);
@@ -255,7 +256,7 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         _solid->Touch(*touched);
 }
 
-QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
+QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& color) {
     auto* font = dynamic_cast<OruQtFont*>(GetFont());
     if (!font)
         font = OruQtFont::GetShared();
@@ -269,11 +270,19 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
         _fontHeight = p.pixelHeight;
     }
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
-    QRect ink;
-    if (_shaper->Draw(_painter, baseline, p.text.Std(), &ink))
-        return InsideClip(p, ink);
-    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
-    return Touched(p);
+    const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
+    if (!run) {
+        font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
+        return Touched(p);
+    }
+    const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
+    QRgb under = 0;
+    if (_solid && (!p.clipped || ClipRect(p).contains(QRectF(ink))) && _solid->ColourOf(ink, under))
+        font->GetTextImages().Draw(_painter, _solid->GetFormat(), *_shaper, *run, p.text.Std(),
+                                   baseline, ink, color, under);
+    else
+        _shaper->Draw(_painter, baseline, *run);
+    return InsideClip(p, ink);
 }
 
 QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {

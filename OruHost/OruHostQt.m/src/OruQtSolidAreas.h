@@ -23,6 +23,7 @@ public:
     void Fill(const QRect& rect, QRgb colour);
     // Pixels of rect were drawn in colours not known here.
     void Touch(const QRect& rect);
+    QImage::Format GetFormat() const { return _format; }
     // The colour the painter leaves drawing color over the opaque colour under.
     QColor Over(const QColor& color, QRgb under);
 
