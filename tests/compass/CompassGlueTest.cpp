@@ -2,12 +2,17 @@
 // frame's interface OruIAfrPLMCompass, and the player operations the frame reaches through it.
 #include "OruCompassFixture.h"
 
+#include "OruAfrCompassModel.h"
+#include "OruAfrPLMCompassServices.h"
 #include "OruApplication.h"
 #include "OruBaseUnknown_WR.h"
 #include "OruCompassRowFilter.h"
 #include "OruCompassSampleFilter.h"
 #include "OruCompassSampleModel.h"
 #include "OruEnvironment.h"
+#include "OruFindView.h"
+#include "OruGalleryStage.h"
+#include "OruHostCodes.h"
 #include "OruIAfrPLMCompass.h"
 #include "OruIAfrVIDCompass.h"
 #include "OruIPLMCompassTool.h"
@@ -15,6 +20,7 @@
 #include "OruPLMCompassFilterBase.h"
 #include "OruPLMCompassFilterFactory.h"
 #include "OruPLMCompassOnList.h"
+#include "OruPLMCompassWidget.h"
 #include "OruPLMCompassWidgetSlider.h"
 #include "OruPixelImage.h"
 #include "OruRecord.h"
@@ -261,6 +267,16 @@ TEST_F(CompassGlue, TheFramesSlotsReachTheCompass) {
     EXPECT_EQ(compass->GetPlayerVisibility(), 1);
     EXPECT_EQ(frame->GetPlayerVisibility(), 1);
     EXPECT_EQ(Widget(compass, "PlayerPause")->GetVisibility(), 1);
+    // The west design mode, and the toolbar brought in with it.
+    OruPLMCompassWidget* design = Widget(compass, "ModeWestDesign");
+    EXPECT_EQ(frame->SetModeDesign(OruPLMCompassMode(OruPLMCompassMode::WestDesign, false)), S_OK);
+    EXPECT_EQ(design->GetState(), OruPLMCompassWidget::Active);
+    frame->SetModeDesign(OruPLMCompassMode(0, false));
+    EXPECT_EQ(design->GetState(), OruPLMCompassWidget::Normal);
+    frame->SetToolbarVisibility(0);
+    EXPECT_EQ(frame->MakeToolbarVisible(), S_OK);
+    EXPECT_EQ(compass->GetToolbarVisibility(), 1);
+    EXPECT_EQ(design->GetState(), OruPLMCompassWidget::Active);
 
     // Grey: this compass's own, then every compass's.
     frame->SetThisCompassGrey(true);
@@ -303,6 +319,17 @@ TEST_F(CompassGlue, TheFramesSlotsReachTheCompass) {
     EXPECT_EQ(frame->SetExtendedPlayer(1), S_OK);
     EXPECT_EQ(frame->IsExtendedPlayer(), 0);
     EXPECT_EQ(compass->GetBoundModel(), model.Get()); // none of them touched the models
+    // The frame's models, through its record service.
+    OruAfrPLMCompassServices::SetRecordModelMaker(
+        [this](OruBaseUnknown*, OruBaseUnknown*) -> OruBaseUnknown* {
+            return new OruCompassSampleModel(OruBaseUnknown_var(filter.Get()));
+        });
+    auto selectionModel = OruAdopt(new OruAfrCompassModel(nullptr, filter.Get()));
+    EXPECT_EQ(frame->SetCompassModelAnchored(selectionModel.Get()), S_OK);
+    EXPECT_NE(compass->GetAnchoredModel(), anchored.Get());
+    EXPECT_EQ(frame->SetCompassModel(selectionModel.Get()), S_OK);
+    EXPECT_NE(compass->GetBoundModel(), model.Get());
+    OruAfrPLMCompassServices::SetRecordModelMaker(nullptr);
 
     // Reparenting, then the compass's end.
     auto* other = new OruVizViewer(root, "Other", 300, 200);
@@ -446,6 +473,41 @@ TEST_F(CompassGlue, AToolkitCompassTakesThePlayerOperations) {
     EXPECT_FALSE(hidden->GetPlayerOnlyDesign());
     hidden->RequestDelayedDestruction();
     OruApplication::Get().RunPending();
+}
+
+// The gallery's compass over a list, as a user meets it ---------------------------------------
+
+TEST(CompassListPage, AClickOnAQuadrantLabelsItsShareOfTheRowsAndASecondNone) {
+    OruGalleryStage stage(1024, 640);
+    const OruGalleryPage* page = OruFindGalleryPage("compass-list");
+    ASSERT_NE(page, nullptr);
+    stage.Open(*page);
+    OruVizViewer* viewer = stage.GetViewer();
+    auto* compass = OruFindView<OruPLMCompassOnList>(viewer);
+    ASSERT_NE(compass, nullptr);
+    OruRecordingRender render;
+    viewer->Draw(render);
+    OruTextOverlayView* labels = compass->GetTextOverlay();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->GetItems().Size(), 8); // the simulation labels every chosen row
+    auto clickNorth = [&] {
+        float x, y, w, h;
+        compass->FindWidget("ModeNorth")->GetPosition(x, y, w, h);
+        int vx = 0, vy = 0, vw = 0, vh = 0;
+        compass->GetPosition(vx, vy, vw, vh);
+        const int px = vx + static_cast<int>(x + w / 2), py = vy + static_cast<int>(y + h / 2);
+        viewer->InjectMousePress(px, py, OruMouseButton::Left, 0);
+        viewer->InjectMouseRelease(px, py, OruMouseButton::Left, 0);
+        render.Clear();
+        viewer->Draw(render);
+    };
+    clickNorth();
+    EXPECT_EQ(compass->GetMode(), OruPLMCompassMode(OruPLMCompassMode::North, false));
+    EXPECT_EQ(labels->GetItems().Size(), 2); // north: the first of every four
+    clickNorth();                            // released: no mode, no label
+    EXPECT_EQ(compass->GetMode(), OruPLMCompassMode(0, false));
+    EXPECT_EQ(labels->GetItems().Size(), 0);
+    EXPECT_TRUE(stage.Close().empty());
 }
 
 } // namespace

@@ -1,37 +1,29 @@
 // The compass-list page: a list of sample parts under a caption band, with a compass over the
 // list whose filter labels chosen rows; the compass's labels stand beside their rows at the
-// list's right edge. The page view fills the viewer and places the list, the compass and its
-// labels on the same rectangle.
+// list's right edge. The compass and its labels take the list's rectangle.
 #pragma once
 
-#include "OruBaseUnknown_WR.h"
-#include "OruDrawView.h"
+#include "OruCaptionedListPage.h"
 #include "OruPLMCompassModel.h"
 
-class OruListView;
 class OruPLMCompassOnList;
 
-class OruCompassListPageView : public OruDrawView {
+class OruCompassListPageView : public OruCaptionedListPage {
 public:
     static constexpr int kRows = 500;
-    static constexpr int kCaptionHeight = 48;
 
     OruCompassListPageView(OruCommand* father, const char* name);
 
-    OruListView* GetList() const;
     OruPLMCompassOnList* GetCompass() const;
-    // For the random-event test: a mode of the compass, a scroll of the list or a model update.
+    // For the random-event test: a scroll of the list, a mode or a player position given through
+    // the frame's interface, or a model update.
     void Mutate(unsigned seed);
-
-    void OnAfterResized() override;
-    void Paint() override;
 
 protected:
     ~OruCompassListPageView() override = default;
+    void PlaceOverList(int x, int y, int width, int height) override;
 
 private:
-    void PlaceViews();
-
-    OruBaseUnknown_WR _list, _compass;
+    OruBaseUnknown_WR _compass;
     OruPLMCompassModel_var _compassModel;
 };
