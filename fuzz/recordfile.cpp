@@ -5,6 +5,7 @@
 // An input starting with "\xFF" and four bytes reads the rest under small bounds those bytes
 // give, so that small inputs reach every bound: line length, string length, items per entry and
 // entries per record. Other inputs read under the record's own bounds.
+#include "OruFuzzRecord.h"
 #include "OruRecordFile.h"
 
 #include <algorithm>
@@ -16,17 +17,6 @@
 #include <unistd.h>
 
 namespace {
-bool SameItems(const OruMarshal& a, const OruMarshal& b) {
-    if (a.Items().size() != b.Items().size())
-        return false;
-    for (size_t i = 0; i < a.Items().size(); ++i) {
-        const OruMarshal::Item &x = a.Items()[i], &y = b.Items()[i];
-        if (x.kind != y.kind || x.value != y.value || x.bytes != y.bytes)
-            return false;
-    }
-    return true;
-}
-
 // The reader through a file: an anonymous in-memory file named by its descriptor.
 void CheckFileRead(const std::string& text, const std::vector<OruRecord::Entry>& parsed,
                    int problems) {
@@ -75,13 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, int> relevels;
     std::ostringstream reerrors;
     if (OruRecordFile::Parse(again, reread, relevels, reerrors) != 0 || relevels != levels ||
-        reread.size() != entries.size())
+        !OruFuzzSameEntries(reread, entries))
         std::abort();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (reread[i].commandPath != entries[i].commandPath ||
-            reread[i].notification != entries[i].notification ||
-            reread[i].trigger != entries[i].trigger ||
-            !SameItems(reread[i].marshal, entries[i].marshal))
-            std::abort();
     return 0;
 }

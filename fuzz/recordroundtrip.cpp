@@ -1,6 +1,7 @@
 // Records written then read: entries and levels built from the input (any bytes in any string,
 // any int, within the reader's bounds) are written with the record's writer, and the text read
 // back must give them unchanged, with no problem reported.
+#include "OruFuzzRecord.h"
 #include "OruRecordFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -49,18 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, int> readLevels;
     std::ostringstream errors;
     if (OruRecordFile::Parse(text, read, readLevels, errors) != 0 || readLevels != levels ||
-        read.size() != entries.size())
+        !OruFuzzSameEntries(read, entries))
         std::abort();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const OruRecord::Entry &a = entries[i], &b = read[i];
-        if (a.commandPath != b.commandPath || a.notification != b.notification ||
-            a.trigger != b.trigger || a.marshal.Items().size() != b.marshal.Items().size())
-            std::abort();
-        for (size_t k = 0; k < a.marshal.Items().size(); ++k) {
-            const OruMarshal::Item &x = a.marshal.Items()[k], &y = b.marshal.Items()[k];
-            if (x.kind != y.kind || x.value != y.value || x.bytes != y.bytes)
-                std::abort();
-        }
-    }
     return 0;
 }

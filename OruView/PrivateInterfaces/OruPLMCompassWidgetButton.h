@@ -28,7 +28,8 @@ public:
 protected:
     ~OruPLMCompassWidgetButton() override;
     void ReleaseImages();
-    // Player icons follow the viewer's foreground colour (entry 253): inverted when it is light.
+    // Player icons ("I_CompassPlayer...") follow the viewer's foreground colour (entry 253):
+    // inverted when it is light.
     void RecolorPlayerIcon();
 
     OruUnicodeString _iconName;
@@ -37,4 +38,6 @@ protected:
     OruPixelImage* _images[4] = {nullptr, nullptr, nullptr, nullptr};
     int _lastPaintedState = 0;
     float _cachedColor[3] = {-1, -1, -1};
+    // The icon is a player icon (set with the icon).
+    bool _playerIcon = false;
 };

@@ -2,6 +2,8 @@
 // attribute object) and a text. The player's legend ("PlayerLegend") has no object: only its text.
 #pragma once
 
+#include "OruIPLMCompassAttribute.h"
+#include "OruIPLMCompassLegend.h"
 #include "OruPLMCompassWidget.h"
 #include "OruUnicodeString.h"
 #include "OruVar.h"
@@ -21,12 +23,18 @@ public:
     void Paint(OruDrawView* view, int highlightPass) override;
 
 protected:
-    ~OruPLMCompassWidgetLegend() override = default;
+    ~OruPLMCompassWidgetLegend() override;
 
 private:
     void OnClick();
     void DrawDisc(OruDrawView* view, float cx, float cy, bool outline);
 
     OruBaseUnknown_var _legend;
+    // The object as a legend entry, else as a check box; asked once.
+    OruIPLMCompassLegend_var _entry;
+    OruIPLMCompassAttribute_var _attribute;
+    // The check box's images (a check box only), one reference each; null when missing.
+    OruPixelImage* _checked = nullptr;
+    OruPixelImage* _unchecked = nullptr;
     OruUnicodeString _text;
 };

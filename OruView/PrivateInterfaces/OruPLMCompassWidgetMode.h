@@ -18,6 +18,9 @@ public:
     // circle only the simulation widget answers; in the west quarter beyond designRadius the
     // west design widget answers under the new look.
     int HitTest(float x, float y) override;
+    // A highlight pass while the pointer stays on the quadrant draws nothing: its highlight is
+    // already there.
+    void Paint(OruDrawView* view, int highlightPass) override;
     void PaintForPick(OruDrawView* view) override;
 
     // The quadrant of a point relative to the centre: 0 east, 1 south, 2 west, 3 north.

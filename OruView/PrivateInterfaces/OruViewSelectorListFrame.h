@@ -34,7 +34,6 @@ public:
 
     // Names of the selected rows, in the order they were selected.
     const OruListValOruString& GetSelectedNames() const { return _selectedNames; }
-    OruVidGrid* GetRowsGrid() const { return _rowsGrid; }
     const std::vector<OruVidSelectableRect*>& GetLabels() const { return _labels; }
     const std::vector<OruVidCheckBox*>& GetCheckBoxes() const { return _checkBoxes; }
 

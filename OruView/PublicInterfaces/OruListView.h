@@ -89,6 +89,8 @@ public:
     float GetHeaderHeight() const;
     float GetIconSize() const;
     float GetTextHeight() const;
+    // The focused container whose rows are shown; empty for the top level.
+    OruBaseUnknown_var FocusParent() const;
     // The objects on screen, top to bottom; the model row of the first.
     const OruListValOruBaseUnknown_var& GetWindow() const { return _shown.objects; }
     int GetFirstRow() const;
@@ -205,8 +207,6 @@ private:
     bool IsKeyCursorCell(int row, const OruString& column) const;
     // Metrics and attribute sets.
     void UpdateLook();
-    // The focused container whose rows are shown; empty for the top level.
-    OruBaseUnknown_var FocusParent() const;
     // The layout's inputs as the view, its column model and its scroll are now; names gets the
     // visible columns.
     void FillLayoutInputs(OruListViewLayout& layout, OruListValOruString& names);

@@ -163,6 +163,22 @@ std::string PageNames() {
     return names.empty() ? "none" : names;
 }
 
+// A page in a toolkit window: the window, at the size asked, is its picture. The first paint
+// gives the views their content sizes, which the layouts then take.
+bool SaveWindowPicture(QWidget* shown, int width, int height, const std::string& path) {
+    shown->resize(width, height);
+    QApplication::sendPostedEvents();
+    shown->grab();
+    QApplication::sendPostedEvents();
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(shown->palette().color(QPalette::Window));
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, shown->grab());
+    }
+    return picture.save(QString::fromStdString(path), "PNG");
+}
+
 // Headless: one PNG per page, built and torn down one after the other on the deterministic loop.
 int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGalleryPage*>& pages) {
     QDir dir;
@@ -185,28 +201,14 @@ int Screenshots(const OruGalleryOptions& options, const std::vector<const OruGal
         stage.Open(*page);
         std::string path = options.screenshotDir + "/" + page->name + ".png";
         const std::vector<QWidget*> windows = widgets.GetShownWindows();
-        if (!windows.empty()) {
-            // A page in a toolkit window: the window, at the size asked, is its picture. The
-            // first paint gives the views their content sizes, which the layouts then take.
-            QWidget* shown = windows.front();
-            shown->resize(options.width, options.height);
-            QApplication::sendPostedEvents();
-            shown->grab();
-            QApplication::sendPostedEvents();
-            QImage picture(options.width, options.height, QImage::Format_RGB32);
-            picture.fill(shown->palette().color(QPalette::Window));
-            {
-                QPainter painter(&picture);
-                painter.drawPixmap(0, 0, shown->grab());
-            }
-            if (!picture.save(QString::fromStdString(path), "PNG"))
-                status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
-            else
-                std::printf("%s\n", path.c_str());
-        } else if (OruQtOffscreen::SavePNG(stage.GetViewer(), path.c_str()) != S_OK)
-            status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
-        else
+        const bool saved =
+            windows.empty()
+                ? OruQtOffscreen::SavePNG(stage.GetViewer(), path.c_str()) == S_OK
+                : SaveWindowPicture(windows.front(), options.width, options.height, path);
+        if (saved)
             std::printf("%s\n", path.c_str());
+        else
+            status = Fail("cannot write " + OruRecordFile::Quote(path), Exit::RunFailed);
         for (const std::string& left : stage.Close())
             status = Fail("page " + std::string(page->name) + " left " + left + " alive",
                           Exit::RunFailed);

@@ -1,4 +1,4 @@
-// A legend entry of the compass samples: a material with its colour; a click counts.
+// A legend entry of the compass samples: a material with its colour.
 #pragma once
 
 #include "OruIPLMCompassLegend.h"
@@ -10,8 +10,6 @@ class OruCompassSampleLegend : public OruIPLMCompassLegend {
 public:
     OruCompassSampleLegend(const char* text, unsigned char r, unsigned char g, unsigned char b)
         : _text(text), _rgb{r, g, b} {}
-    int GetClickCount() const { return _clicks; }
-
     OruUnicodeString GetLegendText() override { return OruUnicodeString(_text.c_str()); }
     OruUnicodeString GetLegendIconName() override { return OruUnicodeString(); }
     int GetLegendStyle() override { return 0; }
@@ -24,10 +22,7 @@ public:
     }
     OruUnicodeString GetLegendTooltip() override { return GetLegendText(); }
     int GetLegendCount() override { return 1; }
-    HRESULT OnLegendClick() override {
-        ++_clicks;
-        return S_OK;
-    }
+    HRESULT OnLegendClick() override { return S_OK; }
 
 protected:
     ~OruCompassSampleLegend() override = default;
@@ -35,5 +30,4 @@ protected:
 private:
     std::string _text;
     unsigned char _rgb[3];
-    int _clicks = 0;
 };

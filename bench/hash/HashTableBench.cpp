@@ -2,6 +2,7 @@
 // first) and absl::flat_hash_set<void*>: one million pointers inserted into an empty set, then
 // located in shuffled order, pointers that are in the set (hit) and pointers that are not (miss).
 // Prints "ratio <what> ours/<peer>: <number>".
+#include "OruBenchTimes.h"
 #include "OruDynHashTable.h"
 
 #include <absl/container/flat_hash_set.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -99,17 +99,6 @@ template <class Set> void Locate(benchmark::State& state, bool hit) {
 
 const char* const kPeers[] = {"unordered_set", "unordered_set-reserved", "flat_hash_set"};
 
-// Keeps the median time of each benchmark beside the usual console output.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,14 +120,14 @@ int main(int argc, char** argv) {
         add("locate-hit/" + names[i], [f = locates[i]](benchmark::State& s) { f(s, true); });
         add("locate-miss/" + names[i], [f = locates[i]](benchmark::State& s) { f(s, false); });
     }
-    RatioReporter reporter;
+    OruBenchTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* what : {"insert", "locate-hit", "locate-miss"}) {
-        const auto ours = reporter.times.find(std::string(what) + "/ours");
+        const double ours = reporter.Time(std::string(what) + "/ours");
         for (const char* peer : kPeers) {
-            const auto theirs = reporter.times.find(std::string(what) + "/" + peer);
-            if (ours != reporter.times.end() && theirs != reporter.times.end())
-                std::printf("ratio %s ours/%s: %.3f\n", what, peer, ours->second / theirs->second);
+            const double theirs = reporter.Time(std::string(what) + "/" + peer);
+            if (ours > 0 && theirs > 0)
+                std::printf("ratio %s ours/%s: %.3f\n", what, peer, ours / theirs);
         }
     }
     std::printf("pointers: %zu\n", kCount);

@@ -17,6 +17,7 @@
 #include "OruBenchFloor.h"
 #include "OruBenchLightDelegate.h"
 #include "OruBenchTableModel.h"
+#include "OruBenchTimes.h"
 
 #include "OruBasicViewController.h"
 #include "OruIListColorModel.h"
@@ -28,6 +29,7 @@
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
+#include "OruQtTextImages.h"
 #include "OruRecordingRender.h"
 #include "OruVizViewer.h"
 
@@ -135,11 +137,6 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -325,7 +322,7 @@ void TimeRounds(std::vector<Side>& sides, int rounds, int framesPerRound,
 }
 
 // The heap the list holds after its first frames, without the model's allocations and without
-// the glyphs the font keeps for every view of the process.
+// the glyphs and text images the font keeps for every view of the process.
 long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
     auto model = OruAdopt(new CountingModel(rows));
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -338,7 +335,9 @@ long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
         warm.Draw();
     }
     OruQtGlyphRuns& glyphs = OruQtFont::GetShared()->GetGlyphRuns();
+    OruQtTextImages& textImages = OruQtFont::GetShared()->GetTextImages();
     glyphs.Clear();
+    textImages.Clear();
     const long long before = OruBenchAllocations::LiveOtherBytes();
     const long long modelBefore = OruBenchAllocations::LiveModelBytes();
     long long after = 0;
@@ -349,6 +348,7 @@ long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
         ours.ShowRow(rows);
         ours.Draw();
         glyphs.Clear();
+        textImages.Clear();
         after = OruBenchAllocations::LiveOtherBytes();
         modelBytes = OruBenchAllocations::LiveModelBytes() - modelBefore;
     }
@@ -500,7 +500,7 @@ int main(int argc, char** argv) {
     TimeRounds(sides, kRounds, kFramesPerRound, nullptr);
     std::vector<double> repaint;
     for (Side& side : sides)
-        repaint.push_back(Median(side.times));
+        repaint.push_back(OruBenchMedian(side.times));
 
     // Scroll frames: a page further each frame, the same pages on every side.
     constexpr int kScrollRounds = 10;
@@ -529,7 +529,7 @@ int main(int argc, char** argv) {
         withTable ? (tableModel->calls - theirBefore) / scrollFrames / 2 : 0; // two tables
     std::vector<double> scroll;
     for (Side& side : sides)
-        scroll.push_back(Median(side.times));
+        scroll.push_back(OruBenchMedian(side.times));
     const Shown lastScroll = showEverywhere(pageRow(scrollFrames - 1));
 
     // The last rows.
@@ -600,13 +600,13 @@ int main(int argc, char** argv) {
                     scroll[0] / scroll[s]);
     if (withTable) {
         std::printf("cold-frame ours: %.3f ms, QTableView: %.3f ms (median of %d new views)\n",
-                    Median(coldOurs), Median(coldTable), kColdViews);
+                    OruBenchMedian(coldOurs), OruBenchMedian(coldTable), kColdViews);
         std::printf("ratio cold-frame ours/QTableView: %.4f\n",
-                    Median(coldOurs) / Median(coldTable));
+                    OruBenchMedian(coldOurs) / OruBenchMedian(coldTable));
         std::printf("model calls per scroll frame ours: %lld, QTableView (mean of both): %lld\n",
                     ourCalls, theirCalls);
     } else {
-        std::printf("cold-frame ours: %.3f ms (median of %d new views)\n", Median(coldOurs),
+        std::printf("cold-frame ours: %.3f ms (median of %d new views)\n", OruBenchMedian(coldOurs),
                     kColdViews);
         std::printf("model calls per scroll frame ours: %lld\n", ourCalls);
     }

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 OruBenchLightDelegate::OruBenchLightDelegate(const QFont& font, int rowHeight, QObject* parent)
-    : QStyledItemDelegate(parent), _font(font), _metrics(font), _rowHeight(rowHeight) {}
+    : QStyledItemDelegate(parent), _metrics(font), _rowHeight(rowHeight) {}
 
 void OruBenchLightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {

@@ -16,7 +16,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    QFont _font;
     QFontMetrics _metrics;
     int _rowHeight;
 };

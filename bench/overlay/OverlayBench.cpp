@@ -6,6 +6,7 @@
 // straight with QPainter at the places our layout found, with nothing rebuilt or laid out.
 #include "Oru3DViewpoint.h"
 #include "OruApplication.h"
+#include "OruBenchTimes.h"
 #include "OruGetStaticIcon.h"
 #include "OruPixelImage.h"
 #include "OruQtFont.h"
@@ -142,23 +143,6 @@ void QPainterDirect(benchmark::State& state) {
         rig.PaintByHand();
 }
 
-class TimeReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    times[name] = run.GetAdjustedRealTime(), medians[name] = true;
-            } else if (!medians[name]) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, bool> medians;
-};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,11 +156,11 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.3)
             ->Repetitions(5);
-    TimeReporter reporter;
+    OruBenchTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double frame = reporter.times["OursFrame"],
-                 layout = reporter.times["OursLayoutAndPrimitives"],
-                 direct = reporter.times["QPainterDirect"];
+    const double frame = reporter.Time("OursFrame"),
+                 layout = reporter.Time("OursLayoutAndPrimitives"),
+                 direct = reporter.Time("QPainterDirect");
     std::printf("frame ms (1,000 labels x 3 lines, spread): %.3f\n", frame);
     std::printf("layout and primitives ms (recording render): %.3f\n", layout);
     if (frame > 0 && direct > 0)

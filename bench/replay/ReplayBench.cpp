@@ -8,6 +8,7 @@
 // the same lookups done on their own: per entry, the trigger or command path to its command, the
 // receiving command back to its path, and every command path the entry carries both ways.
 #include "OruApplication.h"
+#include "OruBenchTimes.h"
 #include "OruGalleryInput.h"
 #include "OruGalleryPage.h"
 #include "OruGalleryStage.h"
@@ -16,7 +17,6 @@
 #include "OruRecordFile.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -35,11 +35,6 @@ constexpr int kRounds = 5;
 
 double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // One seeded chunk of user input over the whole page.
@@ -165,11 +160,12 @@ bool Report(const char* what, const std::vector<Round>& rounds) {
         resolve.push_back(r.resolve);
         replay.push_back(r.replay);
     }
-    const double total = Median(read) + Median(replay);
+    const double readTime = OruBenchMedian(read), resolveTime = OruBenchMedian(resolve);
+    const double total = readTime + OruBenchMedian(replay);
     std::printf("%-34s %9.0f entries/s  replay %7.3f s  read %5.1f%%  resolve %5.1f%%  "
                 "read+resolve %5.1f%%\n",
-                what, kEntries / total, total, 100 * Median(read) / total,
-                100 * Median(resolve) / total, 100 * (Median(read) + Median(resolve)) / total);
+                what, kEntries / total, total, 100 * readTime / total, 100 * resolveTime / total,
+                100 * (readTime + resolveTime) / total);
     return true;
 }
 } // namespace

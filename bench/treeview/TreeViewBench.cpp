@@ -11,6 +11,7 @@
 #include "TreeShapeQtModel.h"
 
 #include "OruApplication.h"
+#include "OruBenchTimes.h"
 #include "OruGeneratedTreeModel.h"
 #include "OruQtFont.h"
 #include "OruQtOffscreen.h"
@@ -247,26 +248,6 @@ void QtScrollPage(benchmark::State& state, const ShapeInfo* info) {
     }
 }
 
-// Keeps each benchmark's time beside the usual output: the median of its repetitions when it has
-// some (the machine may be busy with other work), else its one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    times[name] = run.GetAdjustedRealTime(), medians[name] = true;
-            } else if (!medians[name]) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, bool> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -302,17 +283,13 @@ int main(int argc, char** argv) {
             ->MinTime(0.3)
             ->Repetitions(5);
     }
-    RatioReporter reporter;
+    OruBenchTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string& name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? -1.0 : it->second;
-    };
     for (const ShapeInfo& info : kShapes) {
         const std::string s = info.name;
         for (const char* what : {"FirstUpdate", "ScrollPage"}) {
-            const double ours = find(std::string("Ours") + what + "/" + s);
-            const double qt = find(std::string("Qt") + what + "/" + s);
+            const double ours = reporter.Time(std::string("Ours") + what + "/" + s);
+            const double qt = reporter.Time(std::string("Qt") + what + "/" + s);
             if (ours > 0 && qt > 0)
                 std::printf("ratio %s %s ours/QTreeView: %.3f\n",
                             std::string(what) == "FirstUpdate" ? "first-update" : "scroll-page",

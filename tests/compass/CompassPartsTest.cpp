@@ -9,9 +9,12 @@
 #include "OruBagRep.h"
 #include "OruCompassSampleFilter.h"
 #include "OruCompassSampleModel.h"
+#include "OruFilePath.h"
 #include "OruIAfrVIDCompass.h"
+#include "OruIPLMCompassAttribute.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
+#include "OruPLMCompassWidgetLegend.h"
 #include "OruPLMCompassWidgetMenuItem.h"
 #include "OruPLMCompassWidgetTool.h"
 #include "OruPixelImage.h"
@@ -117,6 +120,53 @@ TEST_F(CompassParts, TheComboOpensUpwardsAndTakesAChoice) {
     EXPECT_FALSE(combo->IsOpen());
     EXPECT_EQ(compass->FindWidget("LegendCombo-3"), nullptr);
     OruApplication::Get().RunPending();
+}
+
+namespace {
+// A check-box legend entry: a click toggles it.
+class CheckAttribute : public OruIPLMCompassAttribute {
+    ORU_DECLARE_CLASS(CheckAttribute)
+public:
+    OruUnicodeString GetAttributeText() override { return OruUnicodeString("Welded"); }
+    HRESULT OnAttributeClick() override { return checked = !checked, S_OK; }
+    bool IsAttributeChecked() override { return checked; }
+    bool checked = false;
+
+protected:
+    ~CheckAttribute() override = default;
+};
+ORU_IMPLEMENT_CLASS(CheckAttribute, OruIPLMCompassAttribute, "OruTests");
+
+bool DrawsImage(const OruRecordingRender& render, const OruPixelImage* image) {
+    for (const OruRenderPrimitive& p : render.GetAll())
+        if (p.kind == OruRenderPrimitive::Image && p.image.Get() == image)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(CompassParts, ACheckBoxLegendEntryShowsItsStateAndTogglesOnClick) {
+    OruPLMCompass* compass = MakeCompass();
+    auto attribute = OruAdopt(new CheckAttribute);
+    auto* entry =
+        new OruPLMCompassWidgetLegend(compass, "Welds", OruBaseUnknown_var(attribute.Get()));
+    entry->SetPosition(100, 100, 80, 16);
+    EXPECT_EQ(entry->GetText(), OruUnicodeString("Welded"));
+    auto checked =
+        OruAdopt(OruPLMCompassWidget::LoadImage(OruFilePath("OruPLMCompassAttrChecked.png")));
+    auto unchecked =
+        OruAdopt(OruPLMCompassWidget::LoadImage(OruFilePath("OruPLMCompassAttrUnChecked.png")));
+    ASSERT_TRUE(checked && unchecked);
+    Redraw();
+    EXPECT_NE(render.FindText(OruUnicodeString("Welded")), nullptr);
+    EXPECT_TRUE(DrawsImage(render, unchecked.Get()));
+    EXPECT_FALSE(DrawsImage(render, checked.Get()));
+    entry->SendNotification(entry, OruPLMCompassWidget::GetActionNotification());
+    EXPECT_TRUE(attribute->checked);
+    compass->Invalidate();
+    Redraw();
+    EXPECT_TRUE(DrawsImage(render, checked.Get()));
+    EXPECT_FALSE(DrawsImage(render, unchecked.Get()));
 }
 
 TEST_F(CompassParts, PlayerIconsTurnLightOnADarkViewer) {

@@ -59,10 +59,6 @@ protected:
         controller = OruAdopt(new DragDropController);
         view->SetController(OruIViewController_var(controller.Get()));
     }
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruDrawViewTest::TearDown();
-    }
     OruTestDrawView* view = nullptr;
     OruVar<DragDropController> controller;
 };

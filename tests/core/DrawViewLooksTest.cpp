@@ -43,10 +43,6 @@ protected:
         OruDrawViewTest::SetUp();
         view = MakeView();
     }
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruDrawViewTest::TearDown();
-    }
     std::vector<const OruRenderPrimitive*> Draw(std::function<void(OruTestDrawView&)> paint) {
         view->paint = std::move(paint);
         Redraw();

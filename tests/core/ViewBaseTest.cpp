@@ -58,10 +58,6 @@ private:
 
 class ViewBase : public OruCommandTest {
 protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruCommandTest::TearDown();
-    }
     ProbeView* MakeView(const char* name = "View") { return new ProbeView(root, name, &log); }
     OruVar<OruRecordingController> Controller(ProbeView* view) {
         auto c = OruAdopt(new OruRecordingController);

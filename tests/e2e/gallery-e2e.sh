@@ -15,7 +15,7 @@ width=640 height=400
 source "$(dirname "$0")/xvfb-session.sh" "$work"
 
 page=$("$gallery" --list-pages | head -n 1)
-args=(--size "${width}x${height}" --print-geometry)
+args=(--size "${width}x${height}")
 if [ -n "$page" ]; then
     args+=(--page "$page")
     echo "page $page"
@@ -24,22 +24,13 @@ if [ -n "$page" ]; then
 else
     echo "no page registered: the empty viewer"
 fi
-QT_QPA_PLATFORM=xcb "$gallery" "${args[@]}" >gallery.out 2>gallery.err &
-gallery_pid=$!
-pids+=($gallery_pid)
-wait_for 100 grep -q '^viewer-geometry' gallery.out || fail "the gallery did not show: $(cat gallery.err)"
-read -r _ vx vy vw vh < <(grep '^viewer-geometry' gallery.out)
-echo "viewer at $vx,$vy size ${vw}x${vh}"
+start_gallery gallery "${args[@]}"
 [ "$vw" = "$width" ] && [ "$vh" = "$height" ] || fail "the viewer is ${vw}x${vh}, not ${width}x${height}"
 
-shot() { import -window root "$1.png" && convert "$1.png" -crop "${vw}x${vh}+${vx}+${vy}" +repage "$1-viewer.png"; }
 colours() { convert "$1" -format %k info:; }
-differs() { ! "$compare" "$1" "$2" --tolerance 16 --max-fraction 0 >/dev/null; }
-alive() { kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(cat gallery.err)"; }
 
 # 1. The window shows content: the page as the headless screenshot has it, or the empty viewer in
 # the theme's background; the page list beside it is drawn too.
-settle() { sleep 0.4; }
 settle
 shot start
 list=$(convert start.png -crop "200x${vh}+$((vx - 200))+${vy}" +repage -format '%[fx:mean]' info:)

@@ -9,21 +9,11 @@ width=640 height=400
 
 source "$(dirname "$0")/xvfb-session.sh" "$work"
 
-# Opens a page; sets vx vy (the viewer's place on the screen).
+# Opens a page; sets vx vy vw vh (the viewer's place and size on the screen).
 open_page() {
-    QT_QPA_PLATFORM=xcb "$gallery" --page "$1" --size "${width}x${height}" --print-geometry \
-        >"$1.out" 2>"$1.err" &
-    gallery_pid=$!
-    pids+=($gallery_pid)
-    wait_for 100 grep -q '^viewer-geometry' "$1.out" || fail "the $1 page did not show: $(cat "$1.err")"
-    read -r _ vx vy _ _ < <(grep '^viewer-geometry' "$1.out")
+    start_gallery "$1" --page "$1" --size "${width}x${height}"
     sleep 0.5
 }
-close_page() { kill "$gallery_pid" 2>/dev/null; wait "$gallery_pid" 2>/dev/null; }
-alive() { kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(tail -5 "$page.err")"; }
-settle() { sleep 0.4; }
-shot() { import -window root "$1.png" && convert "$1.png" -crop "${width}x${height}+${vx}+${vy}" +repage "$1-viewer.png"; }
-at() { xdotool mousemove $((vx + $1)) $((vy + $2)); }
 
 # The rows of the viewer screenshot, between x0 and x1, where at least min pixels have the
 # theme's selection colour (about 173, 206, 250): "first last" of the tallest band of such rows (a
@@ -48,7 +38,6 @@ selection_columns() {
 key() { xdotool key "$1"; settle; alive; shot "$2"; }
 
 # 1. The list: rows of 19 pixels under a header of 21, ten million of them.
-page=list
 open_page list
 at 60 30 && xdotool click 1 && settle      # the first row, the Name column
 at 60 200 && settle                        # the pointer stays over the list, on another row
@@ -85,10 +74,9 @@ convert list-ctrlend-viewer.png -crop 18x$((bottom3 + 1))+622+0 +repage bar.png
 convert list-pagedown-viewer.png -crop 18x$((bottom3 + 1))+622+0 +repage bar-before.png
 cmp -s bar.png bar-before.png && fail "Ctrl+End did not move the vertical bar"
 echo "list: Ctrl+End moved the vertical bar to the end"
-close_page
+stop_gallery
 
 # 2. The tree: lines of 19 pixels from the top; Car, Engine (open), Block...
-page=tree
 open_page tree
 at 50 9 && xdotool click 1 && settle       # Car
 at 85 351 && settle                        # over a Door line: the tree keeps the keys
@@ -106,5 +94,5 @@ read -r l2 _ < <(selection_columns tree-right-viewer.png $((t2 + 4)))
 echo "tree: after Right at row $t2, label from x $l2 (Engine's from $l1)"
 [ $((t2 - t1)) -ge 15 ] && [ $((t2 - t1)) -le 23 ] || fail "Right did not go to the first child ($t1 -> $t2)"
 [ "$l2" -gt "$l1" ] || fail "Right went to a line that is not deeper ($l1 -> $l2)"
-close_page
+stop_gallery
 echo "PASS: Page Down, End and Ctrl+End moved the list, Down and Right the tree"

@@ -10,15 +10,9 @@ width=640 height=400
 
 source "$(dirname "$0")/xvfb-session.sh" "$work"
 
-QT_QPA_PLATFORM=xcb "$gallery" --page listedit --size "${width}x${height}" --print-geometry \
-    --record session.orurecord >gallery.out 2>gallery.err &
-gallery_pid=$!
-pids+=($gallery_pid)
-wait_for 100 grep -q '^viewer-geometry' gallery.out || fail "the gallery did not show: $(cat gallery.err)"
-read -r _ vx vy _ _ < <(grep '^viewer-geometry' gallery.out)
+start_gallery gallery --page listedit --size "${width}x${height}" --record session.orurecord
 sleep 0.5
 # The list under its caption: rows of 19 pixels, the first centred at y 54; Part at x 18..148.
-at() { xdotool mousemove $((vx + $1)) $((vy + $2)); }
 at 80 92
 sleep 0.2
 xdotool click 1 sleep 0.1 click 1 # selects, then double-clicks: the popup editor opens
@@ -34,9 +28,8 @@ sleep 0.2
 xdotool type --delay 30 "Junk"
 xdotool key Escape
 sleep 0.3
-kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(cat gallery.err)"
-kill "$gallery_pid"
-wait "$gallery_pid" 2>/dev/null
+alive
+stop_gallery
 
 ORU_GALLERY_LOG_MODEL=1 QT_QPA_PLATFORM=offscreen "$gallery" --page listedit --headless \
     --replay session.orurecord >model.txt 2>replay.err || fail "the replay failed: $(cat replay.err)"

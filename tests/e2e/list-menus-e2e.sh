@@ -11,18 +11,8 @@ width=640 height=400
 
 source "$(dirname "$0")/xvfb-session.sh" "$work"
 
-QT_QPA_PLATFORM=xcb "$gallery" --page list --size "${width}x${height}" --print-geometry \
-    >gallery.out 2>gallery.err &
-gallery_pid=$!
-pids+=($gallery_pid)
-wait_for 100 grep -q '^viewer-geometry' gallery.out || fail "the gallery did not show: $(cat gallery.err)"
-read -r _ vx vy vw vh < <(grep '^viewer-geometry' gallery.out)
-echo "viewer at $vx,$vy size ${vw}x${vh}"
+start_gallery gallery --page list --size "${width}x${height}"
 
-shot() { import -window root "$1.png" && convert "$1.png" -crop "${vw}x${vh}+${vx}+${vy}" +repage "$1-viewer.png"; }
-differs() { ! "$compare" "$1" "$2" --tolerance 16 --max-fraction 0 >/dev/null; }
-alive() { kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(cat gallery.err)"; }
-settle() { sleep 0.4; }
 # Waits up to 5 s for the screen to differ from $1.png, in $2.png (slow builds show late).
 changed_from() {
     local tries=25

@@ -1,7 +1,9 @@
 # Sourced by the end-to-end scripts: checks the tools, makes the work folder the current one,
 # starts a private Xvfb display (DISPLAY is set) and stops every process in `pids` at the exit.
 #   source xvfb-session.sh WORKDIR
-# Defines fail MESSAGE and wait_for TENTHS COMMAND... (true once the command succeeds).
+# Defines fail MESSAGE and wait_for TENTHS COMMAND... (true once the command succeeds), and for
+# the gallery program in $gallery: start_gallery, stop_gallery and alive, then, in viewer pixels,
+# at X Y (the pointer there), shot NAME, settle and differs A B (with the comparer in $compare).
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (Debian packages xvfb and xdotool)"
@@ -37,3 +39,27 @@ wait_for 100 test -s display.txt || fail "Xvfb did not start: $(cat xvfb.log)"
 export DISPLAY=":$(tr -d '[:space:]' <display.txt)"
 unset QT_QPA_PLATFORM
 echo "display $DISPLAY"
+
+# Starts the gallery in an X11 window with the arguments given, its output in NAME.out and
+# NAME.err, and waits for it to show its viewer: sets gallery_pid, and vx vy vw vh, the viewer's
+# place and size on the screen.
+#   start_gallery NAME ARGS...
+start_gallery() {
+    local name=$1
+    shift
+    QT_QPA_PLATFORM=xcb "$gallery" "$@" --print-geometry >"$name.out" 2>"$name.err" &
+    gallery_pid=$!
+    gallery_err=$name.err
+    pids+=($gallery_pid)
+    wait_for 100 grep -q '^viewer-geometry' "$name.out" ||
+        fail "the gallery did not show: $(cat "$name.err")"
+    read -r _ vx vy vw vh < <(grep '^viewer-geometry' "$name.out")
+    echo "viewer at $vx,$vy size ${vw}x${vh}"
+}
+stop_gallery() { kill "$gallery_pid" 2>/dev/null; wait "$gallery_pid" 2>/dev/null; }
+alive() { kill -0 "$gallery_pid" 2>/dev/null || fail "the gallery died: $(tail -20 "$gallery_err")"; }
+at() { xdotool mousemove $((vx + $1)) $((vy + $2)); }
+# NAME.png of the whole screen and NAME-viewer.png of the viewer's part.
+shot() { import -window root "$1.png" && convert "$1.png" -crop "${vw}x${vh}+${vx}+${vy}" +repage "$1-viewer.png"; }
+settle() { sleep 0.4; }
+differs() { ! "$compare" "$1" "$2" --tolerance 16 --max-fraction 0 >/dev/null; }

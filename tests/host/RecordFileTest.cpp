@@ -2,6 +2,7 @@
 // entry reports its line, leaves it out and keeps the others.
 #include "OruRecordFile.h"
 
+#include "OruTestFiles.h"
 #include "OruTestObjects.h"
 #include "OruTestSavingCommand.h"
 
@@ -208,7 +209,8 @@ TEST_F(RecordFileCapture, ACaptureOnAFullDeviceFails) {
 }
 
 TEST_F(RecordFileCapture, ACaptureToAFileReplaysFromIt) {
-    std::string path = ::testing::TempDir() + "capture.orurecord";
+    OruTestTempDir dir;
+    const std::string path = dir / "capture.orurecord";
     auto* command = new OruTestSavingCommand(root, "Saver");
     OruRecord* record = OruRecord::GetMain();
     ASSERT_EQ(record->StartCaptureToFile(path.c_str()), S_OK);
@@ -225,7 +227,6 @@ TEST_F(RecordFileCapture, ACaptureToAFileReplaysFromIt) {
     EXPECT_EQ(command->value, 11);
     record->Stop();
     EXPECT_EQ(record->StartReplayFromFile((path + ".missing").c_str()), E_FAIL);
-    std::remove(path.c_str());
 }
 
 } // namespace

@@ -64,13 +64,7 @@ TEST(RuntimeMarshal, ReadsAreTypedAndBounded) {
     EXPECT_EQ(m.GetInt(value), E_FAIL);
 }
 
-class RuntimeRecord : public OruCommandTest {
-protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruCommandTest::TearDown();
-    }
-};
+class RuntimeRecord : public OruCommandTest {};
 
 TEST_F(RuntimeRecord, CommandPathsResolveBothWaysAndEntriesReplayInOrder) {
     auto* a = new OruTestSavingCommand(root, "A");
@@ -170,6 +164,20 @@ TEST(RuntimeEnvironment, ComponentsAreMadeByClassName) {
     ASSERT_TRUE(made);
     EXPECT_STREQ(made->IsA(), "FactoryMade");
     EXPECT_EQ(OruComponentFactory::CreateInstance("Unknown"), nullptr);
+}
+
+TEST(RuntimeEnvironment, AComponentIsInstantiatedForOneOfItsInterfaces) {
+    OruBaseUnknown* made = nullptr;
+    ASSERT_EQ(OruInstantiateComponent("FactoryMade", OruBaseUnknown::ClassId(), &made), S_OK);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRefCount(), 1u); // the caller's only
+    made->Release();
+    // A class that is unknown, or whose object lacks the interface, gives nothing.
+    for (const char* name : {"Unknown", "FactoryMade"}) {
+        made = reinterpret_cast<OruBaseUnknown*>(1);
+        EXPECT_EQ(OruInstantiateComponent(name, OruCommand::ClassId(), &made), E_FAIL) << name;
+        EXPECT_EQ(made, nullptr) << name;
+    }
 }
 
 } // namespace

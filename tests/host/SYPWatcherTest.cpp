@@ -1,12 +1,11 @@
 // The host's UI watcher: channels of pending transactions, registration ids that end with their
 // object, and JSON resources read without throwing.
 #include "OruSYPWatcher.h"
+#include "OruTestFiles.h"
 #include "OruTestObjects.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 using nlohmann::json;
@@ -72,11 +71,12 @@ TEST_F(SYPWatcherTest, LoggingCounterNeverGoesBelowZero) {
 }
 
 TEST_F(SYPWatcherTest, JsonResourcesThatAreMissingOrBrokenGiveNull) {
-    std::string path = ::testing::TempDir() + "oru-watcher-resource.json";
+    OruTestTempDir dir;
+    const std::string path = dir / "resource.json";
     const std::pair<const char*, HRESULT> cases[] = {
         {R"({"a": [1, 2]})", S_OK}, {R"({"a": [1, )", E_FAIL}, {"", E_FAIL}};
     for (const auto& [text, expected] : cases) {
-        std::ofstream(path) << text;
+        OruTestWriteFile(path, std::string(text));
         json value = "before";
         EXPECT_EQ(OruSYPWatcher::LoadJSONResource(path.c_str(), value), expected) << text;
         if (expected == S_OK)
@@ -84,7 +84,6 @@ TEST_F(SYPWatcherTest, JsonResourcesThatAreMissingOrBrokenGiveNull) {
         else
             EXPECT_TRUE(value.is_null()) << text;
     }
-    std::remove(path.c_str());
     json value;
     EXPECT_EQ(OruSYPWatcher::LoadJSONResource("/no/such/file.json", value), E_FAIL);
     EXPECT_EQ(OruSYPWatcher::LoadJSONResource("OruViewToGenericModel.json", value), S_OK);

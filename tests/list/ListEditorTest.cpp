@@ -29,7 +29,6 @@ protected:
         viewer->SetGraphicSize(300, 120); // columns A 0..80, B 80..140, C 140..240
     }
     void TearDown() override {
-        OruRecord::GetMain()->Stop();
         editor = nullptr;
         editModel = nullptr;
         OruListViewTest::TearDown();
@@ -37,9 +36,7 @@ protected:
     void MakeEditor(int rows = 20) {
         editor = new OruListEditor(viewer, "Editor", 2);
         list = editor;
-        editor->AddColumn("A", "Alpha", 80);
-        editor->AddColumn("B", "Beta", 60);
-        editor->AddColumn("C", "Gamma", 100);
+        OruTestAddColumns(editor);
         if (!editModel)
             editModel = OruAdopt(new OruTestEditModel(rows));
         editor->SetModel(OruIViewModel_var(editModel.Get()));

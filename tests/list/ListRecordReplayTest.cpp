@@ -7,6 +7,7 @@
 #include "OruIListViewRecordReplayModel.h"
 #include "OruPathElement.h"
 #include "OruRecord.h"
+#include "OruTestRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,6 @@ protected:
     void SetUp() override {
         OruListViewTest::SetUp();
         viewer->SetGraphicSize(300, 120); // columns A 0..80, B 80..140, C 140..240
-    }
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruListViewTest::TearDown();
-    }
-    // The (event, id) of every recorded entry.
-    static std::vector<std::string> Recorded() {
-        std::vector<std::string> out;
-        for (const auto& entry : OruRecord::GetMain()->GetEntries()) {
-            const auto& items = entry.marshal.Items();
-            if (items.size() >= 4)
-                out.push_back(std::string(items.at(2).bytes.c_str()) + " " +
-                              items.at(3).bytes.c_str());
-        }
-        return out;
     }
     // Replays what was captured, onto the list as it is now.
     void ReplayCaptured() {
@@ -90,15 +76,15 @@ TEST_F(ListRecordReplay, APointerRestingOnARowRecordsOneMove) {
     Move(10, RowY(1));
     Move(90, RowY(1));
     Move(150, RowY(1));
-    EXPECT_EQ(Recorded(), std::vector<std::string>{"OnMoveOver 2&A"});
+    EXPECT_EQ(OruTestRecordedEvents(), std::vector<std::string>{"OnMoveOver 2&A"});
     Move(10, RowY(2));
     Move(90, RowY(1));
-    EXPECT_EQ(Recorded(),
+    EXPECT_EQ(OruTestRecordedEvents(),
               (std::vector<std::string>{"OnMoveOver 2&A", "OnMoveOver 3&A", "OnMoveOver 2&B"}));
     // A header's event in between: leaving the list still clears the pre-selection.
     Click(110, kHeaderHeight / 2, 3);
     Leave();
-    EXPECT_EQ(Recorded().back(), "OnMoveOver 0&A");
+    EXPECT_EQ(OruTestRecordedEvents().back(), "OnMoveOver 0&A");
 }
 
 TEST_F(ListRecordReplay, HeaderAndRowHeaderContextsReplayAsTheSameContexts) {
@@ -108,7 +94,8 @@ TEST_F(ListRecordReplay, HeaderAndRowHeaderContextsReplayAsTheSameContexts) {
     OruRecord::GetMain()->StartCapture();
     Click(110, kHeaderHeight / 2, 3);
     Click(9, RowY(2), 3);
-    EXPECT_EQ(Recorded(), (std::vector<std::string>{"OnRightClick 0&B", "OnRightClick 3&"}));
+    EXPECT_EQ(OruTestRecordedEvents(),
+              (std::vector<std::string>{"OnRightClick 0&B", "OnRightClick 3&"}));
     ReplayCaptured();
     EXPECT_EQ(controller->calls,
               (std::vector<std::string>{"OnColHeaderContext(-, B)", "OnRowHeaderContext(R2, )"}));
@@ -125,7 +112,7 @@ TEST_F(ListRecordReplay, ASessionReplaysOntoNewRowsInTheSameCells) {
     Redraw();
     Click(90, RowY(0)); // R19 B
     const std::vector<std::string> captured = controller->calls;
-    const std::vector<std::string> ids = Recorded();
+    const std::vector<std::string> ids = OruTestRecordedEvents();
     const std::vector<std::string> expectedIds = {
         "OnSelect 3&B",     "OnSelect 4&C", "OnActivate 4&C", // a double click selects first
         "OnRightClick 5&A", "OnSort 0&A",   "OnSelect 1&B"};

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -227,17 +225,6 @@ TEST_F(ListViewWatcherTest, TransactionsValidateAgainstTheSchema) {
     ASSERT_EQ(OruViewWatcher::LogPropertyValueChange(tree, "layout"), S_OK);
     PendingHostedAdd(tree, "dlg_3");
 
-    std::string out = std::string(ORU_TEST_BINARY_DIR) + "/watcher-transactions.json";
-    {
-        std::ofstream file(out);
-        file << OruViewWatcher::Flush().dump(2);
-        ASSERT_TRUE(file.good());
-    }
-    std::string schema = std::string(ORU_TEST_SOURCE_DIR) + "/list/data/watcher.schema.json";
-    std::string command = "/usr/bin/python3 -c 'import json, sys, jsonschema; "
-                          "jsonschema.validate(json.load(open(sys.argv[1])), "
-                          "json.load(open(sys.argv[2])))' '" +
-                          out + "' '" + schema + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    ExpectWatcherSchema(OruViewWatcher::Flush(), "watcher-transactions.json");
 }
 } // namespace

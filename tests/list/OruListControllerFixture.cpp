@@ -70,9 +70,7 @@ void OruListControllerTest::TearDown() {
 
 OruCountingListView* OruListControllerTest::MakeList(bool cells, int rows) {
     list = new OruCountingListView(viewer, "List", 2);
-    list->AddColumn("A", "Alpha", 80);
-    list->AddColumn("B", "Beta", 60);
-    list->AddColumn("C", "Gamma", 100);
+    OruTestAddColumns(list);
     model = OruAdopt(new OruMenuListModel(rows));
     list->SetModel(OruIViewModel_var(model.Get()));
     controller = cells ? new OruCellSelectionController(list) : new OruListViewController(list);

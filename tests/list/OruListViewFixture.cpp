@@ -1,5 +1,9 @@
 #include "OruListViewFixture.h"
 
+#include "OruTestFiles.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 void OruListViewTest::SetUp() { OruDrawViewTest::SetUp(); }
@@ -13,9 +17,7 @@ void OruListViewTest::TearDown() {
 
 OruListView* OruListViewTest::MakeList(int style, int rowCount, bool cellMode, bool context) {
     list = new OruListView(viewer, "List", style | 2);
-    list->AddColumn("A", "Alpha", 80);
-    list->AddColumn("B", "Beta", 60);
-    list->AddColumn("C", "Gamma", 100);
+    OruTestAddColumns(list);
     if (!model)
         model = OruAdopt(new OruTestListModel(rowCount));
     list->SetModel(OruIViewModel_var(model.Get()));
@@ -55,4 +57,18 @@ const OruRenderPrimitive* OruListViewTest::FillAt(float x, float y) {
                 return p;
         }
     return nullptr;
+}
+
+void OruListViewTest::ExpectWatcherSchema(const nlohmann::json& transactions,
+                                          const char* fileName) {
+    const std::string out = std::string(ORU_TEST_BINARY_DIR) + "/" + fileName;
+    OruTestWriteFile(out, transactions.dump(2));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const std::string schema = std::string(ORU_TEST_SOURCE_DIR) + "/list/data/watcher.schema.json";
+    const std::string command = "/usr/bin/python3 -c 'import json, sys, jsonschema; "
+                                "jsonschema.validate(json.load(open(sys.argv[1])), "
+                                "json.load(open(sys.argv[2])))' '" +
+                                out + "' '" + schema + "'";
+    EXPECT_TRUE(OruTestRun(command)) << command;
 }

@@ -15,6 +15,8 @@
 #include "OruTestListController.h"
 #include "OruTestListModel.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,9 @@ protected:
     std::vector<const OruRenderPrimitive*> TextsDrawn();
     // Filled polygons drawn by the list whose pixel box starts at (x, y).
     const OruRenderPrimitive* FillAt(float x, float y);
+    // Writes watcher transactions into the build folder as fileName and checks them against the
+    // published schema (list/data/watcher.schema.json) with python3's jsonschema.
+    static void ExpectWatcherSchema(const nlohmann::json& transactions, const char* fileName);
 
     OruListView* list = nullptr;
     OruVar<OruTestListModel> model;

@@ -1,5 +1,7 @@
 #include "OruTestListModel.h"
 
+#include "OruListView.h"
+
 #include <algorithm>
 
 ORU_IMPLEMENT_CLASS(OruTestListModel, OruListViewModel, "OruTests");
@@ -79,3 +81,9 @@ HRESULT OruTestListModel::Sort(const OruString& column, int direction) {
 }
 
 void OruTestListModel::Kill(int row) { rows[static_cast<size_t>(row)] = OruAdopt(new DeadObject); }
+
+void OruTestAddColumns(OruListView* list) {
+    list->AddColumn("A", "Alpha", 80);
+    list->AddColumn("B", "Beta", 60);
+    list->AddColumn("C", "Gamma", 100);
+}

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class OruListView;
+
 class OruTestListModel : public OruListViewModel {
     ORU_DECLARE_CLASS(OruTestListModel)
 public:
@@ -46,3 +48,6 @@ protected:
 private:
     void Asked(const OruBaseUnknown_var& object);
 };
+
+// Adds the columns the list tests show: A "Alpha" (80 pixels), B "Beta" (60) and C "Gamma" (100).
+void OruTestAddColumns(OruListView* list);

@@ -24,8 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 using nlohmann::json;
@@ -237,18 +235,7 @@ TEST_F(VidViewAdaptorTest, AHostedListIsDescribedWithItsDialogAndPlugsIntoTheDia
     EXPECT_EQ(element["properties"]["columns"][0]["dataIndex"], "tree");
 
     // The hosted description keeps the shape of the published schema.
-    const std::string out = std::string(ORU_TEST_BINARY_DIR) + "/hosted-transactions.json";
-    {
-        std::ofstream file(out);
-        file << OruViewWatcher::Flush().dump(2);
-        ASSERT_TRUE(file.good());
-    }
-    const std::string schema = std::string(ORU_TEST_SOURCE_DIR) + "/list/data/watcher.schema.json";
-    const std::string command = "/usr/bin/python3 -c 'import json, sys, jsonschema; "
-                                "jsonschema.validate(json.load(open(sys.argv[1])), "
-                                "json.load(open(sys.argv[2])))' '" +
-                                out + "' '" + schema + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    ExpectWatcherSchema(OruViewWatcher::Flush(), "hosted-transactions.json");
 }
 
 TEST_F(VidViewAdaptorTest, AnAdaptorWithoutAListOrTreeAnswersNull) {

@@ -133,19 +133,22 @@ int OruTestOverlayModel::GetCommand(const OruBaseUnknown_var& object, const OruS
 HRESULT OruTestOverlayModel::LaunchCommand(const OruBaseUnknown_var& object,
                                            const OruString& property, const OruPathElement& path,
                                            float x, float y) {
-    char at[64];
-    std::snprintf(at, sizeof at, "%g,%g", x, y);
     calls.push_back("Launch3(" + OruTestName(object.Get()) + "," + property.c_str() + "," +
-                    OruTestName(path.GetLeaf()) + "," + at + ")");
+                    OruTestName(path.GetLeaf()) + "," + PointText(x, y) + ")");
     return S_OK;
 }
 
 HRESULT OruTestOverlayModel::LaunchCommand(const OruBaseUnknown_var& object,
                                            const OruString& property, const OruPathElement& path,
                                            float x, float y, const OruUnicodeString& commandName) {
-    char at[64];
-    std::snprintf(at, sizeof at, "%g,%g", x, y);
     calls.push_back("Launch4(" + OruTestName(object.Get()) + "," + property.c_str() + "," +
-                    commandName.ToUTF8() + "," + OruTestName(path.GetLeaf()) + "," + at + ")");
+                    commandName.ToUTF8() + "," + OruTestName(path.GetLeaf()) + "," +
+                    PointText(x, y) + ")");
     return S_OK;
+}
+
+std::string OruTestOverlayModel::PointText(float x, float y) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g", x, y);
+    return text;
 }

@@ -54,6 +54,8 @@ public:
 
     // The paths handed out that are still alive.
     int LivePaths() const;
+    // A launch point as the calls write it down: "150,42.5".
+    static std::string PointText(float x, float y);
 
     int answers = All;
     OruListValOruString properties{"Name"};

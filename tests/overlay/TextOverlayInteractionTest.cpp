@@ -8,17 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
 using Record = OruTextOverlayViewItem;
-
-std::string Point(float x, float y) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g,%g", x, y);
-    return text;
-}
 
 class TextOverlayInteraction : public OruTextOverlayFixture {
 protected:
@@ -53,8 +45,9 @@ TEST_F(TextOverlayInteraction, ACommandNamedLineLaunchesAnywhereWithTheAttachPoi
     ASSERT_EQ(r.placement, Record::Right);
     const float secondLineY = r.boxY + r.lineHeights[1] + 6;
     Click(static_cast<int>(r.boxX + 4), static_cast<int>(secondLineY));
-    EXPECT_EQ(Launches(), std::vector<std::string>{"Launch4(A,Run,I_Folder,A," +
-                                                   Point(r.attachX, r.attachY) + ")"});
+    EXPECT_EQ(Launches(),
+              std::vector<std::string>{"Launch4(A,Run,I_Folder,A," +
+                                       OruTestOverlayModel::PointText(r.attachX, r.attachY) + ")"});
     EXPECT_TRUE(controller->calls.empty()) << "a launch selects nothing";
     // The first line has no command: the click selects A.
     Click(static_cast<int>(r.boxX + 4), static_cast<int>(r.boxY + 5));
@@ -76,7 +69,8 @@ TEST_F(TextOverlayInteraction, AnUnnamedCommandLaunchesOnlyFromItsIcon) {
     EXPECT_EQ(controller->calls, std::vector<std::string>{"OnSelect(A)"});
     Click(static_cast<int>(r.boxX + r.boxWidth - cw / 2), y); // on the icon
     EXPECT_EQ(Launches(),
-              std::vector<std::string>{"Launch3(A,Name,A," + Point(r.attachX, r.attachY) + ")"});
+              std::vector<std::string>{"Launch3(A,Name,A," +
+                                       OruTestOverlayModel::PointText(r.attachX, r.attachY) + ")"});
     // The pick and hit areas reach a command icon's width past the box.
     Click(static_cast<int>(r.boxX + r.boxWidth + cw / 2), y);
     EXPECT_EQ(Launches().size(), 2u);
@@ -92,9 +86,11 @@ TEST_F(TextOverlayInteraction, ACentredLabelLaunchesAtItsCentre) {
     const Record& r = Item(1);
     ASSERT_EQ(r.placement, Record::Centered);
     Click(150, static_cast<int>(r.boxY + 5));
-    EXPECT_EQ(Launches(), std::vector<std::string>{
-                              "Launch4(A,Name,I_Folder,A," +
-                              Point(r.boxX + r.boxWidth / 2, r.boxY + r.boxHeight / 2) + ")"});
+    EXPECT_EQ(Launches(),
+              std::vector<std::string>{"Launch4(A,Name,I_Folder,A," +
+                                       OruTestOverlayModel::PointText(r.boxX + r.boxWidth / 2,
+                                                                      r.boxY + r.boxHeight / 2) +
+                                       ")"});
 }
 
 TEST_F(TextOverlayInteraction, OverlappingLabelsAnswerWithTheFirstRecord) {

@@ -3,6 +3,7 @@
 // "More..." opens the chooser window, and its check boxes, rows and buttons change the list.
 // The open menu and the chooser are compared with golden images (tests/qt/golden).
 #include "OruApplication.h"
+#include "OruFindView.h"
 #include "OruGalleryPage.h"
 #include "OruGalleryStage.h"
 #include "OruGoldenComparison.h"
@@ -47,11 +48,8 @@ protected:
         QApplication::setFont(QFont());
     }
     OruListView* MainList() const {
-        for (int i = 0; i < stage.GetViewer()->GetChildCount(); ++i)
-            if (auto* page =
-                    dynamic_cast<OruListPageView*>(stage.GetViewer()->GetChildFromChildNumber(i)))
-                return page->GetMainList();
-        return nullptr;
+        auto* page = OruFindView<OruListPageView>(stage.GetViewer());
+        return page ? page->GetMainList() : nullptr;
     }
     QMenu* Menu() {
         return qobject_cast<QMenu*>(

@@ -39,10 +39,6 @@ ORU_IMPLEMENT_CLASS(NamedObjectsView, OruViewBase, "OruTests");
 
 class ViewRecorder : public OruCommandTest {
 protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        OruCommandTest::TearDown();
-    }
     NamedObjectsView* MakeView(const char* name) {
         auto* view = new NamedObjectsView(root, name);
         auto c = OruAdopt(new OruRecordingController);
@@ -93,7 +89,8 @@ TEST_F(ViewRecorder, ChildReplaysARecordFile) {
 }
 
 TEST_F(ViewRecorder, MachineValuesAreRestoredWithTheReplayingMachinesValues) {
-    std::string file = ::testing::TempDir() + "tokens.orurecord";
+    OruTestTempDir dir;
+    const std::string file = dir / "tokens.orurecord";
     NamedObjectsView* view = MakeView("Files");
     ASSERT_EQ(OruRecord::GetMain()->StartCaptureToFile(file.c_str()), S_OK);
     view->Record("OnClick", Object("/tmp/oru-capture-machine/odt/part.txt"));
@@ -105,7 +102,6 @@ TEST_F(ViewRecorder, MachineValuesAreRestoredWithTheReplayingMachinesValues) {
                        "ViewRecorder.ChildReplaysARecordFile", status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("call OnSelect(/home/replayer/odt/part.txt)"), std::string::npos) << out;
-    std::remove(file.c_str());
 }
 
 TEST_F(ViewRecorder, ALevelTwoRecordReplaysWithoutSubstitutionsOrViewerPath) {

@@ -1,5 +1,7 @@
 #include "OruTestObjects.h"
 
+#include "OruRecord.h"
+
 ORU_IMPLEMENT_CLASS(OruTestObject, OruBaseUnknown, "OruTests");
 ORU_IMPLEMENT_CLASS(OruRecordingController, OruIViewController, "OruTests");
 
@@ -17,6 +19,7 @@ void OruCommandTest::SetUp() {
 }
 
 void OruCommandTest::TearDown() {
+    OruRecord::GetMain()->Stop(); // a capture or replay the test left running ends with it
     root->RequestDelayedDestruction();
     OruApplication::Get().RunPending();
     root = nullptr;

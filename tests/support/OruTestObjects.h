@@ -55,7 +55,8 @@ private:
 };
 
 // A fixture with a root command under the application for the test's commands; everything under
-// it is destroyed after the test, and posted work is run.
+// it is destroyed after the test, and posted work is run. A record capture or replay still running
+// is stopped.
 class OruCommandTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -7,6 +7,7 @@
 #include "OruNamedTreeModel.h"
 #include "OruRecord.h"
 #include "OruTestFiles.h"
+#include "OruTestRecord.h"
 #include "TreeViewTest.h"
 
 #include "OruHostCodes.h"
@@ -20,10 +21,6 @@ namespace {
 
 class TreeKeyboard : public TreeViewTest {
 protected:
-    void TearDown() override {
-        OruRecord::GetMain()->Stop();
-        TreeViewTest::TearDown();
-    }
     // A tree with the basic controller, the pointer over it so that it takes the keys.
     void Build(OruSampleTreeModel* m) {
         MakeTree(m);
@@ -43,15 +40,6 @@ protected:
         for (int i = 1; i <= selected.Size(); ++i)
             out += (i > 1 ? "," : "") +
                    (ids ? tree->GetRecordId(selected[i]) : model->GetLabel(selected[i])).ToUTF8();
-        return out;
-    }
-    // The recorded events with their node ids, "OnSelect Top/Part".
-    static std::vector<std::string> Recorded() {
-        std::vector<std::string> out;
-        for (const auto& entry : OruRecord::GetMain()->GetEntries()) {
-            const auto& items = entry.marshal.Items();
-            out.push_back(std::string(items.at(2).bytes.c_str()) + " " + items.at(3).bytes.c_str());
-        }
         return out;
     }
     OruBasicViewController* controller = nullptr;
@@ -123,14 +111,14 @@ TEST_F(TreeKeyboard, LeftAndRightOpenCloseAndWalkTheLevels) {
         EXPECT_EQ(Selected(), s.selected) << "after " << s.labels;
         EXPECT_EQ(Labels(), s.labels);
     }
-    EXPECT_EQ(Recorded(),
+    EXPECT_EQ(OruTestRecordedEvents(),
               (std::vector<std::string>{"OnExpand Top/Assembly", "OnSelect Top/Assembly/Bolt",
                                         "OnSelect Top/Assembly", "OnCollapse Top/Assembly",
                                         "OnSelect Top", "OnCollapse Top"}));
     // Enter activates: the basic controller toggles the node.
     Press(OruKey::Enter);
     EXPECT_EQ(Labels(), "Top,Assembly,Part");
-    EXPECT_EQ(Recorded().back(), "OnActivate Top");
+    EXPECT_EQ(OruTestRecordedEvents().back(), "OnActivate Top");
 }
 
 TEST_F(TreeKeyboard, KeysTheTreeDoesNotUseAreLeftToTheHost) {
@@ -174,7 +162,8 @@ TEST_F(TreeKeyboard, ChildReplaysAKeySession) {
 }
 
 TEST_F(TreeKeyboard, AKeySessionReplaysToTheSameSelectionInANewProcess) {
-    const std::string file = ::testing::TempDir() + "tree-keys.orurecord";
+    OruTestTempDir dir;
+    const std::string file = dir / "tree-keys.orurecord";
     auto m = Assembly();
     Build(m.Get());
     ASSERT_EQ(OruRecord::GetMain()->StartCaptureToFile(file.c_str()), S_OK);
@@ -193,7 +182,6 @@ TEST_F(TreeKeyboard, AKeySessionReplaysToTheSameSelectionInANewProcess) {
         out.find("selected Top/Assembly/Bolt#2\nlines Top,Assembly,Bolt,Bolt,Nut,Bolt,Part\n"),
         std::string::npos)
         << out;
-    std::remove(file.c_str());
 }
 
 } // namespace

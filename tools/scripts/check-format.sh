@@ -2,6 +2,7 @@
 # Lists every tracked C++ source that clang-format would change and exits 1 when there is one.
 # Usage: check-format.sh [REPO_DIR]   (default: the repository this script belongs to)
 set -uo pipefail
+source "$(dirname "$0")/oru-common.sh"
 repo=${1:-"$(cd "$(dirname "$0")/../.." && pwd)"}
 cd "$repo" || { echo "check-format: cannot enter $repo" >&2; exit 2; }
 
@@ -14,7 +15,7 @@ fi
 mapfile -t files < <(git ls-files -- '*.h' '*.hpp' '*.cpp' '*.cc')
 # clang-format names each file it would change in its warnings; collect those names.
 mapfile -t bad < <(printf '%s\0' "${files[@]}" |
-    xargs -0 -P "$(nproc 2>/dev/null || echo 2)" -n 16 "$format" --dry-run --Werror 2>&1 |
+    xargs -0 -P "$(oru_jobs)" -n 16 "$format" --dry-run --Werror 2>&1 |
     sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 
 if [ ${#bad[@]} -gt 0 ]; then

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "OruHostQtExport.h"
+#include "OruUnicodeString.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -22,7 +23,7 @@ public:
     // Draws the text with its left end on the baseline point, in the painter's pen and font,
     // which must be font (its entry height the key of the text's runs).
     void Draw(QPainter& painter, const QFont& font, float height, const QPointF& baseline,
-              const std::u32string& text);
+              const OruUnicodeString& text);
     size_t CountKept() const { return _kept; }
     void Clear();
 

@@ -26,20 +26,20 @@ void OruQtGlyphRuns::Clear() {
 }
 
 void OruQtGlyphRuns::Draw(QPainter& painter, const QFont& font, float height,
-                          const QPointF& baseline, const std::u32string& text) {
-    if (!IsSimple(text)) {
-        painter.drawText(baseline, OruQtStrings::ToQString(OruUnicodeString(text)));
+                          const QPointF& baseline, const OruUnicodeString& text) {
+    if (!IsSimple(text.Std())) {
+        painter.drawText(baseline, OruQtStrings::ToQString(text));
         return;
     }
     if (_texts.size() >= kMaxTexts)
         Clear();
-    Entry& entry = _texts[Key{height, text}];
+    Entry& entry = _texts[Key{height, text.Std()}];
     if (entry.kept) {
         for (const QGlyphRun& run : entry.runs)
             painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - entry.ascent), run);
         return;
     }
-    const QString string = OruQtStrings::ToQString(OruUnicodeString(text));
+    const QString string = OruQtStrings::ToQString(text);
     if (!entry.seen) { // the first time: remembered, drawn as usual
         entry.seen = true;
         painter.drawText(baseline, string);

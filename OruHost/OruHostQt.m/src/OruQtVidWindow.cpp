@@ -147,6 +147,12 @@ private:
     OruBaseUnknown_WR _scroll;
 };
 
+// The vertical bar on the side the toolkit asks (1: the left).
+void ShowBarSide(const OruVidLayScrollable* scroll, QScrollArea* area) {
+    area->setLayoutDirection(scroll->GetVerticalScrollbarSide() == 1 ? Qt::RightToLeft
+                                                                     : Qt::LeftToRight);
+}
+
 // The least size: the toolkit's minimum dimension, never below what the Qt widget needs.
 void ShowMinimum(const OruVidWidget* widget, QWidget* qt) {
     float w = 0, h = 0;
@@ -172,17 +178,14 @@ void ShowState(OruVidWidget* widget, QWidget* qt) {
     if (auto* box = dynamic_cast<OruVidCheckBox*>(widget)) {
         QSignalBlocker block(qt);
         static_cast<QCheckBox*>(qt)->setChecked(box->GetChecked() != 0);
-    } else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget)) {
-        float r = 0, g = 0, b = 0, a = 0;
-        rect->GetColor(r, g, b, a);
-        Fill(qt, QColor::fromRgbF(r, g, b, a));
-        // The program colours a selected row; the frame shows it whatever the colour.
-        static_cast<QLabel*>(qt)->setFrameStyle(rect->GetSelected() ? QFrame::Box | QFrame::Plain
-                                                                    : QFrame::NoFrame);
     } else if (auto* square = dynamic_cast<OruVidSquare*>(widget)) {
         float r = 0, g = 0, b = 0, a = 0;
         square->GetColor(r, g, b, a);
         Fill(qt, QColor::fromRgbF(r, g, b, a));
+        // The program colours a selected row; the frame shows it whatever the colour.
+        if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget))
+            static_cast<QLabel*>(qt)->setFrameStyle(
+                rect->GetSelected() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
         ShowScroll(scroll, static_cast<QScrollArea*>(qt));
     }
@@ -274,11 +277,7 @@ QWidget* OruQtVidWindow::Find(const OruVidWidget* widget) const {
 
 void OruQtVidWindow::BuildContent() {
     auto* layout = static_cast<QVBoxLayout*>(_window->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    Prune();
+    Empty(layout);
     if (OruVidWidget* content = _fra->GetContent())
         layout->addWidget(Build(content, _window), 1);
     int buttons = _fra->GetButtons();
@@ -329,8 +328,7 @@ QWidget* OruQtVidWindow::Build(OruVidWidget* widget, QWidget* parent) {
     } else if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget)) {
         auto* area = new QScrollArea(parent);
         area->setWidgetResizable(true);
-        if (scroll->GetVerticalScrollbarSide() == 1)
-            area->setLayoutDirection(Qt::RightToLeft); // the bar on the left
+        ShowBarSide(scroll, area);
         if (OruVidWidget* scrolled = scroll->GetScrolledWidget())
             SetScrolled(area, Build(scrolled, nullptr));
         auto user = [weak, area] {
@@ -380,11 +378,7 @@ void OruQtVidWindow::SetScrolled(QScrollArea* area, QWidget* scrolled) {
 
 void OruQtVidWindow::FillGrid(OruVidGrid* grid, QWidget* qt) {
     auto* layout = static_cast<QGridLayout*>(qt->layout());
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    Prune();
+    Empty(layout);
     layout->setSpacing(grid->GetCellSpacing());
     for (int i = 0; i < grid->GetChildCount(); ++i) {
         auto* child = dynamic_cast<OruVidWidget*>(grid->GetChildFromChildNumber(i));
@@ -398,7 +392,12 @@ void OruQtVidWindow::FillGrid(OruVidGrid* grid, QWidget* qt) {
     }
 }
 
-void OruQtVidWindow::Prune() {
+void OruQtVidWindow::Empty(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // The toolkit widgets whose Qt widgets went with them are forgotten.
     for (auto it = _widgets.begin(); it != _widgets.end();)
         it = it->first != _fra && !it->second ? _widgets.erase(it) : std::next(it);
 }
@@ -445,8 +444,7 @@ void OruQtVidWindow::Update(OruVidWidget* widget, OruVidBackend::Change change) 
         ShowMinimum(widget, qt);
         Place(widget);
         if (auto* scroll = dynamic_cast<OruVidLayScrollable*>(widget))
-            static_cast<QScrollArea*>(qt)->setLayoutDirection(
-                scroll->GetVerticalScrollbarSide() == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+            ShowBarSide(scroll, static_cast<QScrollArea*>(qt));
         break;
     case OruVidBackend::Text:
         ShowText(widget, qt);

@@ -10,6 +10,7 @@
 class OruVidFraWindow;
 class OruVidGrid;
 class OruVidWidget;
+class QLayout;
 class QScrollArea;
 
 class OruQtVidWindow {
@@ -34,8 +35,9 @@ private:
     // The grid's cells, built again from its children.
     void FillGrid(OruVidGrid* grid, QWidget* qt);
     static void SetScrolled(QScrollArea* area, QWidget* scrolled);
-    // Forgets the toolkit widgets whose Qt widgets are gone.
-    void Prune();
+    // Deletes the layout's items and their widgets, and forgets the toolkit widgets whose Qt
+    // widgets are gone.
+    void Empty(QLayout* layout);
 
     OruVidFraWindow* _fra;
     QPointer<QWidget> _window;

@@ -7,15 +7,12 @@
 
 namespace {
 OruGalleryPageHooks BuildListEditPage(OruVizViewer* viewer) {
-    OruBaseUnknown_WR page(new OruListEditPageView(viewer, "ListEditPage"));
-    OruGalleryPageHooks hooks;
-    hooks.mutateModels = [page](unsigned seed) {
-        if (auto* view = page.As<OruListEditPageView>())
-            view->Mutate(seed);
-    };
+    auto* view = new OruListEditPageView(viewer, "ListEditPage");
+    OruGalleryPageHooks hooks = OruGalleryViewHooks(view);
+    OruBaseUnknown_WR page(view);
     hooks.describeModels = [page]() {
-        auto* view = page.As<OruListEditPageView>();
-        return view ? view->GetModel()->Describe() : std::string();
+        auto* shown = page.As<OruListEditPageView>();
+        return shown ? shown->GetModel()->Describe() : std::string();
     };
     return hooks;
 }

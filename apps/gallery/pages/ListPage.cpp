@@ -3,18 +3,11 @@
 #include "OruGalleryPage.h"
 #include "OruListPageView.h"
 
-#include "OruBaseUnknown_WR.h"
 #include "OruVizViewer.h"
 
 namespace {
 OruGalleryPageHooks BuildListPage(OruVizViewer* viewer) {
-    OruBaseUnknown_WR page(new OruListPageView(viewer, "ListPage"));
-    OruGalleryPageHooks hooks;
-    hooks.mutateModels = [page](unsigned seed) {
-        if (auto* view = page.As<OruListPageView>())
-            view->Mutate(seed);
-    };
-    return hooks;
+    return OruGalleryViewHooks(new OruListPageView(viewer, "ListPage"));
 }
 } // namespace
 

@@ -55,28 +55,28 @@ bool ParseKey(std::string word, OruGalleryInput::Step& step) {
     }
     return false;
 }
-// The popup editor or combo shown under root, or null.
-template <class T> T* FindShown(OruCommand* root) {
+
+// The first command of class T under root (root included, depth first) that keep accepts, or null.
+template <class T, class Keep> T* Find(OruCommand* root, const Keep& keep) {
     if (!root)
         return nullptr;
-    if (auto* found = dynamic_cast<T*>(root); found && found->IsVisible())
+    if (auto* found = dynamic_cast<T*>(root); found && keep(*found))
         return found;
     for (int i = 0; i < root->GetChildCount(); ++i)
-        if (T* found = FindShown<T>(root->GetChildFromChildNumber(i)))
+        if (T* found = Find<T>(root->GetChildFromChildNumber(i), keep))
             return found;
     return nullptr;
 }
 
+// The popup editor or combo shown under root, or null.
+template <class T> T* FindShown(OruCommand* root) {
+    return Find<T>(root, [](T& shown) { return shown.IsVisible(); });
+}
+
 // The entry of that name in the viewer's contextual menu, or null.
 OruDlgPushItem* MenuEntry(OruCommand* root, const std::string& name) {
-    if (!root)
-        return nullptr;
-    if (auto* item = dynamic_cast<OruDlgPushItem*>(root); item && item->GetName().Std() == name)
-        return item;
-    for (int i = 0; i < root->GetChildCount(); ++i)
-        if (OruDlgPushItem* found = MenuEntry(root->GetChildFromChildNumber(i), name))
-            return found;
-    return nullptr;
+    return Find<OruDlgPushItem>(root,
+                                [&](OruDlgPushItem& item) { return item.GetName().Std() == name; });
 }
 
 // What the user does in a shown popup: types a word into the editor, presses one of its keys or

@@ -3,6 +3,8 @@
 // random-event test all build them the same way.
 #pragma once
 
+#include "OruBaseUnknown_WR.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,18 @@ struct OruGalleryPageHooks {
     std::function<void(unsigned seed)> mutateModels;
     std::function<std::string()> describeModels;
 };
+
+// The hooks of a page that is one view of its own: the model updates go to the view's
+// Mutate(seed) while the view lives.
+template <class View> OruGalleryPageHooks OruGalleryViewHooks(View* view) {
+    OruBaseUnknown_WR page(view);
+    OruGalleryPageHooks hooks;
+    hooks.mutateModels = [page](unsigned seed) {
+        if (auto* shown = page.As<View>())
+            shown->Mutate(seed);
+    };
+    return hooks;
+}
 
 struct OruGalleryPage {
     const char* name;  // short, used on the command line and as the screenshot's file name

@@ -9,16 +9,6 @@ ORU_IMPLEMENT_CLASS(OruListPageModel, OruSampleListModel, "OruGallery");
 ORU_DECLARE_DELEGATION(OruListPageModel, OruIListViewCtxMenuModel,
                        OruIListViewCtxMenuModelDelegate<OruListPageModel>);
 
-namespace {
-// An entry of the model that runs action when chosen; the item holds the action.
-void AddEntry(OruDialog* menu, const char* name, const std::string& title,
-              std::function<void()> action) {
-    auto* item = new OruRemotePushItem(menu, name);
-    item->SetTitle(OruUnicodeString(title.c_str()));
-    item->RegisterItemActivatedEvent(item, [action](const OruCallbackInfo&) { action(); });
-}
-} // namespace
-
 HRESULT OruListPageModel::Sort(const OruString& column, int direction) {
     const auto start = std::chrono::steady_clock::now();
     HRESULT hr = OruSampleListModel::Sort(column, direction);
@@ -38,34 +28,33 @@ void OruListPageModel::Tell(const std::string& text) {
         told(text);
 }
 
-HRESULT OruListPageModel::FillColumnHeaderMenu(const OruString& column, OruDialog*& menu) {
+void OruListPageModel::AddTellEntry(OruDialog* menu, const char* name, const char* title,
+                                    const std::string& text) {
+    // The item holds the action, which may outlive the model.
     OruBaseUnknown_WR self(this);
-    const std::string text = "Column " + column.Std();
-    AddEntry(menu, "ListPageTellColumn", "Tell the Column's Name", [self, text] {
+    auto* item = new OruRemotePushItem(menu, name);
+    item->SetTitle(OruUnicodeString(title));
+    item->RegisterItemActivatedEvent(item, [self, text](const OruCallbackInfo&) {
         if (auto* model = self.As<OruListPageModel>())
             model->Tell(text);
     });
+}
+
+HRESULT OruListPageModel::FillColumnHeaderMenu(const OruString& column, OruDialog*& menu) {
+    AddTellEntry(menu, "ListPageTellColumn", "Tell the Column's Name", "Column " + column.Std());
     return S_OK;
 }
 
 HRESULT OruListPageModel::FillRowHeaderMenu(const OruBaseUnknown_var& obj, OruDialog*& menu) {
-    OruBaseUnknown_WR self(this);
-    const std::string name = GetLabel(obj, "Name").ToUTF8();
-    AddEntry(menu, "ListPageTellRow", "Tell the Row's Name", [self, name] {
-        if (auto* model = self.As<OruListPageModel>())
-            model->Tell("Row " + name);
-    });
+    AddTellEntry(menu, "ListPageTellRow", "Tell the Row's Name",
+                 "Row " + GetLabel(obj, "Name").ToUTF8());
     return S_OK;
 }
 
 HRESULT OruListPageModel::FillCellMenu(const OruBaseUnknown_var& obj, const OruString& column,
                                        OruDialog*& menu) {
-    OruBaseUnknown_WR self(this);
-    const std::string text = column.Std() + " of " + GetLabel(obj, "Name").ToUTF8() + ": " +
-                             GetLabel(obj, column).ToUTF8();
-    AddEntry(menu, "ListPageTellCell", "Tell the Cell's Text", [self, text] {
-        if (auto* model = self.As<OruListPageModel>())
-            model->Tell(text);
-    });
+    AddTellEntry(menu, "ListPageTellCell", "Tell the Cell's Text",
+                 column.Std() + " of " + GetLabel(obj, "Name").ToUTF8() + ": " +
+                     GetLabel(obj, column).ToUTF8());
     return S_OK;
 }

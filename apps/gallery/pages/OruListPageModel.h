@@ -34,6 +34,9 @@ protected:
 
 private:
     void Tell(const std::string& text);
+    // An entry of menu that tells text when chosen.
+    void AddTellEntry(OruDialog* menu, const char* name, const char* title,
+                      const std::string& text);
 
     std::string _lastSort;
 };

@@ -1,7 +1,6 @@
 #include "OruOverlayScene.h"
 
 #include "Oru3DViewpoint.h"
-#include "OruGraphicWindow.h"
 #include "OruVizViewer.h"
 
 #include <algorithm>
@@ -101,9 +100,6 @@ void OruOverlayScene::Paint() {
     Oru3DViewpoint* camera = viewer ? viewer->GetMain3DViewpoint() : nullptr;
     if (!camera)
         return;
-    int width = 0, height = 0;
-    viewer->GetGraphicSize(width, height);
-    const float scale = viewer->GetSupport()->GetScaleFactor();
     int left = 0, top = 0, w = 0, h = 0;
     GetPosition(left, top, w, h);
     OruMathPointf eye, target;
@@ -117,9 +113,7 @@ void OruOverlayScene::Paint() {
         float px[8], py[8];
         bool seen = true;
         for (int i = 0; i < 8 && seen; ++i)
-            seen =
-                camera->ComputePixelFromModel(corners[static_cast<size_t>(i)], px[i], py[i], width,
-                                              height, viewer->GetMMInSupportUnit(), scale) == S_OK;
+            seen = camera->Point3DToPixel(corners[static_cast<size_t>(i)], px[i], py[i]) == S_OK;
         if (!seen)
             continue;
         for (int f = 0; f < 6; ++f) {

@@ -61,13 +61,7 @@ OruGalleryPageHooks BuildScenePage(OruVizViewer* viewer) {
 }
 
 OruGalleryPageHooks BuildListPage(OruVizViewer* viewer) {
-    OruBaseUnknown_WR page(new OruOverlayListPageView(viewer, "OverlayListPage"));
-    OruGalleryPageHooks hooks;
-    hooks.mutateModels = [page](unsigned seed) {
-        if (auto* view = page.As<OruOverlayListPageView>())
-            view->Mutate(seed);
-    };
-    return hooks;
+    return OruGalleryViewHooks(new OruOverlayListPageView(viewer, "OverlayListPage"));
 }
 } // namespace
 

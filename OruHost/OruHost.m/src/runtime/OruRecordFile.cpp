@@ -12,36 +12,6 @@
 
 namespace {
 
-std::string QuoteBytes(const std::string& bytes) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                out += "\\x";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -146,25 +116,51 @@ bool AtLineEnd(Line line, size_t pos) {
 
 } // namespace
 
-std::string OruRecordFile::Quote(const std::string& bytes) { return QuoteBytes(bytes); }
+std::string OruRecordFile::Quote(const std::string& bytes) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
 
 std::string OruRecordFile::FormatHeader() { return "OruRecord 1\n"; }
 
 std::string OruRecordFile::FormatLevel(const std::string& name, int level) {
-    return "level " + QuoteBytes(name) + " " + std::to_string(level) + "\n";
+    return "level " + Quote(name) + " " + std::to_string(level) + "\n";
 }
 
 std::string OruRecordFile::FormatEntry(const OruRecord::Entry& entry) {
-    std::string out =
-        "entry " + QuoteBytes(entry.commandPath) + " " + QuoteBytes(entry.notification) + "\n";
+    std::string out = "entry " + Quote(entry.commandPath) + " " + Quote(entry.notification) + "\n";
     if (!entry.trigger.empty())
-        out += "  trigger " + QuoteBytes(entry.trigger) + "\n";
+        out += "  trigger " + Quote(entry.trigger) + "\n";
     for (const auto& item : entry.marshal.Items()) {
         if (item.kind == OruMarshal::Item::Int)
             out += "  int " + std::to_string(item.value) + "\n";
         else
-            out +=
-                "  str " + std::to_string(item.bytes.size()) + " " + QuoteBytes(item.bytes) + "\n";
+            out += "  str " + std::to_string(item.bytes.size()) + " " + Quote(item.bytes) + "\n";
     }
     return out + "end\n";
 }
@@ -260,7 +256,7 @@ int OruRecordFile::Parse(const std::string& text, std::vector<OruRecord::Entry>&
                     badEntry("the notification name: " + (why.empty() ? "extra text" : why));
             } else {
                 report(lineNo, "\"entry\" or \"level\" expected, found " +
-                                   QuoteBytes(std::string(word.substr(0, 40))));
+                                   Quote(std::string(word.substr(0, 40))));
             }
             continue;
         }
@@ -340,7 +336,7 @@ int OruRecordFile::Read(const char* path, std::vector<OruRecord::Entry>& entries
                         std::map<std::string, int>& levels, std::ostream& errors) {
     std::string text, why;
     if (!ReadText(path, kMaxFileBytes, text, why)) {
-        errors << "record " << QuoteBytes(path ? path : "") << ": " << why << "\n";
+        errors << "record " << Quote(path ? path : "") << ": " << why << "\n";
         return 1;
     }
     return Parse(text, entries, levels, errors);

@@ -8,6 +8,7 @@
 #include "OruEnvironment.h"
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
+#include "OruPLMCompassController.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
 #include "OruPLMCompassWidgetGhost.h"
@@ -89,16 +90,18 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     _newLook = _ODTfree && !HasStyle(StyleOldLook);
     _progressivePaint = -AnimationSmallStep();
     Live().push_back(this);
-    // FIXME: the compass controller (hover, select, activate of widgets) comes with the
-    // interaction of the compass; until then widgets react only to direct notifications.
+    _controllerImpl = new OruPLMCompassController(this);
+    SetController(OruIViewController_var(_controllerImpl));
+    _controllerImpl->Release(); // the view holds it
     BuildWidgets();
+    ConnectWidgets();
     SetPlayerVisibility(0);
     _legendVisibility = 0;
     SetLegend(_legend);
     Invalidate();
     SetToolbarVisibility(0);
     if (_position != Standard)
-        BackToStandard();
+        EnterPosition(Standard);
 }
 
 int OruPLMCompass::AnimationSmallStep() {
@@ -153,6 +156,11 @@ void OruPLMCompass::OnDestroy() {
         OruAfrPLMCompassServices::DetachCompassTo(OruGetImpl(_vidCompass.Get(), 0));
     Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
     CancelPlayerSubscription();
+    if (_repaintTimer)
+        OruApplication::Get().RemoveTimeOut(_repaintTimer);
+    _repaintTimer = 0;
+    if (_controllerImpl)
+        _controllerImpl->Detach();
     // Widgets are children: they go with the compass. They leave the dictionary now.
     for (OruHashCodeIter it(_widgets.GetHashDico()); _widgets[it]; it.Advance())
         static_cast<OruPLMCompassWidget*>(_widgets[it])->RequestDelayedDestruction();
@@ -286,39 +294,38 @@ void OruPLMCompass::SetModelAnchored(OruPLMCompassModel* model) {
 
 namespace {
 // The compass model the frame's record service makes of a frame model; null when none.
-OruBaseUnknown_var RecordModelOf(OruAfrCompassModel* model) {
+OruPLMCompassModel_var RecordModelOf(OruAfrCompassModel* model) {
     if (!model)
-        return OruBaseUnknown_var();
-    return OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(model->GetSelectionSet(),
-                                                                       model->GetObject()));
+        return OruPLMCompassModel_var();
+    OruBaseUnknown_var made = OruAdopt(OruAfrPLMCompassServices::GetRecordPLMCompassModel(
+        model->GetSelectionSet(), model->GetObject()));
+    return OruPLMCompassModel_var(dynamic_cast<OruPLMCompassModel*>(made.Get()));
 }
 } // namespace
 
 HRESULT OruPLMCompass::SetCompassModel(OruAfrCompassModel* model) {
-    OruBaseUnknown_var made = RecordModelOf(model);
-    auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
-    if (!compassModel)
+    OruPLMCompassModel_var made = RecordModelOf(model);
+    if (!made)
         return E_FAIL;
-    SetModel(compassModel);
+    SetModel(made.Get());
     return S_OK;
 }
 
 HRESULT OruPLMCompass::SetCompassModelAnchored(OruAfrCompassModel* model) {
-    OruBaseUnknown_var made = RecordModelOf(model);
-    auto* compassModel = dynamic_cast<OruPLMCompassModel*>(made.Get());
-    if (!compassModel)
+    OruPLMCompassModel_var made = RecordModelOf(model);
+    if (!made)
         return E_FAIL;
-    SetModelAnchored(compassModel);
+    SetModelAnchored(made.Get());
     return S_OK;
 }
 
 void OruPLMCompass::CancelPlayerSubscription() {
-    if (!_playerCookie || !_playerSource)
+    if (!_playerCookie)
         return;
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()})
-        player->Unsubscribe(this, _playerCookie);
-    else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()})
-        fetcher->Unsubscribe(this, _playerCookie);
+    if (_player)
+        _player->Unsubscribe(this, _playerCookie);
+    else if (_fetcher)
+        _fetcher->Unsubscribe(this, _playerCookie);
     _playerCookie = 0;
 }
 
@@ -334,25 +341,14 @@ void OruPLMCompass::BindModel(OruPLMCompassModel* model) {
     // The compass reads the model's legend: it refreshes with the model.
     OruViewBase::SetModel(OruIViewModel_var(model));
     CancelPlayerSubscription();
-    _playerSource = model ? model->GetFilter() : OruBaseUnknown_var();
+    OruBaseUnknown* source = model ? model->GetFilter().Get() : nullptr;
+    _player = OruIPLMCompassPlayer_var(source);
+    _fetcher = OruIPLMCompassFetcher_var(source);
     auto onPlayer = [this](const OruCallbackInfo&) { OnPlayer(); };
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()})
-        _playerCookie = player->Subscribe(this, onPlayer, nullptr);
-    else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()})
-        _playerCookie = fetcher->Subscribe(this, onPlayer, nullptr);
-    Invalidate();
-}
-
-void OruPLMCompass::OnPlayer() {
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()}) {
-        if (_playerSlider)
-            _playerSlider->SetValue(player->GetPosition());
-        if (_playerLegend)
-            SetSliderParameters(player->GetSliderParameters());
-        _miniPlayerStyle = player->GetMiniPlayerStyle();
-    } else if (_playerSlider) {
-        FollowPlayerSource();
-    }
+    if (_player)
+        _playerCookie = _player->Subscribe(this, onPlayer, nullptr);
+    else if (_fetcher)
+        _playerCookie = _fetcher->Subscribe(this, onPlayer, nullptr);
     Invalidate();
 }
 
@@ -372,11 +368,11 @@ OruTextOverlayView* OruPLMCompass::GetTextOverlay() {
 
 // Position -----------------------------------------------------------------------------------
 
-void OruPLMCompass::BackToStandard() {
-    _position = Standard;
-    BindModel(_standardModel.Get());
+void OruPLMCompass::EnterPosition(Position position) {
+    _position = position;
+    BindModel(position == Anchored ? _anchoredModel.Get() : _standardModel.Get());
     if (_ghost)
-        _ghost->SetVisibility(0);
+        _ghost->SetVisibility(position == Anchored ? 1 : 0);
     SetMode(OruPLMCompassMode(0, false));
     if (_newLook)
         SetModeDesign(OruPLMCompassMode(0, false));
@@ -384,20 +380,8 @@ void OruPLMCompass::BackToStandard() {
 }
 
 void OruPLMCompass::SetPosition(int position) {
-    if ((position != Anchored && position != Standard) || position == _position)
-        return;
-    if (position == Standard) {
-        BackToStandard();
-        return;
-    }
-    _position = Anchored;
-    BindModel(_anchoredModel.Get());
-    if (_ghost)
-        _ghost->SetVisibility(1);
-    SetMode(OruPLMCompassMode(0, false));
-    if (_newLook)
-        SetModeDesign(OruPLMCompassMode(0, false));
-    Invalidate();
+    if ((position == Anchored || position == Standard) && position != _position)
+        EnterPosition(static_cast<Position>(position));
 }
 
 HRESULT OruPLMCompass::SetAnchor(const OruRepPath& path, const OruMathPointf& point) {
@@ -426,6 +410,6 @@ HRESULT OruPLMCompass::UnsetAnchor() {
     _anchorPath.clear();
     _anchorPoint = OruMathPointf(0, 0, 0);
     if (_position == Anchored)
-        BackToStandard();
+        EnterPosition(Standard);
     return S_OK;
 }

@@ -174,9 +174,7 @@ void OruPLMCompass::LayoutPlayer(float cx, float cy) {
     float rowY = _newLook ? cy - R - 4 - h / 2 : cy + R + 4 + h / 2;
     if (_newLook && _playerOnlyDesign && !_composed)
         rowY = cy + R - h / 2 + 2;
-    OruIPLMCompassPlayer_var player(_playerSource.Get());
-    OruIPLMCompassFetcher_var fetcher(_playerSource.Get());
-    if (player || !fetcher) {
+    if (_player || !_fetcher) {
         Centre(_playerBack, this, cx - w - 4, rowY);
         Centre(_playerPause, this, cx, rowY);
         Centre(_playerPlay, this, cx, rowY);

@@ -66,22 +66,23 @@ void OruPLMCompass::PaintBackground(float westDepth, float westHeight, float sou
     eastHeight = OruPLMCompassBands::CappedEastHeight(eastHeight, R);
     ColorizeBackground();
     const float* c = _backgroundColor;
-    float key[7] = {westHeight, southDepth, northDepth, eastHeight, c[0], c[1], c[2]};
-    if (!_composed || !std::equal(key, key + 7, _bandCache) || _progressivePaint >= 0) {
+    // The composed background depends only on the breadth of each cap merged in (none for a band
+    // not drawn) and the colour: the animated west depth changes it only when the band appears.
+    const float caps[4] = {westDepth > 0 ? westHeight : 0, southDepth > 0 ? southWidth : 0,
+                           northDepth > 0 ? northWidth : 0, eastDepth > 0 ? eastHeight : 0};
+    const float key[7] = {caps[0], caps[1], caps[2], caps[3], c[0], c[1], c[2]};
+    if (!_composed || !std::equal(key, key + 7, _bandCache)) {
         std::copy(key, key + 7, _bandCache);
         if (_composed)
             _composed->Release();
         _composed = _background->CreateCopy();
         _composed->SetTransparency(1);
         unsigned char rgb[3] = {Byte(c[0]), Byte(c[1]), Byte(c[2])};
-        if (westDepth > 0)
-            OruPLMCompassBands::MergeCap(_composed, OruPLMCompassBands::West, westHeight, R, rgb);
-        if (southDepth > 0)
-            OruPLMCompassBands::MergeCap(_composed, OruPLMCompassBands::South, southWidth, R, rgb);
-        if (northDepth > 0)
-            OruPLMCompassBands::MergeCap(_composed, OruPLMCompassBands::North, northWidth, R, rgb);
-        if (eastDepth > 0)
-            OruPLMCompassBands::MergeCap(_composed, OruPLMCompassBands::East, eastHeight, R, rgb);
+        const OruPLMCompassBands::Side sides[4] = {
+            OruPLMCompassBands::West, OruPLMCompassBands::South, OruPLMCompassBands::North,
+            OruPLMCompassBands::East};
+        for (int side = 0; side < 4; ++side)
+            OruPLMCompassBands::MergeCap(_composed, sides[side], caps[side], R, rgb);
     }
     int W = _composed->GetWidth(), H = _composed->GetHeight();
     float cx = std::floor(_centerX), cy = std::floor(_centerY);
@@ -129,12 +130,11 @@ void OruPLMCompass::Paint() {
     }
     if (_bigPlayer) {
         float mx = 0, my = 0;
-        OruIPLMCompassFetcher_var fetcher(_playerSource.Get());
-        if (fetcher && GetMousePosition(mx, my) == S_OK) {
+        if (_fetcher && GetMousePosition(mx, my) == S_OK) {
             SetGAS(OruGraphicAttributeSet(0xFD040400u, 255u));
             DrawTextW(mx, my + 10,
-                      OruUnicodeString(OruString::Format("%d", fetcher->GetIndex()) + "/" +
-                                       OruString::Format("%d", fetcher->GetCount())),
+                      OruUnicodeString(OruString::Format("%d", _fetcher->GetIndex()) + "/" +
+                                       OruString::Format("%d", _fetcher->GetCount())),
                       0);
         }
     }

@@ -2,6 +2,7 @@
 // painting read them; the rebuild before each paint; finding the widget under a point.
 #include "OruPLMCompass.h"
 
+#include "OruAfrPLMCompassServices.h"
 #include "OruEnvironment.h"
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
@@ -11,6 +12,9 @@
 #include "OruPLMCompassWidgetLegend.h"
 #include "OruPLMCompassWidgetMode.h"
 #include "OruPLMCompassWidgetSlider.h"
+#include "OruVizViewer.h"
+
+#include <cstring>
 
 namespace {
 // Re-entrance guards: a mode change made while one runs skips the widget refresh.
@@ -82,8 +86,9 @@ void OruPLMCompass::SetModeDesign(const OruPLMCompassMode& m) {
 void OruPLMCompass::SetLegend(int open) {
     _legend = open;
     ApplyLegendVisibility();
-    // FIXME: showing the closed-legend arrow arms the delayed repaint that hides it again; the
-    // timer comes with the compass interaction.
+    // A shown closed-legend arrow goes again after a while.
+    if (OruPLMCompassWidget* arrow = ClosedLegendArrow(); arrow && arrow->GetVisibility())
+        ArmDelayedRepaint();
     Invalidate();
 }
 
@@ -121,16 +126,20 @@ void OruPLMCompass::SetPlayerVisibility(int v) {
                                         static_cast<OruPLMCompassWidget*>(_playerSlider),
                                         static_cast<OruPLMCompassWidget*>(_playerLegend)})
         Show(widget, 0);
-    OruIPLMCompassPlayer_var player(_playerSource.Get());
-    OruIPLMCompassFetcher_var fetcher(_playerSource.Get());
+    // The beta button belongs to one workbench's beta, in its selected viewer only.
+    Show(_playerBeta, _viewer && _viewer == OruVizViewer::GetSelectedViewer() &&
+                              std::strcmp(OruAfrPLMCompassServices::GetBetaMarker(),
+                                          "BETAREMOVED_OruWrenWorkbench") == 0
+                          ? 1
+                          : 0);
     bool changed = v != _playerVisibility;
     _playerVisibility = v;
-    if (!player && !changed)
+    if (!_player && !changed)
         return;
     auto bits = [this](unsigned bit) { return (_miniPlayerStyle & bit) != 0; };
     Show(_playerBack, bits(16) ? 0 : v);
     Show(_playerNext, bits(32) ? 0 : v);
-    if (player || !fetcher) {
+    if (_player || !_fetcher) {
         Show(_playerPause, v);
         Show(_playerSlider, bits(2) ? 0 : v);
         Show(_playerLegend, bits(8) ? 0 : v);
@@ -181,8 +190,7 @@ void OruPLMCompass::UpdateState() {
 }
 
 void OruPLMCompass::RebuildLegend() {
-    // FIXME: the legend selector of the model's filter fills the combo; it comes with the
-    // compass's filters.
+    FillLegendCombo();
     for (OruPLMCompassWidgetLegend* widget : _legendWidgets)
         widget->RequestDelayedDestruction();
     _legendWidgets.clear();
@@ -203,12 +211,12 @@ void OruPLMCompass::RebuildLegend() {
 void OruPLMCompass::FollowPlayerSource() {
     if (!_playerSlider)
         return;
-    if (OruIPLMCompassPlayer_var player{_playerSource.Get()}) {
-        _playerSlider->SetValue(player->GetPosition());
-    } else if (OruIPLMCompassFetcher_var fetcher{_playerSource.Get()}) {
+    if (_player) {
+        _playerSlider->SetValue(_player->GetPosition());
+    } else if (_fetcher) {
         // Index 1 .. count on 0 .. 1; a single step (or a value outside) is 0.
-        int count = fetcher->GetCount();
-        float value = count > 1 ? static_cast<float>(fetcher->GetIndex() - 1) / (count - 1) : 0;
+        int count = _fetcher->GetCount();
+        float value = count > 1 ? static_cast<float>(_fetcher->GetIndex() - 1) / (count - 1) : 0;
         _playerSlider->SetValue(value >= 0 && value <= 1 ? value : 0);
     }
 }
@@ -225,13 +233,4 @@ HRESULT OruPLMCompass::AnalysePosition(float x, float y, OruBaseUnknown_var& obj
         }
     }
     return E_FAIL;
-}
-
-OruUnicodeString OruPLMCompass::GetRecordId(const OruBaseUnknown_var& object) {
-    auto* widget = dynamic_cast<OruPLMCompassWidget*>(object.Get());
-    return widget ? OruUnicodeString(widget->GetName()) : OruUnicodeString();
-}
-
-OruBaseUnknown_var OruPLMCompass::GetReplayObject(const OruUnicodeString& id) {
-    return OruBaseUnknown_var(static_cast<OruPLMCompassWidget*>(_widgets.Locate(id)));
 }

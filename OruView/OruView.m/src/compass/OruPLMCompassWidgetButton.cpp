@@ -41,6 +41,8 @@ void OruPLMCompassWidgetButton::SetIcon(const OruUnicodeString& name, Size size)
     _iconName = name;
     _size = size;
     _cachedColor[0] = _cachedColor[1] = _cachedColor[2] = -1;
+    _playerIcon =
+        name.GetLengthInChar() >= 15 && name.Std().compare(0, 15, U"I_CompassPlayer") == 0;
     OruUnicodeString highlighted = name, pressed = name;
     if (name.GetLengthInChar() >= 2 && name.Std().compare(0, 2, U"I_") == 0) {
         OruUnicodeString rest(name.Std().substr(2));
@@ -54,10 +56,8 @@ void OruPLMCompassWidgetButton::SetIcon(const OruUnicodeString& name, Size size)
     _images[0] = Load(dir, name);
     _images[1] = Load(dir, highlighted);
     _images[2] = Load(dir, pressed);
-    if (OruPixelImage* second = Load(dir, name)) {
-        _images[3] = second->CreateGreyed();
-        second->Release();
-    }
+    if (_images[0])
+        _images[3] = _images[0]->CreateGreyed();
 }
 
 void OruPLMCompassWidgetButton::GetMinSize(OruDrawView*, float& width, float& height) {
@@ -66,8 +66,7 @@ void OruPLMCompassWidgetButton::GetMinSize(OruDrawView*, float& width, float& he
 }
 
 void OruPLMCompassWidgetButton::RecolorPlayerIcon() {
-    if (_iconName.GetLengthInChar() < 15 ||
-        _iconName.Std().compare(0, 15, U"I_CompassPlayer") != 0 || !_container)
+    if (!_playerIcon || !_container)
         return;
     OruVizViewer* viewer = _container->GetViewer();
     if (!viewer)
@@ -96,11 +95,8 @@ void OruPLMCompassWidgetButton::RecolorPlayerIcon() {
     _images[0] = copy;
 }
 
-void OruPLMCompassWidgetButton::Paint(OruDrawView* view, int highlightPass) {
+void OruPLMCompassWidgetButton::Paint(OruDrawView* view, int) {
     if (!view)
-        return;
-    if (highlightPass && _state == Highlighted && _lastPaintedState == Highlighted &&
-        IsAKindOf("OruPLMCompassWidgetMode"))
         return;
     RecolorPlayerIcon();
     OruPixelImage* image = nullptr;

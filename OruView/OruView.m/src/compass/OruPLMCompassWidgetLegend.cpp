@@ -2,8 +2,6 @@
 
 #include "OruFilePath.h"
 #include "OruGetStaticIcon.h"
-#include "OruIPLMCompassAttribute.h"
-#include "OruIPLMCompassLegend.h"
 #include "OruPLMCompass.h"
 #include "OruPixelImage.h"
 
@@ -13,7 +11,13 @@ ORU_IMPLEMENT_CLASS(OruPLMCompassWidgetLegend, OruPLMCompassWidget, ORUVIEW_FRAM
 
 OruPLMCompassWidgetLegend::OruPLMCompassWidgetLegend(OruCommand* parent, const OruString& name,
                                                      const OruBaseUnknown_var& legend)
-    : OruPLMCompassWidget(parent, name), _legend(legend) {
+    : OruPLMCompassWidget(parent, name), _legend(legend), _entry(legend.Get()) {
+    if (!_entry)
+        _attribute = OruIPLMCompassAttribute_var(legend.Get());
+    if (_attribute) {
+        _checked = LoadImage(OruFilePath("OruPLMCompassAttrChecked.png"));
+        _unchecked = LoadImage(OruFilePath("OruPLMCompassAttrUnChecked.png"));
+    }
     AddAnalyseNotificationCB(this, GetActionNotification(),
                              [this](OruCommand*, OruCommand*, OruNotification*, void*) {
                                  OnClick();
@@ -21,19 +25,25 @@ OruPLMCompassWidgetLegend::OruPLMCompassWidgetLegend(OruCommand* parent, const O
                              });
 }
 
+OruPLMCompassWidgetLegend::~OruPLMCompassWidgetLegend() {
+    for (OruPixelImage* image : {_checked, _unchecked})
+        if (image)
+            image->Release();
+}
+
 OruUnicodeString OruPLMCompassWidgetLegend::GetText() const {
-    if (OruIPLMCompassLegend_var legend{_legend.Get()})
-        return legend->GetLegendText();
-    if (OruIPLMCompassAttribute_var attribute{_legend.Get()})
-        return attribute->GetAttributeText();
+    if (_entry)
+        return _entry->GetLegendText();
+    if (_attribute)
+        return _attribute->GetAttributeText();
     return _text;
 }
 
 void OruPLMCompassWidgetLegend::OnClick() {
-    if (OruIPLMCompassLegend_var legend{_legend.Get()})
-        legend->OnLegendClick();
-    else if (OruIPLMCompassAttribute_var attribute{_legend.Get()})
-        attribute->OnAttributeClick();
+    if (_entry)
+        _entry->OnLegendClick();
+    else if (_attribute)
+        _attribute->OnAttributeClick();
 }
 
 void OruPLMCompassWidgetLegend::GetMinSize(OruDrawView* view, float& width, float& height) {
@@ -65,11 +75,11 @@ void OruPLMCompassWidgetLegend::Paint(OruDrawView* view, int highlightPass) {
     view->SetGAS(_state == Normal ? text : compass->GetSelectionAttributes());
     view->DrawTextW(_x + 8 + 13, _y + (_height - view->GetTextSize()) / 2, GetText());
     float cx = _x + 10.5f, cy = _y + _height / 2;
-    if (OruIPLMCompassLegend_var legend{_legend.Get()}) {
+    if (_entry) {
         if (highlightPass)
             return;
         unsigned char rgb[3] = {0, 0, 0};
-        legend->GetLegendColor(rgb);
+        _entry->GetLegendColor(rgb);
         OruGraphicAttributeSet fill(0xFF040400u, 255u);
         fill.SetColor(rgb[0], rgb[1], rgb[2], 255);
         view->SetGAS(fill);
@@ -82,14 +92,11 @@ void OruPLMCompassWidgetLegend::Paint(OruDrawView* view, int highlightPass) {
             view->SetGAS(text);
             DrawDisc(view, cx, cy, true);
         }
-    } else if (OruIPLMCompassAttribute_var attribute{_legend.Get()}) {
-        bool checked = attribute->IsAttributeChecked();
-        OruPixelImage* image = LoadImage(OruFilePath(checked ? "OruPLMCompassAttrChecked.png"
-                                                             : "OruPLMCompassAttrUnChecked.png"));
-        if (image) {
+    } else if (_attribute) {
+        bool checked = _attribute->IsAttributeChecked();
+        if (OruPixelImage* image = checked ? _checked : _unchecked) {
             view->DrawImage(cx - image->GetWidth() / 2.0f, cy - image->GetHeight() / 2.0f, image,
                             0.5f);
-            image->Release();
         } else {
             if (checked) {
                 view->SetGAS(compass->GetSelectionAttributes());

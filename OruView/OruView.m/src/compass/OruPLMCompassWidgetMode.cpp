@@ -52,6 +52,12 @@ int OruPLMCompassWidgetMode::HitTest(float x, float y) {
     }
 }
 
+void OruPLMCompassWidgetMode::Paint(OruDrawView* view, int highlightPass) {
+    if (view && highlightPass && _state == Highlighted && _lastPaintedState == Highlighted)
+        return;
+    OruPLMCompassWidgetButton::Paint(view, highlightPass);
+}
+
 void OruPLMCompassWidgetMode::PaintForPick(OruDrawView* view) {
     if (_visibility)
         Paint(view, 0);

@@ -1,11 +1,5 @@
 #include "OruListCellLayout.h"
-
-namespace {
-// Cell style bits that place the text and the icon (as OruListView names them).
-constexpr int RightAligned = 0x800;
-constexpr int IconAtRight = 0x1000000;
-constexpr int IconIndented = 0x2000000;
-} // namespace
+#include "OruListView.h"
 
 float OruListCellLayout::IconWidth() const {
     return hasIcon ? static_cast<float>(static_cast<int>(metrics.iconSize)) : 0;
@@ -28,20 +22,20 @@ OruListCellLayout::Box OruListCellLayout::FocusFrame() const {
 OruListCellLayout::Box OruListCellLayout::Text(float textWidth) const {
     Box box{x + 4 + IconWidth(), y + (metrics.rowHeight - metrics.textHeight) / 2, textWidth,
             metrics.textHeight};
-    if (style & RightAligned)
+    if (style & OruListView::CellRightAligned)
         box.x = x + w - textWidth - 4;
-    else if (style & IconAtRight)
+    else if (style & OruListView::CellIconAtRight)
         box.x = x + 1;
     return box;
 }
 
 OruListCellLayout::Box OruListCellLayout::Icon(float textWidth) const {
     const float ih = hasIcon ? iconHeight : 0;
-    Box box{x + ((style & IconIndented) ? 3 : 1), y + (metrics.rowHeight - ih) / 2, IconWidth(),
-            ih};
-    if (style & RightAligned)
+    Box box{x + ((style & OruListView::CellIconIndented) ? 3 : 1), y + (metrics.rowHeight - ih) / 2,
+            IconWidth(), ih};
+    if (style & OruListView::CellRightAligned)
         box.x = Text(textWidth).x - IconWidth();
-    else if (style & IconAtRight)
+    else if (style & OruListView::CellIconAtRight)
         box.x = x + w - IconWidth();
     return box;
 }

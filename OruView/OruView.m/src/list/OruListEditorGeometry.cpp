@@ -10,11 +10,6 @@
 #include "OruDialog.h"
 #include "OruVizViewer.h"
 
-namespace {
-// The width of the vertical bar.
-constexpr int kBarWidth = 18;
-} // namespace
-
 void OruListEditor::GetItemLineNumber(const OruBaseUnknown_var& object, int& line) {
     line = 0;
     const OruListViewLayout& layout = GetLayout();
@@ -55,10 +50,7 @@ void OruListEditor::GetRowBounds(OruBaseUnknown_var object, int& top, int& heigh
 void OruListEditor::GetColumnBounds(const OruString& column, int& left, int& width) {
     OruListValOruString visible;
     VisibleColumns(visible);
-    int index = -1;
-    for (int i = 1; i <= visible.Size() && index < 0; ++i)
-        if (visible[i] == column)
-            index = i - 1;
+    const int index = visible.Locate(column) - 1;
     if (index < 0)
         return;
     const OruListViewLayout& layout = GetLayout();
@@ -81,8 +73,9 @@ void OruListEditor::AdjustColumnBounds(int& left, int& width) {
     GetPosition(x, y, viewWidth, viewHeight);
     x = 0;
     const int rowHeaders = GetRowHeadersEnabled() ? GetLayout().rowHeaderWidth : 0;
+    // The vertical bar takes its thickness at density 1.
     const bool bar = GetVirtualHeight() > static_cast<float>(viewHeight);
-    const int margin = rowHeaders + (bar ? kBarWidth : 0);
+    const int margin = rowHeaders + (bar ? BarThickness : 0);
     const int contentLeft = left;
     left -= static_cast<int>(GetScrollX());
     bool scrolled = false;
@@ -102,7 +95,7 @@ void OruListEditor::AdjustColumnBounds(int& left, int& width) {
         if (!scrolled)
             width = viewWidth - margin;
         else
-            width = bar ? viewWidth - left - kBarWidth : viewWidth - left;
+            width = bar ? viewWidth - left - BarThickness : viewWidth - left;
     }
 }
 

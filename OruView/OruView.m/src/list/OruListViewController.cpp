@@ -11,7 +11,6 @@
 #include "OruDlgSubMenu.h"
 #include "OruEnvironment.h"
 #include "OruHostCodes.h"
-#include "OruPathElement.h"
 #include "OruVizViewer.h"
 
 #include <algorithm>
@@ -78,13 +77,8 @@ bool OruListViewController::SelectRange(const OruBaseUnknown_var& obj, int modif
         return false;
     const int first = std::min(row, _anchorRow), last = std::max(row, _anchorRow);
     // The focused container's rows, asked of the model: the range need not be on screen.
-    OruBaseUnknown_var parent;
-    if (OruPathElement* focus = list->GetFocus()) {
-        focus->InitToLeafElement();
-        parent = OruBaseUnknown_var(focus->NextFatherElement());
-    }
     OruListValOruBaseUnknown_var items;
-    model->GetItems(parent, first, last - first + 1, items);
+    model->GetItems(list->FocusParent(), first, last - first + 1, items);
     if (!(modifiers & OruModifier::Toggle))
         ClearSelection(1);
     int lastItem = 0;

@@ -10,6 +10,7 @@
 
 #include "OruRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -84,11 +85,7 @@ OruUnicodeString OruListView::GetRecordId(const OruBaseUnknown_var& record) {
     // The 1-based position among the top-level rows. A row on screen of a top-level list has its
     // position at hand; other rows are searched for in the model.
     OruBaseUnknown* wanted = GetStablePointer(object);
-    int position = 0;
-    if (!FocusParent())
-        for (int i = 1; i <= _shown.objects.Size() && !position; ++i)
-            if (GetStablePointer(_shown.objects[i]) == wanted)
-                position = _shown.firstRow + i;
+    int position = FocusParent() ? 0 : std::max(GetItemRow(object), 0);
     if (!position) {
         OruListValOruBaseUnknown_var rows;
         model->GetItems(OruBaseUnknown_var(), 0, count, rows);

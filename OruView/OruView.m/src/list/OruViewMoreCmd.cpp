@@ -125,10 +125,4 @@ int OruViewMoreCmd::OnPanelOKCloseCancel(OruCommand*, OruNotification*, void*) {
     return 1;
 }
 
-void OruViewMoreCmd::CBCmdDeletedExtract(const OruCallbackInfo&) {
-    if (OruVidFraWindow* window = GetWindow()) {
-        window->Hide();
-        window->RequestDelayedDestruction();
-    }
-    Forget();
-}
+void OruViewMoreCmd::CBCmdDeletedExtract(const OruCallbackInfo&) { Clean(); }
