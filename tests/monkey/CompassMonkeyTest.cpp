@@ -4,10 +4,12 @@
 // run on, and a compass destroyed while its timers are armed. The stream must change modes, drag
 // the slider, open and close the legend, and the page must go away whole.
 #include "OruAimedStream.h"
+#include "OruCompassPageTools.h"
 #include "OruGalleryStage.h"
 
 #include "OruApplication.h"
 #include "OruBaseUnknown_WR.h"
+#include "OruCommandHeader.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgPushItem.h"
 #include "OruHostCodes.h"
@@ -38,15 +40,17 @@ void FindCompasses(OruCommand* command, std::vector<OruBaseUnknown_WR>& found) {
 struct Seen {
     std::set<int> modes;
     int slides = 0, legendChanges = 0, menus = 0, destroyedArmed = 0, mutations = 0;
+    int westBarSteps = 0;
 };
 
 // The names of the widgets a user can aim at; menu items of an open combo list are found by
 // the combo's name.
-const char* const kTargets[] = {"ModeSimulation", "ModeNorth",    "ModeSouth",  "ModeEast",
-                                "ModeWest",       "PlayerBack",   "PlayerNext", "PlayerPause",
-                                "PlayerSlider",   "ArrowLeft",    "ArrowRight", "LegendCombo",
-                                "Legend1",        "Legend2",      "Ghost",      "ModeWestDesign",
-                                "LegendCombo-1",  "LegendCombo-2"};
+const char* const kTargets[] = {"ModeSimulation", "ModeNorth",     "ModeSouth",  "ModeEast",
+                                "ModeWest",       "PlayerBack",    "PlayerNext", "PlayerPause",
+                                "PlayerSlider",   "ArrowLeft",     "ArrowRight", "LegendCombo",
+                                "Legend1",        "Legend2",       "Ghost",      "ModeWestDesign",
+                                "LegendCombo-1",  "LegendCombo-2", "Tool1",      "Tool2",
+                                "Tool3"};
 
 class CompassStream : public OruAimedStream {
 public:
@@ -99,6 +103,7 @@ public:
         } else {
             Viewer()->SetGraphicSize(Int(300, 640), Int(250, 400));
         }
+        seen.westBarSteps += compass->IsWestBarMoving() ? 1 : 0;
         if (auto* still = compasses[0].As<OruPLMCompass>(); still && still == compass) {
             OruPLMCompassMode mode = compass->GetMode();
             seen.modes.insert(mode.GetMode() * 2 + (mode.GetSimulationMode() ? 1 : 0));
@@ -163,6 +168,14 @@ TEST(CompassMonkey, TheCompassPageSurvivesStreamsAimedAtItsWidgets) {
     EXPECT_GT(seen.menus, 0);
     EXPECT_EQ(seen.destroyedArmed, 1);
     EXPECT_GT(seen.mutations, 0);
+    // The west bar moved, and its tools started their headers.
+    EXPECT_GT(seen.westBarSteps, 0);
+    int starts = 0;
+    for (const char* header : {OruCompassPageTools::Turn, OruCompassPageTools::HideLabels})
+        starts += OruCommandHeader::Find(header)->GetStartCount();
+    std::printf("compass: %d steps with the west bar moving, %d header starts\n", seen.westBarSteps,
+                starts);
+    EXPECT_GT(starts, 0);
     std::vector<std::string> leftovers = stage.Close();
     EXPECT_TRUE(leftovers.empty())
         << leftovers.size() << " left, the first " << (leftovers.empty() ? "" : leftovers[0]);
