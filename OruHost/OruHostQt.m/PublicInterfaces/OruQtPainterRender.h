@@ -39,8 +39,10 @@ private:
     void ApplyAntiAliasing(bool on);
     void EmitText(const OruRenderPrimitive& primitive);
     void EmitImage(const OruRenderPrimitive& primitive);
-    void FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
-                       const QColor& color);
+    // A translucent fill of pixels where nothing was drawn yet, blended beforehand; false (and
+    // nothing drawn) elsewhere.
+    bool FillOverFreshBackground(const OruRenderPrimitive& primitive, const QRect& pixels,
+                                 const QColor& color);
 
     QPainter& _painter;
     // The caller's clip, given back to primitives without a clip of their own.

@@ -38,22 +38,28 @@ bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
     return true;
 }
 
-// A rectangle on whole pixels: what a polygon fill of it covers, filled in one go.
-bool OnWholePixels(const QRectF& rect) {
-    return rect.left() == std::floor(rect.left()) && rect.top() == std::floor(rect.top()) &&
-           rect.right() == std::floor(rect.right()) && rect.bottom() == std::floor(rect.bottom());
+// The pixels an aliased fill of a rectangle covers, to be filled in one go: those whose centre
+// lies inside, as the painter's rasterizer decides, wherever the edges fall (a label box as wide
+// as its text). An edge on or next to a pixel centre is left to the rasterizer, whose choice
+// there depends on the other edges.
+bool CoveredPixels(const QRectF& rect, QRect& pixels) {
+    const auto nearCentre = [](qreal v) { return std::fabs(v - std::floor(v) - 0.5) < 1.0 / 128; };
+    if (nearCentre(rect.left()) || nearCentre(rect.top()) || nearCentre(rect.right()) ||
+        nearCentre(rect.bottom()))
+        return false;
+    const auto edge = [](qreal v) { return static_cast<int>(std::floor(v + 0.5)); };
+    pixels = QRect(QPoint(edge(rect.left()), edge(rect.top())),
+                   QPoint(edge(rect.right()) - 1, edge(rect.bottom()) - 1));
+    return !pixels.isEmpty();
 }
 
-// An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
-// pixels each way: the pixels of its four sides, each once (its corners too).
+// An outlined rectangle of one-pixel aliased solid lines, at least two pixels each way: the
+// pixels of its four sides, each once (its corners too). A side at x draws pixel column floor(x)
+// (a row likewise), wherever the corners fall.
 bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     QRectF rect;
     if (!p.closed || p.antiAliasing || p.attributes.IsDotted() || p.attributes.GetLineWidth() > 1 ||
-        !IsRectangle(p, rect))
-        return false;
-    const auto centred = [](qreal v) { return v - std::floor(v) == 0.5; };
-    if (!centred(rect.left()) || !centred(rect.top()) || !centred(rect.right()) ||
-        !centred(rect.bottom()) || rect.width() < 2 || rect.height() < 2)
+        !IsRectangle(p, rect) || rect.width() < 2 || rect.height() < 2)
         return false;
     pixels = QRect(
         QPoint(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top()))),
@@ -130,13 +136,13 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
     _fresh = std::make_unique<OruQtFreshArea>(*static_cast<QImage*>(device), background);
 }
 
-void OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
-                                       const QColor& color) {
-    if (_fresh && color.alpha() != 255 && (!p.clipped || ClipRect(p).contains(QRectF(pixels))) &&
-        _fresh->IsUntouched(pixels))
-        _painter.fillRect(pixels, _fresh->OverBackground(color));
-    else
-        _painter.fillRect(pixels, color);
+bool OruQtPainterRender::FillOverFreshBackground(const OruRenderPrimitive& p, const QRect& pixels,
+                                                 const QColor& color) {
+    if (!_fresh || color.alpha() == 255 || (p.clipped && !ClipRect(p).contains(QRectF(pixels))) ||
+        !_fresh->IsUntouched(pixels))
+        return false;
+    _painter.fillRect(pixels, _fresh->OverBackground(color));
+    return true;
 }
 
 void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {
@@ -194,9 +200,14 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         QRectF rect;
         const bool rectangle = IsRectangle(p, rect);
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
-        if (rectangle && !inBands && OnWholePixels(rect)) {
-            FillRectangle(p, rect.toRect(), color);
-            break;
+        if (QRect pixels; rectangle && CoveredPixels(rect, pixels)) {
+            // Over untouched background the fill is opaque, and no band is needed.
+            if (FillOverFreshBackground(p, pixels, color))
+                break;
+            if (!inBands) {
+                _painter.fillRect(pixels, color);
+                break;
+            }
         }
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
