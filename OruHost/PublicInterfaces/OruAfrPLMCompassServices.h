@@ -12,6 +12,9 @@ public:
     // The frame's scalable state; compasses set it (OruPLMCompass::SetCompassScalable).
     static int _scalable;
     static bool IsCompassScalable() { return _scalable != 0; }
+    // The frame's beta marker: which workbench's beta features are on; empty when none.
+    static const char* GetBetaMarker();
+    static void SetBetaMarker(const char* marker);
 
     // Attachments: an object uses a compass. Both are kept as weak references; an attachment
     // whose object or compass is gone is forgotten. E_FAIL for a null argument; attaching an

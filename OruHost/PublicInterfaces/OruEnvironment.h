@@ -71,6 +71,11 @@ public:
     static OruBaseUnknown* CreateInstance(const char* className);
 };
 
+// The runtime's instantiation by class name: the new component's interface iid in *out (one
+// reference for the caller). E_FAIL with *out null for an unknown class or one without iid.
+ORUHOST_API HRESULT OruInstantiateComponent(const char* className, const OruGUID& iid,
+                                            OruBaseUnknown** out);
+
 #define ORU_DECLARE_COMPONENT(Class)                                                               \
     static const bool oru_component_##Class = [] {                                                 \
         OruComponentFactory::Declare(#Class, []() -> OruBaseUnknown* { return new Class(); });     \

@@ -46,8 +46,9 @@ ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruDrawViewUpdateHighlightNotific
 class ORUVIEW_API OruDrawView : public OruViewBase, public OruDrawText {
     ORU_DECLARE_CLASS(OruDrawView)
 public:
-    // Style bit: the view's viewpoint gets the high priority 14 (drawn above ordinary views).
+    // Style bit: the view's viewpoint gets HighPriority (drawn above ordinary views).
     static constexpr int StyleHighPriority = 0x800000;
+    static constexpr int HighPriority = 14;
 
     // 0: UpdateHightlight collects objects in the view's highlight set and draws them later in
     // PaintForHighlight(); 1: it only asks the viewer to redraw (the overlay on a list).

@@ -27,6 +27,7 @@ class OruAfrCompassModel;
 class OruPixelImage;
 class OruTextOverlayView;
 class OruPLMCompassWidget;
+class OruPLMCompassController;
 class OruPLMCompassWidgetButton;
 class OruPLMCompassWidgetCombo;
 class OruPLMCompassWidgetGhost;
@@ -148,6 +149,18 @@ public:
     int GetCompassVisibility() const { return GetVisibility(); }
     static OruNotification* GetModeChangeNotification();
 
+    // The frame's driving of the compass (also reached through OruIAfrPLMCompass) --------------
+    // The slider at position, play shown (showPlay non-zero) or pause; forwarded to a delegate.
+    HRESULT SetPlayer(float position, int showPlay);
+    // The slider's value (0 without slider) and whether play is shown.
+    HRESULT GetPlayer(float& position, int& showPlay);
+    // With a player: state 1 plays, 2 pauses. changeMode turns the simulation on (1) or off
+    // through SetMode; otherwise play and pause swap and the simulation widget follows.
+    HRESULT SetPlayerState(int state, bool changeMode);
+    // The player alone: the quadrants hidden, the player-only images.
+    HRESULT SetPlayerOnlyDesign();
+    void MakeToolbarVisible();
+
     // Attributes of the widgets' texts (the view's text and selection sets).
     const OruGraphicAttributeSet& GetTextAttributes() { return TextGas(); }
     const OruGraphicAttributeSet& GetSelectionAttributes() { return SelectionGas(); }
@@ -155,6 +168,25 @@ public:
     OruPixelImage* GetFaceImage() const { return _face; }
     OruPixelImage* GetBackgroundImage() const { return _background; }
     OruPixelImage* GetComposedBackground() const { return _composed; }
+
+    // Interaction: tooltips, mode changes, pointer and player ----------------------------------
+    // The mode change notification ("OruOruPLMCompassModeChangeNotification", sent by the compass
+    // to itself) calls method; the id is for RemoveModeChangeNotificationCB.
+    int AddModeChangeNotificationCB(OruAnalyseMethod method, void* data = nullptr);
+    void RemoveModeChangeNotificationCB(int id);
+    OruUnicodeString GetTooltip() override;
+    OruString GetTooltipIconName() override;
+    OruUnicodeString GetTooltipLink(OruCommand* widget) override;
+    OruCommand* GetCurrentWidget(OruNotification*& notification) override;
+    void OnMoveOver(float x, float y) override;
+    // The player slider's drag: enlarged while it lasts, the pointer kept on the knob.
+    void OnDrag(float x, float y, float dx, float dy, int phase) override;
+    HRESULT Replay(const char* event, const OruBaseUnknown_var& object) override;
+    int GetBigPlayer() const { return _bigPlayer; }
+    // The delayed repaint that hides the closed-legend arrow is armed.
+    bool IsDelayedRepaintArmed() const;
+    // The west toolbar's rectangle as its tools are told it; empty without a toolbar.
+    void GetWestToolbarGeometry(float& x, float& y, float& width, float& height) const;
 
     // Overrides -----------------------------------------------------------------------------------
     void UpdateState() override;
@@ -174,6 +206,30 @@ protected:
 private:
     friend class OruPLMCompassPainter;
     void BuildWidgets();
+    // Interaction (OruPLMCompassInteraction.cpp) ---------------------------------------------
+    // The widgets' notifications to the compass's reactions below.
+    void ConnectWidgets();
+    void Follow(OruPLMCompassWidget* widget, OruNotification* notification,
+                void (OruPLMCompass::*reaction)(OruPLMCompassWidget*));
+    void OnMode(OruPLMCompassWidget* widget);
+    void OnModeEdit(OruPLMCompassWidget* widget);
+    void OnToolTipLink(OruPLMCompassWidget* widget);
+    void OnGhost(OruPLMCompassWidget* widget);
+    void OnLegendArrow(OruPLMCompassWidget* widget);
+    void OnLegendCombo(OruPLMCompassWidget* widget);
+    // The closed-legend arrow: shown by a move, hidden by the delayed repaint 2000 ms later.
+    OruPLMCompassWidget* ClosedLegendArrow() const;
+    void ArmDelayedRepaint();
+    void DelayedRepaint();
+    void FillLegendCombo();
+    // Player (OruPLMCompassPlayer.cpp) --------------------------------------------------------
+    void OnPlayerButton(OruPLMCompassWidget* widget);
+    void StartSliderDrag(float x, float y);
+    void EndSliderDrag();
+    // Moves the player or the fetcher to a slider value (0..1).
+    void ApplySliderValue(float value);
+    // Warps the pointer horizontally to the knob of the slider as it is now.
+    void WarpToKnob(float viewX);
     void BindModel(OruPLMCompassModel* model);
     // Takes the position: binds its model, shows the ghost only when anchored, and resets the
     // modes.
@@ -250,6 +306,13 @@ private:
     OruVizViewer* _viewer = nullptr;
     OruIAfrVIDCompass_var _vidCompass;
     bool _destroyed = false;
+    // Interaction state.
+    OruPLMCompassController* _controllerImpl = nullptr; // held by the view as its controller
+    int _repaintTimer = 0;
+    float _dragStartValue = 0;
+    // A slider drag being recorded or replayed carries its end value in the record id.
+    bool _recordingSliderValue = false;
+    float _replaySliderValue = -1;
 };
 
 using OruPLMCompass_var = OruVar<OruPLMCompass>;

@@ -166,4 +166,18 @@ TEST(RuntimeEnvironment, ComponentsAreMadeByClassName) {
     EXPECT_EQ(OruComponentFactory::CreateInstance("Unknown"), nullptr);
 }
 
+TEST(RuntimeEnvironment, AComponentIsInstantiatedForOneOfItsInterfaces) {
+    OruBaseUnknown* made = nullptr;
+    ASSERT_EQ(OruInstantiateComponent("FactoryMade", OruBaseUnknown::ClassId(), &made), S_OK);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRefCount(), 1u); // the caller's only
+    made->Release();
+    // A class that is unknown, or whose object lacks the interface, gives nothing.
+    for (const char* name : {"Unknown", "FactoryMade"}) {
+        made = reinterpret_cast<OruBaseUnknown*>(1);
+        EXPECT_EQ(OruInstantiateComponent(name, OruCommand::ClassId(), &made), E_FAIL) << name;
+        EXPECT_EQ(made, nullptr) << name;
+    }
+}
+
 } // namespace

@@ -36,12 +36,14 @@ endfunction()
 if(STEP STREQUAL "prefix")
     file(REMOVE_RECURSE ${WORK_DIR})
     set(copy ${WORK_DIR}/src)
-    foreach(item CMakeLists.txt cmake OruHost OruView resources apps tools)
+    foreach(item CMakeLists.txt cmake OruHost OruView resources tools)
         file(COPY ${SOURCE_DIR}/${item} DESTINATION ${copy})
     endforeach()
-    # No optimisation: only the package is under test, and it builds fastest so.
+    # Only the package is under test (the libraries, their headers, resources and package files):
+    # no programs and no optimisation, so that it builds fastest.
     run(${CMAKE_COMMAND} -S ${copy} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_BUILD_TYPE=
-        -DORU_BUILD_TESTS=OFF -DORU_BUILD_BENCH=OFF -DORU_BUILD_QT=${BUILD_QT} -DCMAKE_CXX_FLAGS=-g0)
+        -DORU_BUILD_TESTS=OFF -DORU_BUILD_BENCH=OFF -DORU_BUILD_APPS=OFF -DORU_BUILD_QT=${BUILD_QT}
+        -DCMAKE_CXX_FLAGS=-g0)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
     if(cores GREATER 4)
         set(cores 4)

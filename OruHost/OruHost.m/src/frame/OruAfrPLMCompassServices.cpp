@@ -4,11 +4,25 @@
 #include "OruBaseUnknown_WR.h"
 #include "OruEnvironment.h"
 
+#include <string>
 #include <vector>
 
 ORU_IMPLEMENT_CLASS(OruAfrCompassModel, OruBaseUnknown, "OruHost");
 
 int OruAfrPLMCompassServices::_scalable = 0;
+
+namespace {
+std::string& BetaMarker() {
+    static auto* marker = new std::string;
+    return *marker;
+}
+} // namespace
+
+const char* OruAfrPLMCompassServices::GetBetaMarker() { return BetaMarker().c_str(); }
+
+void OruAfrPLMCompassServices::SetBetaMarker(const char* marker) {
+    BetaMarker() = marker ? marker : "";
+}
 
 namespace {
 struct Attachment {

@@ -1,6 +1,8 @@
 // The meta-classes of the host's compass interfaces and of the bag representation.
 #include "OruBagRep.h"
 #include "OruIAfrCommandStarter.h"
+#include "OruIAfrPLMCompass.h"
+#include "OruIAfrPLMCompassLegendSelector.h"
 #include "OruIAfrVIDCompass.h"
 #include "OruIPLMCompassAttribute.h"
 #include "OruIPLMCompassEventModel.h"
@@ -41,6 +43,10 @@ ORU_IMPLEMENT_INTERFACE(OruIAfrVIDCompass, OruBaseUnknown, "OruHost",
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804712")
 ORU_IMPLEMENT_INTERFACE(OruIAfrCommandStarter, OruBaseUnknown, "OruHost",
                         "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804713")
+ORU_IMPLEMENT_INTERFACE(OruIAfrPLMCompass, OruBaseUnknown, "OruHost",
+                        "CEDDC8A8-E8C3-4C54-BD5A-7BAAD63ECEE5")
+ORU_IMPLEMENT_INTERFACE(OruIAfrPLMCompassLegendSelector, OruBaseUnknown, "OruHost",
+                        "6B3E1C52-0D7A-4F6B-9C1E-5A2F7D804714")
 
 namespace {
 const bool registered = [] {
@@ -57,6 +63,8 @@ const bool registered = [] {
     OruIPLMCompassFetcher::MetaObject();
     OruIAfrVIDCompass::MetaObject();
     OruIAfrCommandStarter::MetaObject();
+    OruIAfrPLMCompass::MetaObject();
+    OruIAfrPLMCompassLegendSelector::MetaObject();
     return true;
 }();
 } // namespace

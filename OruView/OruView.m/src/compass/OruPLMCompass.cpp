@@ -8,6 +8,7 @@
 #include "OruEnvironment.h"
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
+#include "OruPLMCompassController.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
 #include "OruPLMCompassWidgetGhost.h"
@@ -89,9 +90,11 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     _newLook = _ODTfree && !HasStyle(StyleOldLook);
     _progressivePaint = -AnimationSmallStep();
     Live().push_back(this);
-    // FIXME: the compass controller (hover, select, activate of widgets) comes with the
-    // interaction of the compass; until then widgets react only to direct notifications.
+    _controllerImpl = new OruPLMCompassController(this);
+    SetController(OruIViewController_var(_controllerImpl));
+    _controllerImpl->Release(); // the view holds it
     BuildWidgets();
+    ConnectWidgets();
     SetPlayerVisibility(0);
     _legendVisibility = 0;
     SetLegend(_legend);
@@ -153,6 +156,11 @@ void OruPLMCompass::OnDestroy() {
         OruAfrPLMCompassServices::DetachCompassTo(OruGetImpl(_vidCompass.Get(), 0));
     Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
     CancelPlayerSubscription();
+    if (_repaintTimer)
+        OruApplication::Get().RemoveTimeOut(_repaintTimer);
+    _repaintTimer = 0;
+    if (_controllerImpl)
+        _controllerImpl->Detach();
     // Widgets are children: they go with the compass. They leave the dictionary now.
     for (OruHashCodeIter it(_widgets.GetHashDico()); _widgets[it]; it.Advance())
         static_cast<OruPLMCompassWidget*>(_widgets[it])->RequestDelayedDestruction();
@@ -341,19 +349,6 @@ void OruPLMCompass::BindModel(OruPLMCompassModel* model) {
         _playerCookie = _player->Subscribe(this, onPlayer, nullptr);
     else if (_fetcher)
         _playerCookie = _fetcher->Subscribe(this, onPlayer, nullptr);
-    Invalidate();
-}
-
-void OruPLMCompass::OnPlayer() {
-    if (_player) {
-        if (_playerSlider)
-            _playerSlider->SetValue(_player->GetPosition());
-        if (_playerLegend)
-            SetSliderParameters(_player->GetSliderParameters());
-        _miniPlayerStyle = _player->GetMiniPlayerStyle();
-    } else if (_playerSlider) {
-        FollowPlayerSource();
-    }
     Invalidate();
 }
 

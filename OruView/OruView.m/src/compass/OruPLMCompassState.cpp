@@ -2,6 +2,7 @@
 // painting read them; the rebuild before each paint; finding the widget under a point.
 #include "OruPLMCompass.h"
 
+#include "OruAfrPLMCompassServices.h"
 #include "OruEnvironment.h"
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
@@ -11,6 +12,9 @@
 #include "OruPLMCompassWidgetLegend.h"
 #include "OruPLMCompassWidgetMode.h"
 #include "OruPLMCompassWidgetSlider.h"
+#include "OruVizViewer.h"
+
+#include <cstring>
 
 namespace {
 // Re-entrance guards: a mode change made while one runs skips the widget refresh.
@@ -82,8 +86,9 @@ void OruPLMCompass::SetModeDesign(const OruPLMCompassMode& m) {
 void OruPLMCompass::SetLegend(int open) {
     _legend = open;
     ApplyLegendVisibility();
-    // FIXME: showing the closed-legend arrow arms the delayed repaint that hides it again; the
-    // timer comes with the compass interaction.
+    // A shown closed-legend arrow goes again after a while.
+    if (OruPLMCompassWidget* arrow = ClosedLegendArrow(); arrow && arrow->GetVisibility())
+        ArmDelayedRepaint();
     Invalidate();
 }
 
@@ -121,6 +126,12 @@ void OruPLMCompass::SetPlayerVisibility(int v) {
                                         static_cast<OruPLMCompassWidget*>(_playerSlider),
                                         static_cast<OruPLMCompassWidget*>(_playerLegend)})
         Show(widget, 0);
+    // The beta button belongs to one workbench's beta, in its selected viewer only.
+    Show(_playerBeta, _viewer && _viewer == OruVizViewer::GetSelectedViewer() &&
+                              std::strcmp(OruAfrPLMCompassServices::GetBetaMarker(),
+                                          "BETAREMOVED_OruWrenWorkbench") == 0
+                          ? 1
+                          : 0);
     bool changed = v != _playerVisibility;
     _playerVisibility = v;
     if (!_player && !changed)
@@ -179,8 +190,7 @@ void OruPLMCompass::UpdateState() {
 }
 
 void OruPLMCompass::RebuildLegend() {
-    // FIXME: the legend selector of the model's filter fills the combo; it comes with the
-    // compass's filters.
+    FillLegendCombo();
     for (OruPLMCompassWidgetLegend* widget : _legendWidgets)
         widget->RequestDelayedDestruction();
     _legendWidgets.clear();
@@ -223,13 +233,4 @@ HRESULT OruPLMCompass::AnalysePosition(float x, float y, OruBaseUnknown_var& obj
         }
     }
     return E_FAIL;
-}
-
-OruUnicodeString OruPLMCompass::GetRecordId(const OruBaseUnknown_var& object) {
-    auto* widget = dynamic_cast<OruPLMCompassWidget*>(object.Get());
-    return widget ? OruUnicodeString(widget->GetName()) : OruUnicodeString();
-}
-
-OruBaseUnknown_var OruPLMCompass::GetReplayObject(const OruUnicodeString& id) {
-    return OruBaseUnknown_var(static_cast<OruPLMCompassWidget*>(_widgets.Locate(id)));
 }

@@ -32,11 +32,6 @@ ORU_IMPLEMENT_NOTIFICATION_CLASS(OruOruDrawViewUpdateHighlightNotification, ORUV
 ORU_DECLARE_DELEGATION(OruDrawView, OruIAfrViewTooltipModel,
                        OruIAfrViewTooltipModelDelegate<OruDrawView>);
 
-namespace {
-// The viewpoint priority of views with StyleHighPriority (and of the compass).
-constexpr int kHighPriority = 14;
-} // namespace
-
 // Everything the view keeps besides what it draws with.
 struct OruDrawView::State {
     // The viewer, held weakly; viewerSeen is its identity only, compared with a dying publisher.
@@ -99,7 +94,7 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
         viewer = OruViewHosting::FindFrameViewer(father, this);
 
     if (HasStyle(StyleHighPriority) || GetName().Search("PLMCompass") >= 0)
-        _state->viewpoint->SetPriority(kHighPriority);
+        _state->viewpoint->SetPriority(HighPriority);
 
     // The representations are placed before the viewer is taken, so that its first resize frames
     // the viewpoint on them. The highlight one lies on top and draws only a pending highlight.

@@ -16,7 +16,6 @@
 ORU_IMPLEMENT_CLASS(OruScrollableView, OruDrawView, ORUVIEW_FRAMEWORK);
 
 namespace {
-constexpr int kHighPriority = OruDrawView::StyleHighPriority;
 constexpr float kWheelLines = 3.0f;
 
 // The software record level that adds the adaptor's margin at densities above 1; read once.
@@ -54,7 +53,8 @@ OruScrollableView::OruScrollableView(OruCommand* father, const char* name, int s
         scrollable->SetVerticalScrollbarSide(VerticalBarAtRight() ? 0 : 1);
         return;
     }
-    const int high = (style & kHighPriority) ? kHighPriority : 0;
+    // The bars take the view's high-priority bit so they are drawn above ordinary views too.
+    const int high = style & OruDrawView::StyleHighPriority;
     _horizontalBarRef = _horizontalBar =
         new OruScrollbarView(this, "Horizontal", OruScrollbarView::StyleHorizontal | high);
     _verticalBarRef = _verticalBar =
