@@ -29,6 +29,7 @@
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
+#include "OruQtTextImages.h"
 #include "OruRecordingRender.h"
 #include "OruVizViewer.h"
 
@@ -321,7 +322,7 @@ void TimeRounds(std::vector<Side>& sides, int rounds, int framesPerRound,
 }
 
 // The heap the list holds after its first frames, without the model's allocations and without
-// the glyphs the font keeps for every view of the process.
+// the glyphs and text images the font keeps for every view of the process.
 long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
     auto model = OruAdopt(new CountingModel(rows));
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -334,7 +335,9 @@ long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
         warm.Draw();
     }
     OruQtGlyphRuns& glyphs = OruQtFont::GetShared()->GetGlyphRuns();
+    OruQtTextImages& textImages = OruQtFont::GetShared()->GetTextImages();
     glyphs.Clear();
+    textImages.Clear();
     const long long before = OruBenchAllocations::LiveOtherBytes();
     const long long modelBefore = OruBenchAllocations::LiveModelBytes();
     long long after = 0;
@@ -345,6 +348,7 @@ long long ViewBytes(OruVizViewer* viewer, int rows, long long& modelBytes) {
         ours.ShowRow(rows);
         ours.Draw();
         glyphs.Clear();
+        textImages.Clear();
         after = OruBenchAllocations::LiveOtherBytes();
         modelBytes = OruBenchAllocations::LiveModelBytes() - modelBefore;
     }

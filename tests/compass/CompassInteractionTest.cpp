@@ -104,10 +104,20 @@ protected:
         compass->SetModel(model.Get());
         return compass;
     }
+    // A compass in mode north whose legend of two entries was closed: its arrow shows.
+    OruPLMCompass* CompassWithClosedLegend() {
+        sampleFilter = OruAdopt(new OruCompassSampleFilter);
+        OruPLMCompass* compass = CompassWithModel(sampleFilter.Get());
+        compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
+        Redraw();
+        compass->SetLegend(0);
+        return compass;
+    }
     static OruPLMCompassController* ControllerOf(OruPLMCompass* compass) {
         return dynamic_cast<OruPLMCompassController*>(
             OruGetImpl(compass->GetController().Get(), 0));
     }
+    OruVar<OruCompassSampleFilter> sampleFilter;
 };
 } // namespace
 
@@ -329,11 +339,7 @@ TEST_F(CompassInteraction, ASliderDragOnAFetcherReachesItsFirstAndLastSteps) {
 }
 
 TEST_F(CompassInteraction, TheClosedLegendArrowHides2000MsAfterTheLastMove) {
-    auto filter = OruAdopt(new OruCompassSampleFilter);
-    OruPLMCompass* compass = CompassWithModel(filter.Get());
-    compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
-    Redraw();
-    compass->SetLegend(0);
+    OruPLMCompass* compass = CompassWithClosedLegend();
     OruPLMCompassWidget* arrow = compass->FindWidget("ArrowRight"); // the new look's
     ASSERT_EQ(arrow->GetVisibility(), 1);
     EXPECT_EQ(compass->FindWidget("ArrowLeft")->GetVisibility(), 0);
@@ -360,11 +366,7 @@ TEST_F(CompassInteraction, TheClosedLegendArrowHides2000MsAfterTheLastMove) {
 }
 
 TEST_F(CompassInteraction, ATimerOfADestroyedCompassDoesNothing) {
-    auto filter = OruAdopt(new OruCompassSampleFilter);
-    OruPLMCompass* compass = CompassWithModel(filter.Get());
-    compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
-    Redraw();
-    compass->SetLegend(0);
+    OruPLMCompass* compass = CompassWithClosedLegend();
     ASSERT_TRUE(compass->IsDelayedRepaintArmed());
     OruApplication& app = OruApplication::Get();
     EXPECT_GT(app.NextTimeOutDelay(), 0);
@@ -521,4 +523,39 @@ TEST_F(CompassInteraction, TheGhostBringsTheCompassBackAndRecordIdsAreWidgetName
     slider = compass->GetReplayObject(OruUnicodeString("PlayerSlider@7"));
     compass->Replay("OnSliderDrag", slider);
     EXPECT_FLOAT_EQ(filter->GetPosition(), 0.25f);
+}
+
+TEST_F(CompassInteraction, TheNoPlayerVariableAndTheBetaMarkerDecideWhatTheStripShows) {
+    auto filter = OruAdopt(new OruCompassSampleFilter);
+    OruPLMCompass* compass = CompassWithModel(filter.Get());
+    ::setenv("OruPLMCompassNoPlayer", "1", 1);
+    compass->SetPlayerVisibility(1);
+    ::unsetenv("OruPLMCompassNoPlayer");
+    EXPECT_EQ(compass->GetPlayerVisibility(), 0);
+    EXPECT_EQ(compass->FindWidget("PlayerPause")->GetVisibility(), 0);
+    // The beta button shows only in the selected viewer of the workbench's beta.
+    OruPLMCompassWidget* beta = compass->FindWidget("PlayerBeta");
+    OruAfrPLMCompassServices::SetBetaMarker("BETAREMOVED_OruWrenWorkbench");
+    compass->SetPlayerVisibility(1);
+    EXPECT_EQ(beta->GetVisibility(), 0);
+    viewer->Select();
+    compass->SetPlayerVisibility(1);
+    EXPECT_EQ(beta->GetVisibility(), 1);
+    EXPECT_EQ(compass->FindWidget("PlayerPause")->GetVisibility(), 1);
+    OruAfrPLMCompassServices::SetBetaMarker("");
+    compass->SetPlayerVisibility(1);
+    EXPECT_EQ(beta->GetVisibility(), 0);
+}
+
+TEST_F(CompassInteraction, ThePlayerCallbackMovesTheSliderAndItsLegend) {
+    auto filter = OruAdopt(new OruCompassSampleFilter);
+    OruPLMCompass* compass = CompassWithModel(filter.Get());
+    filter->SetPosition(0.6f);
+    auto* slider = static_cast<OruPLMCompassWidgetSlider*>(compass->FindWidget("PlayerSlider"));
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.6f);
+    EXPECT_EQ(compass->GetSliderParameters().ToUTF8(), "t = 6.0 s");
+    OruPLMCompassWidget* back = compass->FindWidget("PlayerBack");
+    back->SendNotification(back, OruPLMCompassWidget::GetActionNotification());
+    EXPECT_NEAR(slider->GetValue(), 0.5f, 1e-6);
+    EXPECT_EQ(compass->GetSliderParameters().ToUTF8(), "t = 5.0 s");
 }

@@ -8,6 +8,7 @@
 #include "OruQtGlyphRuns.h"
 #include "OruQtOffscreen.h"
 #include "OruQtPainterRender.h"
+#include "OruQtTextImages.h"
 #include "OruRecordingRender.h"
 #include "OruTestPrimitive.h"
 #include "OruTestScene.h"
@@ -136,6 +137,32 @@ TEST_F(QtPainterRenderTest, TextsDrawnAgainKeepTheirPixels) {
     const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(glyphs.CountKept(), 1u);
     EXPECT_GT(CountNot(first, Background(), first.rect()), 100);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, third);
+}
+
+// A Latin text drawn again over one known colour is copied from the image its font kept of it:
+// pixel for pixel what its glyphs draw, over the background and over a translucent fill, at a
+// fractional position.
+TEST_F(QtPainterRenderTest, LatinTextsDrawnAgainKeepTheirPixels) {
+    OruQtTextImages& images = OruQtFont::GetShared()->GetTextImages();
+    images.Clear();
+    auto draw = [](OruRender& r) {
+        r.SetCurrentAttributes(Translucent(20, 90, 200, 150));
+        const float fill[] = {10, 90, 190, 90, 190, 60, 10, 60};
+        r.FillPolygon(fill, 4);
+        r.SetCurrentAttributes(Own(10, 10, 40));
+        r.DrawText(20.25f, 85, "Item 05000012 \u00c5ngstr\u00f6m", OruAnchor::UpperLeft, 15);
+        r.DrawText(20, 40, "AVAWAY To. 09/08/2015", OruAnchor::UpperLeft, 15);
+    };
+    const QImage first = Paint(draw);
+    EXPECT_EQ(images.CountKept(), 0u);
+    const QImage second =
+        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(images.CountKept(), 2u);
+    const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(images.CountKept(), 2u);
+    EXPECT_GT(CountNot(first, Background(), QRect(0, 50, 200, 50)), 300);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, third);
 }
@@ -362,6 +389,45 @@ TEST_F(QtPainterRenderTest, RectanglesBetweenPixelsKeepThePaintersPixels) {
     QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
     background.fill(QColor::fromRgb(Background()));
     EXPECT_EQ(painted(background, false), OruQtOffscreen::Render(scene.viewer));
+}
+
+// A list's rows: translucent cell fills side by side and below each other, translucent frames
+// over them, texts and icons (one between pixels) inside. On a fresh image each fill and frame
+// lands on pixels of one known colour and is filled opaque: the pixels are those of blending each.
+TEST_F(QtPainterRenderTest, CellsOnAFreshImageKeepTheirPixels) {
+    const uint8_t rgba[] = {200, 30, 30, 255, 30, 200, 30, 128, 30, 30, 200, 0, 90, 90, 90, 255};
+    auto icon = OruAdopt(new OruPixelImage(2, 2, OruPixelImage::RGBA, rgba));
+    icon->SetTransparency(1);
+    const QImage fresh = Paint([&](OruRender& r) {
+        for (int row = 0; row < 3; ++row)
+            for (int cell = 0; cell < 2; ++cell) {
+                // Pixels x0 .. x0 + 58 and y0 .. y0 + 17, as the list fills and frames a cell.
+                const float x0 = 10.0f + 60 * cell, y0 = 10.0f + 19 * row;
+                const float x1 = x0 + 59, y1 = y0 + 18;
+                r.SetCurrentAttributes(Translucent(20, 90, 200, row % 2 ? 150 : 90));
+                const float fill[] = {x0, 100 - y0, x1, 100 - y0, x1, 100 - y1, x0, 100 - y1};
+                r.FillPolygon(fill, 4);
+                r.SetCurrentAttributes(Translucent(20, 90, 200, 150));
+                const float frame[] = {x0 + 0.5f, 99.5f - y0,  x1 - 0.5f, 99.5f - y0,
+                                       x1 - 0.5f, 100.5f - y1, x0 + 0.5f, 100.5f - y1};
+                r.DrawPolyline(frame, 4, 1);
+                r.DrawImage(x0 + 2.5f, 100 - y0 - 8, icon, OruAnchor::UpperLeft);
+                r.SetCurrentAttributes(Own(10, 10, 10));
+                r.DrawText(x0 + 8, 100 - y0 - 2, "Tg\u00c5y", OruAnchor::UpperLeft, 15);
+            }
+    });
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
+    each.fill(QColor::fromRgb(Background()));
+    {
+        QPainter painter(&each);
+        OruQtPainterRender render(painter); // not told the image is fresh
+        scene.viewer->Draw(render);
+    }
+    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(fresh.pixel(10, 10), fresh.pixel(11, 11)); // a frame over a fill, a fill
+    EXPECT_NE(fresh.pixel(11, 11), fresh.pixel(11, 30)); // rows of two colours
 }
 
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {

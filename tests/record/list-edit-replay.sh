@@ -5,15 +5,8 @@
 #   list-edit-replay.sh GALLERY COMPARE INPUT WORKDIR
 set -uo pipefail
 gallery=$1 compare=$2 input=$3 work=$4
-rm -rf "$work" && mkdir -p "$work/captured" "$work/replayed" || exit 1
-export QT_QPA_PLATFORM=offscreen ORU_GALLERY_LOG_MODEL=1
-
-"$gallery" --page listedit --headless --input "$input" --record "$work/session.orurecord" \
-    --screenshot "$work/captured" >"$work/captured/model.txt" 2>"$work/captured/err.txt" ||
-    { echo "FAIL: capture"; cat "$work/captured/err.txt"; exit 1; }
-"$gallery" --page listedit --headless --replay "$work/session.orurecord" \
-    --screenshot "$work/replayed" >"$work/replayed/model.txt" 2>"$work/replayed/err.txt" ||
-    { echo "FAIL: replay"; cat "$work/replayed/err.txt"; exit 1; }
+. "$(dirname "$0")/gallery-session.sh"
+capture_and_replay "$gallery" listedit "$input" "$work" model.txt || exit 1
 
 model=$work/captured/model.txt
 # The session did what it says: edits kept, one cancelled, one undone, sorted on Mass descending.
@@ -27,11 +20,7 @@ if ! diff -u "$model" "$work/replayed/model.txt"; then
     echo "FAIL: the replay left other model contents"
     exit 1
 fi
-if grep -q 'Record ERROR\|Record WARNING\|not replayed' "$work"/*/model.txt "$work"/*/err.txt; then
-    echo "FAIL: the replay reported problems"
-    cat "$work"/replayed/*.txt
-    exit 1
-fi
+replay_reported_nothing "$work" || exit 1
 "$compare" "$work/captured/listedit.png" "$work/replayed/listedit.png" --tolerance 0 \
     --max-fraction 0 --diff "$work/diff.png" || { echo "FAIL: the replay shows another picture"; exit 1; }
 echo "list-edit-replay: $(grep -c '\*' "$model") edited cells, the same model and picture after the replay"

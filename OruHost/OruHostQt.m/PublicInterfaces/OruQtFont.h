@@ -13,6 +13,8 @@
 #include <vector>
 
 class OruQtGlyphRuns;
+class OruQtLatinShaper;
+class OruQtTextImages;
 
 class ORUHOSTQT_API OruQtFont : public OruCharacterFont {
     ORU_DECLARE_CLASS(OruQtFont)
@@ -38,6 +40,10 @@ public:
     QFont MakeQFont(float height, float& ascent) const;
     // The glyphs of the texts this font draws again and again.
     OruQtGlyphRuns& GetGlyphRuns() const { return *_glyphRuns; }
+    // The shaper of Latin texts in a font made here (MakeQFont), kept for each pixel size.
+    OruQtLatinShaper& GetLatinShaper(const QFont& font) const;
+    // The pixels of the Latin texts this font draws again and again over one colour.
+    OruQtTextImages& GetTextImages() const { return *_textImages; }
 
 protected:
     OruQtFont();
@@ -49,8 +55,9 @@ private:
         float ascent, descent;
         QFont font;
     };
-    // The widths measured last, one slot per hash of (entry, text): a view measures a text to lay
-    // it out and again to draw it, and shaping is the dearest part of both.
+    // The widths measured last, one slot per hash of (entry, text), for texts the Latin shaper
+    // does not take: a view measures a text to lay it out and again to draw it, and shaping is the
+    // dearest part of both.
     struct MeasuredText {
         int index = -1;
         std::u32string text;
@@ -64,4 +71,6 @@ private:
     std::vector<Entry> _entries;
     mutable std::array<MeasuredText, kMeasuredSlots> _measured;
     std::unique_ptr<OruQtGlyphRuns> _glyphRuns;
+    mutable std::vector<std::unique_ptr<OruQtLatinShaper>> _shapers;
+    std::unique_ptr<OruQtTextImages> _textImages;
 };

@@ -3,8 +3,10 @@
 // attributes' line width and dotted type; texts use the viewer's font (DejaVu Sans when it is an
 // OruQtFont); images are drawn one pixel per pixel, with their alpha when transparent.
 // The painter's state is saved once for the whole render and given back as it was when the render
-// goes; between primitives only what changes is set again (clip, anti-aliasing, font). A text
-// drawn again is drawn from the glyphs its font kept (OruQtGlyphRuns).
+// goes; between primitives only what changes is set again (clip, anti-aliasing, font). A Latin
+// text is drawn from the glyphs of the font's Latin shaper (OruQtLatinShaper), or, drawn again
+// over one known colour, from the image of it its font kept (OruQtTextImages); another text drawn
+// again, from the glyphs its font kept (OruQtGlyphRuns).
 #pragma once
 
 #include "OruDrawRender.h"
@@ -16,7 +18,8 @@
 #include <memory>
 
 class OruQtFont;
-class OruQtFreshArea;
+class OruQtSolidAreas;
+class OruQtLatinShaper;
 class QPainter;
 
 class ORUHOSTQT_API OruQtPainterRender : public OruDrawRender {
@@ -26,8 +29,9 @@ public:
     OruQtPainterRender(const OruQtPainterRender&) = delete;
     OruQtPainterRender& operator=(const OruQtPainterRender&) = delete;
 
-    // The painter's image was just filled all over with this opaque colour: translucent fills
-    // over what nothing has drawn on yet are blended once and filled opaque (the same pixels).
+    // The painter's image was just filled all over with this opaque colour: a translucent
+    // rectangle over pixels known to be of one colour (the background, or a fill that nothing
+    // has drawn over since) is blended once and filled opaque (the same pixels).
     // Only for a painter on an image, with no clip, transform, opacity or composition of its own.
     void SetFreshBackground(const QColor& background);
 
@@ -37,12 +41,13 @@ protected:
 private:
     void ApplyClip(const OruRenderPrimitive& primitive);
     void ApplyAntiAliasing(bool on);
-    void EmitText(const OruRenderPrimitive& primitive);
-    void EmitImage(const OruRenderPrimitive& primitive);
-    // A translucent fill of pixels where nothing was drawn yet, blended beforehand; false (and
-    // nothing drawn) elsewhere.
-    bool FillOverFreshBackground(const OruRenderPrimitive& primitive, const QRect& pixels,
-                                 const QColor& color);
+    // Each draws the primitive and gives back the pixels it may have drawn on.
+    QRect EmitText(const OruRenderPrimitive& primitive, const QColor& color);
+    QRect EmitImage(const OruRenderPrimitive& primitive);
+    // Fills pixels, inside the primitive's clip, when what lies under them is known; false
+    // (nothing drawn) otherwise.
+    bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
+                       const QColor& color);
 
     QPainter& _painter;
     // The caller's clip, given back to primitives without a clip of their own.
@@ -55,5 +60,6 @@ private:
     float _fontHeight = -1;
     float _fontAscent = 0;
     QFont _qfont;
-    std::unique_ptr<OruQtFreshArea> _fresh;
+    OruQtLatinShaper* _shaper = nullptr;     // of _qfont
+    std::unique_ptr<OruQtSolidAreas> _solid; // on a fresh image only
 };

@@ -1,6 +1,8 @@
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
+#include "OruQtLatinShaper.h"
 #include "OruQtStrings.h"
+#include "OruQtTextImages.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -37,7 +39,9 @@ OruQtFont* OruQtFont::GetShared() {
     return shared;
 }
 
-OruQtFont::OruQtFont() : _family(LoadFamily()), _glyphRuns(std::make_unique<OruQtGlyphRuns>()) {
+OruQtFont::OruQtFont()
+    : _family(LoadFamily()), _glyphRuns(std::make_unique<OruQtGlyphRuns>()),
+      _textImages(std::make_unique<OruQtTextImages>()) {
     for (int size : kPixelSizes) {
         QFont font = MakeFont(size);
         QFontMetricsF metrics(font);
@@ -85,13 +89,24 @@ HRESULT OruQtFont::GetStringSize(const OruUnicodeString& text, float& width, flo
     return S_OK;
 }
 
+OruQtLatinShaper& OruQtFont::GetLatinShaper(const QFont& font) const {
+    for (const std::unique_ptr<OruQtLatinShaper>& shaper : _shapers)
+        if (shaper->GetFont().pixelSize() == font.pixelSize())
+            return *shaper;
+    _shapers.push_back(std::make_unique<OruQtLatinShaper>(font));
+    return *_shapers.back();
+}
+
 float OruQtFont::MeasureWidth(const OruUnicodeString& text, int index) const {
     const std::u32string& s = text.Std();
+    const Entry& entry = _entries[static_cast<size_t>(index)];
+    if (const OruQtLatinShaper::Run* run = GetLatinShaper(entry.font).Shape(s))
+        return static_cast<float>(run->width);
     const size_t hash = std::hash<std::u32string>()(s) ^ (static_cast<size_t>(index) * 0x9E3779B9u);
     MeasuredText& slot = _measured[hash % kMeasuredSlots];
     if (slot.index == index && slot.text == s)
         return slot.width;
-    QFontMetricsF metrics(_entries[static_cast<size_t>(index)].font);
+    QFontMetricsF metrics(entry.font);
     slot.width = static_cast<float>(metrics.horizontalAdvance(OruQtStrings::ToQString(text)));
     slot.index = index;
     slot.text = s;

@@ -1,14 +1,18 @@
 #include "OruQtPainterRender.h"
 #include "OruQtFont.h"
-#include "OruQtFreshArea.h"
 #include "OruQtGlyphRuns.h"
+#include "OruQtLatinShaper.h"
+#include "OruQtSolidAreas.h"
+#include "OruQtTextImages.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 QPolygonF Points(const OruRenderPrimitive& p) {
@@ -94,13 +98,23 @@ QRect Touched(const OruRenderPrimitive& p) {
     return r.toAlignedRect();
 }
 
-void FillOutline(QPainter& painter, const QRect& r, const QColor& color) {
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+// The four sides of an outline as whole-pixel rectangles, each pixel once (the corners too).
+std::array<QRect, 4> OutlineSides(const QRect& r) {
+    std::array<QRect, 4> sides = {QRect(r.left(), r.top(), r.width(), 1),
+                                  QRect(r.left(), r.bottom(), r.width(), 1), QRect(), QRect()};
     if (r.height() > 2) {
-        painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
-        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
+        sides[2] = QRect(r.left(), r.top() + 1, 1, r.height() - 2);
+        sides[3] = QRect(r.right(), r.top() + 1, 1, r.height() - 2);
     }
+    return sides;
+}
+
+// The pixels of rect inside the primitive's clip.
+QRect InsideClip(const OruRenderPrimitive& p, const QRect& rect) {
+    if (!p.clipped)
+        return rect;
+    return rect &
+           QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3])).toAlignedRect();
 }
 
 void FillInBands(QPainter& painter, const QRectF& rect) {
@@ -126,22 +140,33 @@ OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {
 OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
 
 void OruQtPainterRender::SetFreshBackground(const QColor& background) {
-    _fresh.reset();
+    _solid.reset();
     QPaintDevice* device = _painter.device();
     if (!device || device->devType() != QInternal::Image || _callerClipping ||
         !_painter.worldTransform().isIdentity() || _painter.opacity() != 1.0 ||
         _painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         background.alpha() != 255)
         return;
-    _fresh = std::make_unique<OruQtFreshArea>(*static_cast<QImage*>(device), background);
+    _solid = std::make_unique<OruQtSolidAreas>(*static_cast<QImage*>(device), background);
 }
 
-bool OruQtPainterRender::FillOverFreshBackground(const OruRenderPrimitive& p, const QRect& pixels,
-                                                 const QColor& color) {
-    if (!_fresh || color.alpha() == 255 || (p.clipped && !ClipRect(p).contains(QRectF(pixels))) ||
-        !_fresh->IsUntouched(pixels))
+bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
+                                       const QColor& color) {
+    if (pixels.isEmpty())
+        return true;
+    if (!_solid || (p.clipped && !ClipRect(p).contains(QRectF(pixels))))
         return false;
-    _painter.fillRect(pixels, _fresh->OverBackground(color));
+    if (color.alpha() == 255) {
+        _painter.fillRect(pixels, color);
+        _solid->Fill(pixels, color.rgb());
+        return true;
+    }
+    QRgb under = 0;
+    if (!_solid->ColourOf(pixels, under))
+        return false;
+    const QColor blended = _solid->Over(color, under);
+    _painter.fillRect(pixels, blended);
+    _solid->Fill(pixels, blended.rgb());
     return true;
 }
 
@@ -176,10 +201,17 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     ApplyClip(p);
     ApplyAntiAliasing(p.antiAliasing != 0);
     QColor color(p.r, p.g, p.b, p.a);
+    // What the primitive drew over, when it is not just its pixels in one known colour.
+    std::optional<QRect> touched;
     switch (p.kind) {
     case OruRenderPrimitive::Polyline: {
         if (QRect pixels; AsPixelOutline(p, pixels)) {
-            FillOutline(_painter, pixels, color);
+            for (const QRect& side : OutlineSides(pixels))
+                if (!FillRectangle(p, side, color)) {
+                    _painter.fillRect(side, color);
+                    if (_solid)
+                        _solid->Touch(InsideClip(p, side));
+                }
             break;
         }
         QPen pen(color);
@@ -194,20 +226,21 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             _painter.drawPolygon(Points(p));
         else
             _painter.drawPolyline(Points(p));
+        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Polygon: {
         QRectF rect;
         const bool rectangle = IsRectangle(p, rect);
+        QRect pixels;
+        const bool covered = rectangle && CoveredPixels(rect, pixels);
+        if (covered && FillRectangle(p, pixels, color))
+            break;
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
-        if (QRect pixels; rectangle && CoveredPixels(rect, pixels)) {
-            // Over untouched background the fill is opaque, and no band is needed.
-            if (FillOverFreshBackground(p, pixels, color))
-                break;
-            if (!inBands) {
-                _painter.fillRect(pixels, color);
-                break;
-            }
+        if (covered && !inBands) {
+            _painter.fillRect(pixels, color);
+            touched = InsideClip(p, pixels);
+            break;
         }
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
@@ -215,40 +248,54 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             FillInBands(_painter, rect);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
+        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Text:
         _painter.setPen(color);
-        EmitText(p);
+        touched = EmitText(p, color);
         break;
     case OruRenderPrimitive::Image:
-        EmitImage(p);
+        touched = EmitImage(p);
         break;
     }
-    if (_fresh)
-        _fresh->Touch(Touched(p));
+    if (_solid && touched)
+        _solid->Touch(*touched);
 }
 
-void OruQtPainterRender::EmitText(const OruRenderPrimitive& p) {
+QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& color) {
     auto* font = dynamic_cast<OruQtFont*>(GetFont());
     if (!font)
         font = OruQtFont::GetShared();
     if (!font)
-        return;
+        return QRect();
     if (font != _font || p.pixelHeight != _fontHeight) {
         _qfont = font->MakeQFont(p.pixelHeight, _fontAscent);
         _painter.setFont(_qfont);
+        _shaper = &font->GetLatinShaper(_qfont);
         _font = font;
         _fontHeight = p.pixelHeight;
     }
-    font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight,
-                              QPointF(p.box[0], p.box[1] + _fontAscent), p.text);
+    const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
+    const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
+    if (!run) {
+        font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
+        return Touched(p);
+    }
+    const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
+    QRgb under = 0;
+    if (_solid && (!p.clipped || ClipRect(p).contains(QRectF(ink))) && _solid->ColourOf(ink, under))
+        font->GetTextImages().Draw(_painter, _solid->GetFormat(), *_shaper, *run, p.text.Std(),
+                                   baseline, ink, color, under);
+    else
+        _shaper->Draw(_painter, baseline, *run);
+    return InsideClip(p, ink);
 }
 
-void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
+QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     const OruPixelImage* image = p.image;
     if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
-        return;
+        return QRect();
     int bytes = image->GetBytesPerPixel();
     QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
                             : image->GetTransparency() ? QImage::Format_RGBA8888
@@ -257,5 +304,8 @@ void OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
                 image->GetWidth() * bytes, format);
     if (format == QImage::Format_RGBX8888) // the alpha bytes are to be ignored, not trusted
         view = view.convertToFormat(QImage::Format_RGB32);
-    _painter.drawImage(QPointF(p.box[0], p.box[1]), view);
+    const QPointF at(p.box[0], p.box[1]);
+    _painter.drawImage(at, view);
+    // Its pixels, and the next ones where it lies between pixels.
+    return InsideClip(p, QRectF(at, QSizeF(view.size())).toAlignedRect());
 }

@@ -1,7 +1,9 @@
 // The compass pages: a 3D scene of three parts with two compasses over it, the new look at the
 // bottom centre and the old look at the bottom right, each bound to a compass model whose sample
 // filter labels some parts (the compass's text overlay shows the labels), lists their materials
-// in the legend and drives the player.
+// in the legend and drives the player. Both answer the pointer: quadrant and simulation clicks,
+// the player strip and its slider, the legend's arrows and menu; a double click on north, south
+// or west starts a command of a sample application, listed at the bottom.
 // "compass" shows them on the light theme, "compass-dark" on the dark one.
 #include "OruCompassSampleFilter.h"
 #include "OruCompassSampleModel.h"
@@ -11,9 +13,33 @@
 #include "Oru3DViewpoint.h"
 #include "OruBaseUnknown_WR.h"
 #include "OruPLMCompass.h"
+#include "OruSampleFrameCommands.h"
 #include "OruVizViewer.h"
 
+#include <string>
+
 namespace {
+// The commands started so far, the last three, as the scene's status line.
+std::string StartedCommands() {
+    const auto& started = OruSampleFrameCommands::GetStarted();
+    std::string text;
+    for (size_t i = started.size() > 3 ? started.size() - 3 : 0; i < started.size(); ++i)
+        text += (text.empty() ? "Started: " : ", ") + started[i].className + " of " +
+                started[i].library + " (" + started[i].argument + ")";
+    return text;
+}
+
+// One compass's state, one line: what a replay of a session must reach again.
+std::string Describe(const char* name, OruPLMCompass* compass) {
+    if (!compass)
+        return std::string(name) + " gone\n";
+    OruPLMCompassMode mode = compass->GetMode();
+    return OruString::Format("%s mode %d simulation %d legend %d shown %d player %d\n", name,
+                             mode.GetMode(), mode.GetSimulationMode() ? 1 : 0, compass->GetLegend(),
+                             compass->GetLegendVisibility(), compass->GetPlayerVisibility())
+        .Std();
+}
+
 OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind theme) {
     viewer->SetTheme(theme);
     viewer->GetMain3DViewpoint()->SetCamera(
@@ -22,12 +48,20 @@ OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind
     OruCompassSampleFilter::Boxes boxes = OruCompassSampleFilter::MakeBoxes();
     auto newFilter = OruAdopt(new OruCompassSampleFilter({boxes[0], boxes[1]}));
     auto oldFilter = OruAdopt(new OruCompassSampleFilter({boxes[2]}));
-    new OruCompassScene(viewer, "CompassScene", boxes,
-                        {"A 3D scene of three parts; each compass's filter labels some of them.",
-                         "Bottom centre, new look: quadrant north and simulation on, the player "
-                         "above, the materials of the housing and the shaft to the east.",
-                         "Bottom right, old look: quadrant east and simulation on, the player "
-                         "below, the material of the cover to the west."});
+    OruSampleFrameCommands::DeclareCompassCommands();
+    OruSampleFrameCommands::ClearStarted();
+    auto* scene = new OruCompassScene(
+        viewer, "CompassScene", boxes,
+        {"A 3D scene of three parts; each compass's filter labels some of them.",
+         "Bottom centre, new look: quadrant north and simulation on, the player "
+         "above, the materials of the housing and the shaft to the east.",
+         "Bottom right, old look: quadrant east and simulation on, the player "
+         "below, the material of the cover to the west.",
+         "Click a quadrant for its mode (again to release it), the centre for the simulation; "
+         "drag the slider; the small arrow closes or opens the legend, so does a right click.",
+         "A double click on north, south or west starts a command of another application."});
+    scene->AddCallback(OruSampleFrameCommands::GetPublisher(), OruSampleFrameCommands::STARTED,
+                       [scene](const OruCallbackInfo&) { scene->SetStatus(StartedCommands()); });
     auto newModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(newFilter.Get())));
     auto oldModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(oldFilter.Get())));
     auto* newLook = new OruPLMCompass(viewer, "PLMCompassNewLook");
@@ -46,6 +80,15 @@ OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind
         auto* compass = (seed % 3 ? newRef : oldRef).As<OruPLMCompass>();
         if (compass)
             compass->SetMode(OruPLMCompassMode(static_cast<int>(seed % 5), seed % 4 != 0));
+    };
+    hooks.describeModels = [newRef, oldRef, newFilter]() {
+        std::string text = Describe("new", newRef.As<OruPLMCompass>()) +
+                           Describe("old", oldRef.As<OruPLMCompass>()) +
+                           OruString::Format("player %.3f\n", newFilter->GetPosition()).Std();
+        for (const auto& started : OruSampleFrameCommands::GetStarted())
+            text += "started " + started.className + " " + started.library + " " +
+                    started.argument + "\n";
+        return text;
     };
     return hooks;
 }

@@ -74,4 +74,12 @@ void OruCompassScene::Paint() {
         DrawTextW(10, y, OruUnicodeString(caption.c_str()));
         y += GetTextSize() + 4;
     }
+    if (!_status.empty())
+        DrawTextW(10, static_cast<float>(GetHeight()) - GetTextSize() - 8,
+                  OruUnicodeString(_status.c_str()));
+}
+
+void OruCompassScene::SetStatus(const std::string& status) {
+    _status = status;
+    Invalidate();
 }

@@ -14,6 +14,8 @@ public:
     OruCompassScene(OruCommand* father, const char* name, OruCompassSampleFilter::Boxes boxes,
                     std::vector<std::string> captions);
     void Paint() override;
+    // A line at the bottom left: what the page's compasses did last (empty: none).
+    void SetStatus(const std::string& status);
 
 protected:
     ~OruCompassScene() override = default;
@@ -24,4 +26,5 @@ private:
 
     OruCompassSampleFilter::Boxes _boxes;
     std::vector<std::string> _captions;
+    std::string _status;
 };

@@ -1,0 +1,57 @@
+// The pixels of texts drawn again and again over one colour (a hover or a selection repaints the
+// same rows): the second time a text is drawn with one font and pen over one known opaque colour,
+// at one place between pixels, its ink box is drawn into an image of its own over that colour
+// and kept; from then on the image is copied, which gives the pixels of drawing its glyphs there.
+// The first time it is drawn as usual. Bounded: emptied when full.
+#pragma once
+
+#include "OruHostQtExport.h"
+#include "OruQtLatinShaper.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+#include <string>
+#include <unordered_map>
+
+class QPainter;
+
+class ORUHOSTQT_API OruQtTextImages {
+public:
+    // Draws the shaped text (run, from shaper) at baseline in pen over under, the one colour of
+    // every pixel of ink (the run's ink box there). The painter's device must be an image of
+    // format.
+    void Draw(QPainter& painter, QImage::Format format, OruQtLatinShaper& shaper,
+              const OruQtLatinShaper::Run& run, const std::u32string& text, const QPointF& baseline,
+              const QRect& ink, const QColor& pen, QRgb under);
+    size_t CountKept() const { return _kept; }
+    void Clear();
+
+private:
+    struct Key {
+        std::u32string text;
+        int pixelSize;
+        QRgb pen, under;
+        QPointF inside; // the baseline from the ink box's corner
+        QSize size;
+        bool operator==(const Key& o) const {
+            return pixelSize == o.pixelSize && pen == o.pen && under == o.under &&
+                   inside == o.inside && size == o.size && text == o.text;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        bool seen = false;
+        QImage image; // once kept
+    };
+    static constexpr size_t kMaxTexts = 8192;
+    static constexpr qsizetype kMaxBytes = 8 << 20;
+
+    std::unordered_map<Key, Entry, KeyHash> _texts;
+    size_t _kept = 0;
+    qsizetype _bytes = 0;
+};
