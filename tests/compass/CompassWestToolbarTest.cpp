@@ -354,3 +354,17 @@ TEST_F(CompassWestToolbar, ThePointerOpensTheBarAndStartsATool) {
     EXPECT_FALSE(OruCommandHeader::Find("H1")->IsRunning());
     EXPECT_EQ(compass->GetToolbarVisibility(), 0);
 }
+
+TEST_F(CompassWestToolbar, ABarHiddenAtOnceHidesItsTools) {
+    DeclareHeaders(2);
+    OruPLMCompass* compass = MakeCompass();
+    compass->MakeToolbarVisible();
+    Run(compass);
+    Redraw();
+    ASSERT_EQ(Visibilities(compass), (std::vector<int>{1, 1}));
+    // The frame hides the toolbar without the animation: no tool stays to be clicked.
+    compass->SetToolbarVisibility(0);
+    Redraw();
+    EXPECT_EQ(compass->GetProgressivePaint(), -4);
+    EXPECT_EQ(Visibilities(compass), (std::vector<int>{0, 0}));
+}
