@@ -15,6 +15,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -44,14 +45,15 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        bool seen = false;
-        QImage image; // once kept
-    };
-    static constexpr size_t kMaxTexts = 8192;
+    // The texts seen once, by the hash of their key: a slot per hash, so that a text seen once
+    // costs no allocation (a scroll shows new texts every frame). A text whose slot another took
+    // since is seen again later.
+    static constexpr size_t kSeenSlots = 16384;
+    static constexpr size_t kMaxTexts = 4096;
     static constexpr qsizetype kMaxBytes = 8 << 20;
 
-    std::unordered_map<Key, Entry, KeyHash> _texts;
+    std::vector<size_t> _seen = std::vector<size_t>(kSeenSlots, 0);
+    std::unordered_map<Key, QImage, KeyHash> _texts;
     size_t _kept = 0;
     qsizetype _bytes = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 size_t OruQtTextImages::KeyHash::operator()(const Key& k) const {
@@ -14,7 +15,8 @@ size_t OruQtTextImages::KeyHash::operator()(const Key& k) const {
 }
 
 void OruQtTextImages::Clear() {
-    std::unordered_map<Key, Entry, KeyHash>().swap(_texts); // its buckets too
+    std::unordered_map<Key, QImage, KeyHash>().swap(_texts); // its buckets too
+    std::fill(_seen.begin(), _seen.end(), 0);
     _kept = 0;
     _bytes = 0;
 }
@@ -26,14 +28,16 @@ void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinS
     if (_texts.size() >= kMaxTexts || _bytes >= kMaxBytes)
         Clear();
     const QPointF inside = baseline - QPointF(ink.topLeft());
-    Entry& entry =
-        _texts[Key{text, shaper.GetFont().pixelSize(), pen.rgba(), under, inside, ink.size()}];
-    if (!entry.seen) { // the first time: remembered, drawn as usual
-        entry.seen = true;
-        shaper.Draw(painter, baseline, run);
-        return;
-    }
-    if (entry.image.isNull()) {
+    Key key{text, shaper.GetFont().pixelSize(), pen.rgba(), under, inside, ink.size()};
+    const size_t hash = KeyHash()(key) | 1; // never 0, the empty slot
+    auto kept = _texts.find(key);
+    if (kept == _texts.end()) {
+        size_t& seen = _seen[hash % kSeenSlots];
+        if (seen != hash) { // the first time: remembered, drawn as usual
+            seen = hash;
+            shaper.Draw(painter, baseline, run);
+            return;
+        }
         // Whole pixels apart from the ink box, the glyphs fall on the same fractions of pixels
         // and blend over the same colour.
         QImage image(ink.size(), format);
@@ -43,9 +47,9 @@ void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinS
         own.setPen(pen);
         shaper.Draw(own, inside, run);
         own.end();
-        entry.image = image;
         _bytes += image.sizeInBytes();
         ++_kept;
+        kept = _texts.emplace(std::move(key), std::move(image)).first;
     }
-    painter.drawImage(ink.topLeft(), entry.image);
+    painter.drawImage(ink.topLeft(), kept->second);
 }
