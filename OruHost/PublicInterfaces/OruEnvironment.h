@@ -19,6 +19,9 @@ ORUHOST_API const char* OruGetEnv(const char* name);
 // it to the source tree's), then "../share/OruView/resources" (an installed prefix, wherever it
 // was moved). Empty when none exists.
 ORUHOST_API OruString OruGetResourceDirectory();
+// The path of a resource file: name itself when it is absolute, else name in the resources
+// folder; empty for an empty name, or a relative one without a resources folder.
+ORUHOST_API std::string OruGetResourcePath(const char* name);
 
 // A repository of settings ("Tree", "FrameGeneral", ...), read from
 // <settings dir>/<name>.settings, kept in memory. The settings directory is $ORU_SETTINGS_DIR when

@@ -7,6 +7,7 @@
 
 #include "OruHostExport.h"
 
+class OruVidTooltipFrame;
 class OruVidWidget;
 
 class ORUHOST_API OruVidBackend {
@@ -17,6 +18,8 @@ public:
     virtual void WidgetChanged(OruVidWidget* widget, Change change) = 0;
     // From the widget's destructor; use the pointer as a key only.
     virtual void WidgetDestroyed(OruVidWidget* widget) = 0;
+    // The tooltip frame was shown, moved or hidden; read it from the frame.
+    virtual void TooltipFrameChanged(const OruVidTooltipFrame& frame) { (void)frame; }
 
     static void Install(OruVidBackend* backend);
     static OruVidBackend* Get();

@@ -4,13 +4,15 @@
 // once SetYUp(1)). The backend shows that viewer as the widget: it paints the representations
 // and routes the pointer, wheel and keys to them. The widget's dimension follows the viewer's
 // graphic size, and the viewer takes the theme and density of the window the widget lies in
-// when the widget connects.
+// when the widget connects. The viewer's dialog object is the widget's drawing area (its child
+// dialog named name + "Area"): popups of the dialog toolkit are placed from its screen origin.
 #pragma once
 
 #include "OruBaseUnknown_WR.h"
 #include "OruVar.h"
 #include "OruVidWidget.h"
 
+class OruDialog;
 class OruRep;
 class OruViewpoint;
 
@@ -30,6 +32,8 @@ public:
     // Its own viewer (not counted); null once it is gone.
     OruVizViewer* GetViewer() const override;
     OruViewpoint* GetViewpoint() const;
+    // The drawing area's dialog (not counted); null once it is gone.
+    OruDialog* GetDrawingArea() const;
     // The widget's origin in its own viewer: its top-left corner, (0, 0).
     void GetTranslationInViewer(float& x, float& y) const;
 
@@ -43,7 +47,7 @@ private:
     OruVizViewer* GetWindowViewer() const;
     void FollowGraphicSize();
 
-    OruBaseUnknown_WR _viewer;
+    OruBaseUnknown_WR _viewer, _area;
     OruVar<OruViewpoint> _viewpoint;
     int _resizeCallback = 0;
     bool _yUp = false;

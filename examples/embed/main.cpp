@@ -1,10 +1,11 @@
 // Builds a view with a model and a controller from the installed headers and library, and finds
-// the installed icons, message catalogs and settings wherever the installation lies.
+// the installed icons, message catalogs, settings and style sheets wherever the installation lies.
 #include <OruApplication.h>
 #include <OruBaseUnknown.h>
 #include <OruEnvironment.h>
 #include <OruGetStaticIcon.h>
 #include <OruIViewController.h>
+#include <OruVidStyleSheet.h>
 #include <OruViewBase.h>
 #include <OruViewModel.h>
 
@@ -54,9 +55,12 @@ int main() {
     int level = -1;
     bool setting =
         OruSettingRepository::GetRepository("Dialog")->ReadSetting("IconLookLevel", level) == S_OK;
-    std::printf("icon %s, message catalog %s, settings %s\n", icon ? "found" : "MISSING",
-                message ? "found" : "MISSING", setting ? "found" : "MISSING");
-    ok = ok && icon && message && setting;
+    const OruVidStyleSheet* sheet = OruVidStyleSheet::Find("OruVidViewAdaptor.sypstyle");
+    bool style = sheet && sheet->HasTemplate("AdaptorLongTooltipGeneral");
+    std::printf("icon %s, message catalog %s, settings %s, style sheet %s\n",
+                icon ? "found" : "MISSING", message ? "found" : "MISSING",
+                setting ? "found" : "MISSING", style ? "found" : "MISSING");
+    ok = ok && icon && message && setting && style;
     std::printf("embed-example: %s\n", ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,32 @@ TEST_F(ListViewWatcherTest, TreeDescribesOneTreeColumnAndItsLayout) {
     EXPECT_EQ(description["columns"][0]["visibleFlag"], true);
     EXPECT_EQ(description["layout"], json({{"columnsHeader", false}, {"rowsHeader", false}}));
     EXPECT_EQ(Property(tree, "no such property"), json());
+}
+
+// The generic model is read once per process: a process of its own reads a model file that names
+// a property no handler knows.
+TEST_F(ListViewWatcherTest, AnUnknownPropertyOfTheModelFileIsDescribedAsNull) {
+    const std::filesystem::path install =
+        std::filesystem::path(ORU_TEST_BINARY_DIR) / "watcher-unknown-property";
+    std::filesystem::create_directories(install / "resources");
+    {
+        std::ofstream file(install / "resources" / "OruViewToGenericModel.json");
+        file << R"({"OruListView": {"properties": {"columns": {}, "shadeOfBlue": {}}}})";
+        ASSERT_TRUE(file.good());
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a new process: no model read yet
+    EXPECT_EXIT(
+        {
+            setenv("OruInstallPath", install.c_str(), 1);
+            MakeList();
+            const json description = Describe(list);
+            const bool ok = description.size() == 2 && description.contains("shadeOfBlue") &&
+                            description["shadeOfBlue"].is_null() &&
+                            description["columns"].size() == 3;
+            std::fprintf(stderr, "%s\n", description.dump().c_str());
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "shadeOfBlue");
 }
 
 TEST_F(ListViewWatcherTest, AdditionIsLoggedOnceForAVisibleViewOnly) {

@@ -1,7 +1,10 @@
 // Drawn views inside the widget toolkit: a list and a counting scrollable view in a view adaptor
 // of a shown toolkit window (drawn in the adaptor's own viewer, scrolled by its layout), views in
 // a view container, and what the watcher learns of them through the adaptor and container.
+#include "OruListEditor.h"
 #include "OruListViewFixture.h"
+#include "OruTestEditModel.h"
+#include "OruTestEditingController.h"
 #include "OruVidViewAdaptor.h"
 #include "OruVidViewContainer.h"
 #include "OruVidViewInternalContainer.h"
@@ -10,6 +13,7 @@
 #include "l_OruVidViewContainer.h"
 
 #include "OruCheck.h"
+#include "OruDlgEditor.h"
 #include "OruDlgFrame.h"
 #include "OruMathPoint2Df.h"
 #include "OruMathVectorf.h"
@@ -20,6 +24,8 @@
 #include "OruVidFraWindow.h"
 #include "OruVidLayScrollable.h"
 #include "OruVidModelWidget.h"
+#include "OruVidStyleSheet.h"
+#include "OruVidTooltipFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +52,7 @@ protected:
         window->SetViewer(viewer);
     }
     void TearDown() override {
+        OruVidTooltipFrame::Get().Stop();
         OruSYPWatcher::Reset();
         OruListViewTest::TearDown();
     }
@@ -260,6 +267,97 @@ TEST_F(VidViewAdaptorTest, AHostedTreeReadsTheLayoutsPercentageFromTheTop) {
     float h = 0, v = 0;
     scrollable->GetScrollPercentage(h, v);
     EXPECT_FLOAT_EQ(v, 25);
+}
+
+TEST_F(VidViewAdaptorTest, ANotificationStaysStyledAtItsOffsetUntilTheNextClick) {
+    OruVidViewAdaptor* adaptor = MakeAdaptor();
+    MakeHostedList(adaptor);
+    OruVizViewer* inner = adaptor->GetInternalVidViewAdaptor()->GetViewer();
+    adaptor->GetVidScrollable()->SetDimension(240, 160); // as the backend sizes them
+    inner->SetGraphicSize(240, 400);
+    inner->InjectMouseMove(70, 45, 0);
+    adaptor->DisplayNotification(OruUnicodeString("The list was saved."),
+                                 OruUnicodeString("graphic/icons/normal/I_WestInfo.png"),
+                                 OruMathPoint2Df(16, 16), OruUnicodeString("Info"),
+                                 OruMathPoint2Df(20, 10));
+    OruVidTooltipFrame& frame = OruVidTooltipFrame::Get();
+    ASSERT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetControl(), adaptor);
+    EXPECT_EQ(frame.GetViewer(), inner) << "positions in the held view's drawing area";
+    const OruVidTooltipFrame::Content& content = frame.GetContent();
+    EXPECT_EQ(content.text.ToUTF8(), "The list was saved.");
+    EXPECT_EQ(content.image.ToUTF8(), "graphic/icons/normal/I_WestInfo.png");
+    EXPECT_EQ(content.imageSize, OruMathPoint2Df(16, 16));
+    EXPECT_EQ(content.level.ToUTF8(), "Info");
+    EXPECT_EQ(content.type, 2);
+    EXPECT_EQ(content.wrapWidth, 420);
+    ASSERT_NE(frame.GetStyleSheet(), nullptr) << "the shipped style sheet";
+    EXPECT_TRUE(frame.GetStyleSheet()->HasTemplate(content.styleTemplate.c_str()));
+    EXPECT_EQ(std::string(content.styleTemplate.c_str()), "AdaptorLongTooltipGeneral");
+    // The pointer is taken away once: the offset counts from the area's corner.
+    EXPECT_EQ(OruTestPoint(content.x, content.y), "17 7");
+    EXPECT_EQ(frame.GetExtractable(), 0);
+    EXPECT_EQ(frame.GetHiddenOnAnyClick(), 1);
+    OruApplication::Get().AdvanceClock(600000);
+    EXPECT_TRUE(frame.IsShown()) << "no automatic hiding";
+    frame.UserClicked(true);
+    EXPECT_FALSE(frame.IsShown()) << "a click on it, not extractable, hides it";
+
+    // The correction was one-shot: a tooltip afterwards follows the pointer.
+    inner->InjectMouseMove(30, RowY(2), 0);
+    TextsIn(adaptor->GetInternalVidViewAdaptor()); // painted, as the user sees it
+    adaptor->DisplayTooltip(OruBaseUnknown_var(list));
+    ASSERT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetContent().text.ToUTF8(), "R2 A") << "the list's tooltip: its cell";
+    EXPECT_EQ(frame.GetContent().type, 1);
+    EXPECT_EQ(OruTestPoint(frame.GetContent().x, frame.GetContent().y),
+              OruTestPoint(30 + 12, RowY(2) + 18));
+    window->Hide();
+    EXPECT_FALSE(frame.IsShown()) << "gone with the adaptor's connection";
+}
+
+TEST_F(VidViewAdaptorTest, AHostedEditorEditsACellOfTheScrolledListOverItsDrawingArea) {
+    OruVidViewAdaptor* adaptor = MakeAdaptor();
+    auto* editor = new OruListEditor(adaptor, "Editor", 2);
+    list = editor;
+    editor->AddColumn("A", "Alpha", 80);
+    editor->AddColumn("B", "Beta", 60);
+    auto editModel = OruAdopt(new OruTestEditModel(40));
+    editor->SetModel(OruIViewModel_var(editModel.Get()));
+    new OruTestEditingController(editor);
+    OruVidViewInternalContainer* inner = adaptor->GetInternalVidViewAdaptor();
+    EXPECT_EQ(editor->GetBlackBox(), inner->GetDrawingArea()) << "the popups' origin";
+    adaptor->GetVidScrollable()->SetDimension(240, 160);
+    OruVizViewer* area = inner->GetViewer();
+    area->SetGraphicSize(240, 40 * kRowHeight + kHeaderHeight);
+    adaptor->GetVidScrollable()->UserScroll(0, 20, 0, 5); // rows from R5 at the top
+    ASSERT_EQ(editor->GetScrollY(), 5 * kRowHeight);
+    TextsIn(inner);
+
+    // The content scrolls as a whole: R6, the second row shown, lies below five hidden rows.
+    const int top = kHeaderHeight + 6 * kRowHeight;
+    for (int i = 0; i < 2; ++i) {
+        area->InjectMouseMove(100, top + 8, 0);
+        area->InjectMousePress(100, top + 8, 1, 0);
+        area->InjectMouseRelease(100, top + 8, 1, 0);
+    }
+    area->InjectMouseDoubleClick(100, top + 8, 1, 0);
+    area->InjectMouseRelease(100, top + 8, 1, 0);
+    OruDlgEditor* text = editor->GetTextEditor();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->IsVisible());
+    EXPECT_EQ(text->GetText().ToUTF8(), "R6 B");
+    // The popup covers the cell's frame where the area shows it.
+    int x = 0, y = 0, w = 0, h = 0;
+    editor->GetTextPopup()->GetRectDimensions(x, y, w, h);
+    EXPECT_EQ(OruTestPoint(x, y) + " " + OruTestPoint(w, h),
+              "80 " + std::to_string(top) + " 59 16");
+
+    text->TypeText("renamed");
+    text->PressEnter();
+    EXPECT_EQ(editModel->GetLabel(editModel->rows[6], "B").ToUTF8(), "renamed");
+    EXPECT_FALSE(text->IsVisible());
+    EXPECT_TRUE(Has(TextsIn(inner), "renamed"));
 }
 
 } // namespace

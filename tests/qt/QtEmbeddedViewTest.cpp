@@ -1,21 +1,33 @@
 // A list in a view adaptor of a shown toolkit window, on QWidgets: the adaptor's widget is a
 // viewer window that paints the list, the scroll area's bars scroll it by whole lines, and the
-// layout learns the size of its visible part.
+// layout learns the size of its visible part. The adaptor's notifications are tooltip windows
+// styled by the shipped style sheet. A list editor in an adaptor opens its popup over the cell
+// the scrolled area shows.
 #include "OruApplication.h"
+#include "OruDlgEditor.h"
+#include "OruEditableListModel.h"
+#include "OruListEditor.h"
 #include "OruListView.h"
 #include "OruListViewController.h"
+#include "OruQtDialogBackend.h"
 #include "OruQtOffscreen.h"
 #include "OruQtVidBackend.h"
 #include "OruQtViewerWindow.h"
 #include "OruSampleListModel.h"
+#include "OruTestEditingController.h"
 #include "OruVidFraWindow.h"
 #include "OruVidLayScrollable.h"
+#include "OruVidTooltipFrame.h"
 #include "OruVidViewAdaptor.h"
 #include "OruVidViewInternalContainer.h"
+#include "OruVizViewer.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +109,96 @@ TEST_F(QtEmbeddedViewTest, TheBarScrollsTheListByWholeLines) {
 
     list->SetScrollY(4 * qv); // the program's scroll shows on the bar
     EXPECT_EQ(bar->value(), static_cast<int>(4 * qv));
+}
+
+TEST_F(QtEmbeddedViewTest, ANotificationIsAStyledTooltipWindowGoneAtTheNextClick) {
+    OruVidViewInternalContainer* inner = adaptor->GetInternalVidViewAdaptor();
+    auto* peer = dynamic_cast<OruQtViewerWindow*>(backend.GetWidget(inner));
+    ASSERT_NE(nullptr, peer);
+    inner->GetViewer()->InjectMouseMove(60, 40, 0);
+    const char* text = "The list was saved to the shared folder; the other sessions see it from "
+                       "now on, and their next refresh shows the new rows in their place.";
+    adaptor->DisplayNotification(
+        OruUnicodeString(text), OruUnicodeString("graphic/icons/normal/I_WestInfo.png"),
+        OruMathPoint2Df(16, 16), OruUnicodeString("Info"), OruMathPoint2Df(20, 10));
+    QApplication::processEvents();
+    QWidget* tip = backend.GetTooltipFrameWidget();
+    ASSERT_NE(nullptr, tip);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->pos(), peer->mapToGlobal(QPoint(17, 7))) << "the offset from the corner";
+    auto* label = tip->findChild<QLabel*>("OruTooltipText");
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(label->text(), QString(text));
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->width(), 420);
+    auto* level = tip->findChild<QLabel*>("OruTooltipLevel");
+    ASSERT_NE(nullptr, level);
+    EXPECT_EQ(level->text(), QString("Info"));
+    auto* image = tip->findChild<QLabel*>("OruTooltipImage");
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(image->pixmap().size(), QSize(16, 16));
+    // The style sheet's template: background inside the border, the border's colour outside.
+    const QImage shot = tip->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(3, shot.height() / 2)).name(), QString("#fff6d5"));
+    EXPECT_EQ(QColor(shot.pixel(0, shot.height() / 2)).name(), QString("#b39b4d"));
+
+    QTest::mouseClick(peer, Qt::LeftButton, {}, QPoint(5, 5)); // anywhere else
+    EXPECT_FALSE(OruVidTooltipFrame::Get().IsShown());
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST(QtEmbeddedEditorTest, ADoubleClickOnTheScrolledListEditsTheCellShownThere) {
+    OruQtVidBackend widgets;
+    OruQtDialogBackend dialogs;
+    widgets.Install();
+    dialogs.Install();
+    auto* window = new OruVidFraWindow(&OruApplication::Get(), "EditingWindow");
+    auto* adaptor = new OruVidViewAdaptor(window, "Adaptor");
+    window->SetContent(adaptor);
+    window->SetResizable(1);
+    auto* editor = new OruListEditor(adaptor, "Parts", 2);
+    OruIColumnModel_var columns;
+    editor->GetColumnModel(columns);
+    OruEditableListModel::AddColumnsTo(columns);
+    auto model = OruAdopt(new OruEditableListModel(60));
+    editor->SetModel(OruIViewModel_var(model.Get()));
+    new OruTestEditingController(editor);
+    window->Show();
+    widgets.GetWidget(window)->resize(480, 300);
+    QApplication::processEvents();
+    auto* peer =
+        dynamic_cast<OruQtViewerWindow*>(widgets.GetWidget(adaptor->GetInternalVidViewAdaptor()));
+    auto* area = qobject_cast<QScrollArea*>(widgets.GetWidget(adaptor->GetVidScrollable()));
+    ASSERT_NE(nullptr, peer);
+    ASSERT_NE(nullptr, area);
+    const int row = static_cast<int>(editor->GetRowHeight());
+    const int header = static_cast<int>(editor->GetHeaderHeight());
+    area->verticalScrollBar()->setValue(5 * row); // R5 at the top
+    QApplication::processEvents();
+    ASSERT_EQ(static_cast<int>(editor->GetScrollY()), 5 * row);
+
+    // The second row shown is the seventh of the content, below the header that follows.
+    const QPoint at(40, header + 6 * row + row / 2);
+    QTest::mouseMove(peer, at);
+    QTest::mouseClick(peer, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(peer, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(peer, Qt::LeftButton, {}, at);
+    OruApplication::Get().RunPending();
+    auto* line = qobject_cast<QLineEdit*>(dialogs.GetWidget(editor->GetTextEditor()));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    OruListValOruBaseUnknown_var rows;
+    model->GetItems(OruBaseUnknown_var(), 6, 1, rows);
+    EXPECT_EQ(line->text().toStdString(), model->GetLabel(rows[1], "Part").ToUTF8());
+    EXPECT_EQ(line->pos(), peer->mapToGlobal(QPoint(0, header + 6 * row))) << "over the cell";
+    QTest::keyClicks(line, "Axle 9");
+    QTest::keyClick(line, Qt::Key_Return);
+    OruApplication::Get().RunPending();
+    EXPECT_EQ(model->GetLabel(rows[1], "Part").ToUTF8(), "Axle 9");
+
+    window->RequestDelayedDestruction();
+    OruApplication::Get().RunPending();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

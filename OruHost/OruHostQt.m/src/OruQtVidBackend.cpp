@@ -1,12 +1,15 @@
 #include "OruQtVidBackend.h"
+#include "OruQtTooltipFrame.h"
 #include "OruQtVidWindow.h"
 #include "OruVidFraWindow.h"
+#include "OruVidTooltipFrame.h"
 
 #include <map>
 #include <memory>
 
 struct OruQtVidBackend::Impl {
     std::map<const OruVidWidget*, std::unique_ptr<OruQtVidWindow>> windows;
+    std::unique_ptr<OruQtTooltipFrame> tooltipFrame; // made when first shown
 
     OruQtVidWindow* WindowOf(const OruVidWidget* widget) const {
         for (auto& w : windows)
@@ -31,6 +34,7 @@ void OruQtVidBackend::Uninstall() {
     for (auto& w : _impl->windows)
         delete w.second->GetWindow(); // now: there may be no loop left to delete it later
     _impl->windows.clear();
+    _impl->tooltipFrame.reset();
 }
 
 QWidget* OruQtVidBackend::GetWidget(const OruVidWidget* widget) const {
@@ -60,6 +64,17 @@ void OruQtVidBackend::WidgetChanged(OruVidWidget* widget, Change change) {
     }
     if (OruQtVidWindow* window = _impl->WindowOf(widget))
         window->Update(widget, change);
+}
+
+QWidget* OruQtVidBackend::GetTooltipFrameWidget() const { return _impl->tooltipFrame.get(); }
+
+void OruQtVidBackend::TooltipFrameChanged(const OruVidTooltipFrame& frame) {
+    if (!_impl->tooltipFrame) {
+        if (!frame.IsShown())
+            return;
+        _impl->tooltipFrame = std::make_unique<OruQtTooltipFrame>();
+    }
+    _impl->tooltipFrame->Show(frame);
 }
 
 void OruQtVidBackend::WidgetDestroyed(OruVidWidget* widget) {

@@ -1,17 +1,20 @@
 // The embedding page: a toolkit window over the viewer whose grid holds, under their captions, a
-// list and a tree, each in a view adaptor and scrolled by the toolkit's own bars. The views draw
-// in the adaptors' widgets and take the pointer there; the viewer behind says where to look.
+// list editor and a tree, each in a view adaptor and scrolled by the toolkit's own bars, and a
+// button that shows a notification over the list. The views draw in the adaptors' widgets and
+// take the pointer there: a double click edits a cell of the list, or shows the tooltip of a
+// part of the tree. The viewer behind says where to look.
 #include "OruAssemblyTreeModel.h"
+#include "OruEditableListModel.h"
 #include "OruGalleryPage.h"
-#include "OruListPageController.h"
-#include "OruSampleListModel.h"
 
 #include "OruBasicViewController.h"
+#include "OruCellEditController.h"
 #include "OruDrawView.h"
-#include "OruListView.h"
+#include "OruListEditor.h"
 #include "OruPathElement.h"
 #include "OruTreeView.h"
 #include "OruVar.h"
+#include "OruVidButton.h"
 #include "OruVidFraWindow.h"
 #include "OruVidGrid.h"
 #include "OruVidSelectableRect.h"
@@ -29,7 +32,8 @@ public:
         SetGAS(TextGas());
         DrawTextW(12, 12,
                   OruUnicodeString("The window \"Views in toolkit layouts\" shows a list and a "
-                                   "tree embedded in the widget toolkit, with its scroll bars."));
+                                   "tree embedded in the widget toolkit, with its scroll bars, "
+                                   "tooltips and notifications."));
     }
     // The whole viewer is the caption's: it takes the pointer there.
     void PaintForPick() override {
@@ -40,11 +44,51 @@ protected:
     ~EmbeddingCaption() override = default;
 };
 
-void Caption(OruVidGrid* grid, const char* name, const char* text, int column) {
+void Caption(OruVidGrid* grid, const char* name, const char* text, int column, int row = 0) {
     auto* caption = new OruVidSelectableRect(grid, name);
     caption->SetLabel(OruUnicodeString(text));
     caption->SetColor(0.90f, 0.92f, 0.95f, 1);
-    caption->SetGridPosition(column, 0);
+    caption->SetGridPosition(column, row);
+}
+
+// The tree's controller: activating a part (a double click) shows its tooltip in the toolkit's
+// tooltip frame.
+class EmbeddedTreeController : public OruBasicViewController {
+public:
+    EmbeddedTreeController(OruTreeView* tree, OruVidViewAdaptor* adaptor)
+        : OruBasicViewController(tree), _tree(tree), _adaptor(adaptor) {}
+    HRESULT OnActivate(const OruBaseUnknown_var& object) override {
+        const HRESULT hr = OruBasicViewController::OnActivate(object);
+        auto* adaptor = _adaptor.As<OruVidViewAdaptor>();
+        if (OruBaseUnknown* tree = _tree.Get(); adaptor && tree)
+            adaptor->DisplayTooltip(OruBaseUnknown_var(tree));
+        return hr;
+    }
+
+protected:
+    ~EmbeddedTreeController() override = default;
+
+private:
+    OruBaseUnknown_WR _tree, _adaptor;
+};
+
+// The button under the list: a notification over the list's top-left corner.
+void NotificationButton(OruVidGrid* grid, OruVidViewAdaptor* listAdaptor) {
+    auto* button = new OruVidButton(grid, "NotifyButton");
+    button->SetLabel(OruUnicodeString("Show a notification over the list"));
+    button->SetGridPosition(0, 2);
+    OruBaseUnknown_WR adaptor(listAdaptor);
+    button->AddAnalyseNotificationCB(
+        button, OruVidWidget::GetActivateNotification(),
+        [adaptor](OruCommand*, OruCommand*, OruNotification*, void*) {
+            if (auto* a = adaptor.As<OruVidViewAdaptor>())
+                a->DisplayNotification(
+                    OruUnicodeString("The parts list is saved. Edited cells keep their new text "
+                                     "until a row is reverted from its row header menu."),
+                    OruUnicodeString("graphic/icons/normal/I_Document.png"),
+                    OruMathPoint2Df(16, 16), OruUnicodeString("Info"), OruMathPoint2Df(24, 24));
+            return 1;
+        });
 }
 
 OruVidViewAdaptor* Adaptor(OruVidGrid* grid, const char* name, int column) {
@@ -65,22 +109,26 @@ OruGalleryPageHooks BuildEmbeddingPage(OruVizViewer* viewer) {
     grid->SetColumnWeight(0, 1);
     grid->SetColumnWeight(1, 1);
     grid->SetRowWeight(1, 1);
-    Caption(grid, "ListCaption", "A list of 1,000 rows", 0);
-    Caption(grid, "TreeCaption", "A tree with a selection", 1);
+    Caption(grid, "ListCaption", "A list of 1,000 parts: double-click a cell to edit it", 0);
+    Caption(grid, "TreeCaption", "A tree: double-click a part for its tooltip", 1);
+    Caption(grid, "NotifyCaption", "The notification stays until the next click", 1, 2);
 
-    auto listModel = OruAdopt(new OruSampleListModel(1000));
-    auto* list = new OruListView(Adaptor(grid, "ListAdaptor", 0), "EmbeddedList", kStyle);
+    auto listModel = OruAdopt(new OruEditableListModel(1000));
+    OruVidViewAdaptor* listAdaptor = Adaptor(grid, "ListAdaptor", 0);
+    auto* list = new OruListEditor(listAdaptor, "EmbeddedList", kStyle);
     OruIColumnModel_var columns;
     list->GetColumnModel(columns);
-    OruSampleListModel::AddColumnsTo(columns);
+    OruEditableListModel::AddColumnsTo(columns);
     list->SetModel(OruIViewModel_var(listModel.Get()));
-    new OruListPageController<OruListViewController>(list);
+    new OruCellEditController(list); // under the editor, which it controls
+    NotificationButton(grid, listAdaptor);
 
     auto treeModel = OruAdopt(new OruAssemblyTreeModel);
-    auto* tree = new OruTreeView(Adaptor(grid, "TreeAdaptor", 1), "EmbeddedTree", kStyle);
+    OruVidViewAdaptor* treeAdaptor = Adaptor(grid, "TreeAdaptor", 1);
+    auto* tree = new OruTreeView(treeAdaptor, "EmbeddedTree", kStyle);
     tree->SetModel(OruIViewModel_var(treeModel.Get()));
     tree->SetRoot(OruAdopt(new OruPathElement(treeModel->Find("Car").Get())));
-    auto* controller = new OruBasicViewController(tree);
+    auto* controller = new EmbeddedTreeController(tree, treeAdaptor);
     for (const char* open : {"Car", "Engine", "Body"})
         tree->Expand(treeModel->Find(open));
     controller->AddToSelection(treeModel->Find("Piston", 2), 0);

@@ -9,6 +9,7 @@
 #include "OruKeybdEvent.h"
 #include "OruPickRender.h"
 #include "OruRender.h"
+#include "OruVidTooltipFrame.h"
 #include "OruVizInputRouter.h"
 #include "OruVizViewerPeer.h"
 
@@ -353,6 +354,7 @@ void OruVizViewer::DispatchToListeners(OruDeviceEvent* event, bool key) {
 
 void OruVizViewer::InjectMousePress(int x, int y, int button, int modifiers) {
     OruBaseUnknown_var keep(this);
+    OruVidTooltipFrame::Get().UserClicked(false); // a press anywhere may hide it
     _impl->router.ButtonDown(false, x, y, button, modifiers);
 }
 
@@ -363,6 +365,7 @@ void OruVizViewer::InjectMouseRelease(int x, int y, int button, int modifiers) {
 
 void OruVizViewer::InjectMouseDoubleClick(int x, int y, int button, int modifiers) {
     OruBaseUnknown_var keep(this);
+    OruVidTooltipFrame::Get().UserClicked(false); // a press anywhere may hide it
     _impl->router.ButtonDown(true, x, y, button, modifiers);
 }
 

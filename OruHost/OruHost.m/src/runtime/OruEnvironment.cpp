@@ -63,3 +63,12 @@ OruString OruGetResourceDirectory() {
     }();
     return OruString(found);
 }
+
+std::string OruGetResourcePath(const char* name) {
+    if (!name || !*name)
+        return std::string();
+    if (name[0] == '/')
+        return name;
+    const OruString dir = OruGetResourceDirectory();
+    return dir.IsEmpty() ? std::string() : std::string(dir.CastToCharPtr()) + "/" + name;
+}

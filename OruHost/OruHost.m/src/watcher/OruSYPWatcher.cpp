@@ -152,15 +152,9 @@ int OruSYPWatcher::GetLoggingDisabledCount() { return State().loggingDisabled; }
 
 HRESULT OruSYPWatcher::LoadJSONResource(const char* name, nlohmann::json& out) {
     out = nullptr;
-    if (!name || !*name)
+    const std::string path = OruGetResourcePath(name);
+    if (path.empty())
         return E_FAIL;
-    std::string path = name;
-    if (path[0] != '/') {
-        OruString dir = OruGetResourceDirectory();
-        if (dir.IsEmpty())
-            return E_FAIL;
-        path = std::string(dir.CastToCharPtr()) + "/" + path;
-    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return E_FAIL;

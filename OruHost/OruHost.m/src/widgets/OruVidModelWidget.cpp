@@ -1,4 +1,5 @@
 #include "OruVidModelWidget.h"
+#include "OruDialog.h"
 #include "OruGraphicWindow.h"
 #include "OruViewpoint.h"
 #include "OruVizViewer.h"
@@ -40,6 +41,9 @@ OruVidModelWidget::OruVidModelWidget(OruCommand* father, const char* name)
     viewerName += "Viewer";
     auto* viewer = new OruVizViewer(this, viewerName.c_str(), 1, 1);
     _viewer = viewer;
+    auto* area = new OruDialog(this, (std::string(GetName().c_str()) + "Area").c_str());
+    _area = area;
+    viewer->SetDialog(area);
     _viewpoint = OruAdopt<OruViewpoint>(new OruVidModelViewpoint(_yUp));
     viewer->AddViewpoint(_viewpoint);
     _resizeCallback = AddCallback(viewer->GetSupport(), OruGraphicWindow::GRAPHICWINDOW_RESIZE,
@@ -55,6 +59,7 @@ OruVidModelWidget::~OruVidModelWidget() {
 
 OruVizViewer* OruVidModelWidget::GetViewer() const { return _viewer.As<OruVizViewer>(); }
 OruViewpoint* OruVidModelWidget::GetViewpoint() const { return _viewpoint; }
+OruDialog* OruVidModelWidget::GetDrawingArea() const { return _area.As<OruDialog>(); }
 
 void OruVidModelWidget::GetTranslationInViewer(float& x, float& y) const { x = y = 0; }
 

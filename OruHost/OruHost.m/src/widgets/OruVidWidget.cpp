@@ -3,6 +3,7 @@
 #include "OruHostCodes.h"
 #include "OruMouseEvent.h"
 #include "OruNotification.h"
+#include "OruVidTooltipFrame.h"
 #include "OruVizViewer.h"
 
 ORU_IMPLEMENT_CLASS(OruVidWidget, OruCommand, "OruHost");
@@ -183,6 +184,7 @@ OruDeviceEvent* OruVidWidget::GetCurrentEvent() { return CurrentEvent(); }
 
 void OruVidWidget::SendActivate(int modifiers) {
     OruBaseUnknown_var keep(this);
+    OruVidTooltipFrame::Get().UserClicked(false); // a click anywhere may hide it
     float x, y;
     GetAbsoluteTranslation(x, y);
     CurrentEvent() = OruAdopt<OruDeviceEvent>(new OruMouseEvent(

@@ -37,7 +37,10 @@ OruDialog* DialogOfViewerAbove(OruCommand* start) {
 
 OruListEditor::OruListEditor(OruCommand* father, const char* name, int style)
     : OruListView(father, name, style) {
-    _blackBox = DialogOfViewerAbove(father);
+    // In an adaptor the view draws in the adaptor's own drawing area, whose dialog places the
+    // popups; the viewers above it show the toolkit's window, not the list.
+    OruVizViewer* own = GetVIDAdaptorFlag() ? GetViewer() : nullptr;
+    _blackBox = own && own->GetDialog() ? own->GetDialog() : DialogOfViewerAbove(father);
     Init();
 }
 
