@@ -20,7 +20,7 @@ struct OruRender::State {
     // storage: a list's frame emits thousands.
     OruRenderPrimitive primitive;
     // The font entry of the last text height asked, for the pass's font.
-    const OruCharacterFont* indexFont = nullptr;
+    OruCharacterFont_var indexFont; // held, so that no other font takes its address
     float indexHeight = -1;
     int index = 0;
 
@@ -40,8 +40,8 @@ OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kin
 }
 
 int OruRender::State::FontIndex(float pixelHeight) {
-    if (font.Get() != indexFont || pixelHeight != indexHeight) {
-        indexFont = font.Get();
+    if (font.Get() != indexFont.Get() || pixelHeight != indexHeight) {
+        indexFont = font;
         indexHeight = pixelHeight;
         index = font->GetFontIndex(pixelHeight);
     }
