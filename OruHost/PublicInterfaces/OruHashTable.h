@@ -42,11 +42,17 @@ public:
 
     // 1 when added; 0 for null or when an equal element is already stored (it stays).
     int Insert(void* element);
-    // The stored element equal to element, or null. Inline: lookups are the hot path of callers.
+    // Inserts every element of source in its iteration order, as Insert would one by one (a
+    // table rebuilt larger is filled so); returns how many were added.
+    int InsertAll(const OruHashTable& source);
+    // The stored element equal to element, or null. Inline for the tables of pointer identity
+    // (no hash or compare function), the hot path of callers: their probe makes no call, so it
+    // keeps its state in registers. Null needs no test there: it is never stored, so its probe
+    // finds nothing.
     void* Locate(const void* element) const {
-        if (!element)
-            return nullptr;
-        int s = Probe(element, HashOf(element));
+        if (!_identity)
+            return LocateByFunctions(element);
+        const int s = Probe<true>(element, PointerHash(element));
         return s < 0 ? nullptr : _slots[s];
     }
     // Removes the stored element equal to element and returns it, or null.
@@ -70,13 +76,15 @@ private:
     static constexpr uint32_t kGroup = 16;
     static constexpr uint8_t kFree = 0;
 
-    // The caller's hash, or the pointer's own: its low 32 bits shifted right by 2.
-    uint32_t HashOf(const void* element) const {
-        if (_hash)
-            return _hash(element);
+    // The pointer's own hash: its low 32 bits shifted right by 2.
+    static uint32_t PointerHash(const void* element) {
         auto low =
             static_cast<int32_t>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(element)));
         return static_cast<uint32_t>(low >> 2);
+    }
+    // The caller's hash, or the pointer's own.
+    uint32_t HashOf(const void* element) const {
+        return _hash ? _hash(element) : PointerHash(element);
     }
     // Where an element's probe starts and the tag its control byte holds. Fibonacci hashing
     // spreads the hash (often a pointer with low bits alike) over the slots from the product's top
@@ -90,59 +98,68 @@ private:
         return {static_cast<uint32_t>(product >> _shift),
                 static_cast<uint8_t>(0x80u | (static_cast<uint32_t>(product) >> 25))};
     }
-    // For the kGroup control bytes from slot at: bit k of tags is set where byte k equals tag,
-    // bit k of free where slot at + k is free.
-    struct Group {
-        uint32_t tags;
-        uint32_t free;
-    };
-    Group GroupAt(uint32_t at, uint8_t tag) const {
+    // Bit k is set where the control byte of slot at + k equals byte, for kGroup bytes.
+    uint32_t MatchAt(uint32_t at, uint8_t byte) const {
 #if defined(__SSE2__)
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_control + at));
-        return {
-            static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(tag))))),
-            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())))};
+        return static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)))));
 #else
-        Group group{0, 0};
-        for (uint32_t k = 0; k < kGroup; ++k) {
-            group.tags |= static_cast<uint32_t>(_control[at + k] == tag) << k;
-            group.free |= static_cast<uint32_t>(_control[at + k] == kFree) << k;
-        }
-        return group;
+        uint32_t bits = 0;
+        for (uint32_t k = 0; k < kGroup; ++k)
+            bits |= static_cast<uint32_t>(_control[at + k] == byte) << k;
+        return bits;
 #endif
     }
     // The slot holding an element equal to element, or -1; then *freeSlot, when asked for, is
-    // the free slot that ends the probe, where an insert puts the element.
+    // the free slot that ends the probe, where an insert puts the element. Identity: only the
+    // same pointer is equal, and the compare function is not read.
+    template <bool kIdentity>
     int Probe(const void* element, uint32_t hash, uint32_t* freeSlot = nullptr) const {
         // Locals: a call of the compare function would otherwise make each member be read again.
         Slot* const table = _slots;
-        const CompareFunction compare = _compare;
+        const CompareFunction compare = kIdentity ? nullptr : _compare;
         const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
         const Home home = HomeOf(hash);
+        // A hit mostly sits at its home slot: its line is fetched while the control bytes are
+        // compared, not after. A miss never waits for it.
+        __builtin_prefetch(table + home.slot);
         for (uint32_t at = home.slot;; at = (at + kGroup) & mask) {
-            const Group group = GroupAt(at, home.tag);
-            // The probe chain ends at the first free slot: tags past it are other chains'.
-            const uint32_t chain = (group.free - 1) & ~group.free;
-            for (uint32_t bits = group.tags & chain; bits; bits &= bits - 1) {
+            // The tags first, so that a hit is decided without the free slots. A tag past the
+            // first free slot is another chain's: comparing its element only wastes a read, as
+            // an equal element always sits before the free slot that ends its chain.
+            for (uint32_t bits = MatchAt(at, home.tag); bits; bits &= bits - 1) {
                 const uint32_t s = (at + static_cast<uint32_t>(__builtin_ctz(bits))) & mask;
                 void* stored = table[s];
-                if (stored == element || (compare && compare(stored, element) == 0))
+                if (stored == element || (!kIdentity && compare && compare(stored, element) == 0))
                     return static_cast<int>(s);
             }
-            if (group.free) {
+            if (const uint32_t free = MatchAt(at, kFree)) {
                 if (freeSlot)
-                    *freeSlot = (at + static_cast<uint32_t>(__builtin_ctz(group.free))) & mask;
+                    *freeSlot = (at + static_cast<uint32_t>(__builtin_ctz(free))) & mask;
                 return -1;
             }
         }
     }
+    int ProbeAny(const void* element, uint32_t hash, uint32_t* freeSlot = nullptr) const {
+        return _compare ? Probe<false>(element, hash, freeSlot)
+                        : Probe<true>(element, hash, freeSlot);
+    }
+    void* LocateByFunctions(const void* element) const;
+    // Insert for an element with its hash, null excluded; identity as for Probe.
+    template <bool kIdentity> int InsertHashed(void* element, uint32_t hash);
     // The first free slot of the probe that starts at home.
     uint32_t FreeSlot(Home home) const;
     void SetControl(uint32_t slot, uint8_t byte) {
         _control[slot] = byte;
         if (slot < kGroup - 1)
             _control[static_cast<uint32_t>(_capacity) + slot] = byte;
+    }
+    // Puts element into the free slot s, its control byte tag.
+    void Store(uint32_t s, uint8_t tag, void* element) {
+        SetControl(s, tag);
+        _slots[s] = element;
+        ++_size;
     }
     bool Allocate(int capacityLog);
     bool Grow();
@@ -151,6 +168,7 @@ private:
 
     HashFunction _hash;
     CompareFunction _compare;
+    bool _identity; // no hash and no compare function
     int _dimension;
     int _size = 0;
     int _capacity = 0;           // slot count, a power of two

@@ -63,6 +63,42 @@ TEST(HashTable, CursorsEndAndGoStale) {
     EXPECT_EQ(count, 1);
 }
 
+// A rebuild fills an empty table of the same functions without duplicate checks; any other
+// target (already holding elements, or of other functions) must still drop the duplicates.
+TEST(HashTable, InsertAllAddsEachElementOnce) {
+    std::vector<char> pool(300);
+    OruHashTable source(FewBuckets, SameAddress, 10);
+    OruHashTable identity(nullptr, nullptr, 10);
+    for (size_t i = 0; i < pool.size(); i += 2) {
+        source.Insert(&pool[i]);
+        identity.Insert(&pool[i]);
+    }
+    struct Case {
+        const char* what;
+        OruHashTable::HashFunction hash;
+        OruHashTable::CompareFunction compare;
+        size_t alreadyHeld; // elements of the source inserted before, every sixth pointer
+    };
+    const Case cases[] = {
+        {"empty, same functions", FewBuckets, SameAddress, 0},
+        {"holding some, same functions", FewBuckets, SameAddress, 6},
+        {"empty, pointer identity", nullptr, nullptr, 0},
+        {"holding some, pointer identity", nullptr, nullptr, 6},
+    };
+    for (const Case& c : cases) {
+        OruHashTable target(c.hash, c.compare, 4); // small: the fill must grow it
+        int held = 0;
+        for (size_t i = 0; c.alreadyHeld && i < pool.size(); i += c.alreadyHeld)
+            held += target.Insert(&pool[i]);
+        EXPECT_EQ(target.InsertAll(source), source.Size() - held) << c.what;
+        EXPECT_EQ(target.Size(), source.Size()) << c.what;
+        for (size_t i = 0; i < pool.size(); ++i)
+            ASSERT_EQ(target.Locate(&pool[i]) != nullptr, i % 2 == 0) << c.what << " " << i;
+    }
+    EXPECT_EQ(identity.Locate(nullptr), nullptr);
+    EXPECT_EQ(source.Locate(nullptr), nullptr);
+}
+
 TEST(HashDico, MatchesAMapUnderInsertsAndRemovals) {
     std::vector<int> values(300);
     OruHashDico dico(10);

@@ -46,7 +46,8 @@ int CapacityLogFor(int count) {
 } // namespace
 
 OruHashTable::OruHashTable(HashFunction hash, CompareFunction compare, int dimension)
-    : _hash(hash), _compare(compare), _dimension(dimension > 0 ? dimension : 1) {
+    : _hash(hash), _compare(compare), _identity(!hash && !compare),
+      _dimension(dimension > 0 ? dimension : 1) {
     // A container that its owner rebuilds at half its dimension holds at most about dimension / 2
     // elements: two-thirds of the dimension in slots keeps it below three-quarters full.
     if (!Allocate(CapacityLogFor(_dimension - _dimension / 3)))
@@ -67,31 +68,65 @@ bool OruHashTable::Allocate(int capacityLog) {
     return true;
 }
 
-uint32_t OruHashTable::FreeSlot(Home home) const {
+inline uint32_t OruHashTable::FreeSlot(Home home) const {
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     for (uint32_t at = home.slot;; at = (at + kGroup) & mask) {
-        const Group group = GroupAt(at, kFree);
-        if (group.free)
-            return (at + static_cast<uint32_t>(__builtin_ctz(group.free))) & mask;
+        if (const uint32_t free = MatchAt(at, kFree))
+            return (at + static_cast<uint32_t>(__builtin_ctz(free))) & mask;
     }
 }
 
-int OruHashTable::Insert(void* element) {
-    if (!element)
-        return 0;
-    const uint32_t hash = HashOf(element);
+template <bool kIdentity> int OruHashTable::InsertHashed(void* element, uint32_t hash) {
     uint32_t s = 0;
-    if (Probe(element, hash, &s) >= 0)
+    if (Probe<kIdentity>(element, hash, &s) >= 0)
         return 0;
     if ((_size + 1) * 4 > _capacity * 3) {
         if (!Grow())
             return 0;
         s = FreeSlot(HomeOf(hash)); // the slots moved
     }
-    SetControl(s, HomeOf(hash).tag);
-    _slots[s] = element;
-    ++_size;
+    Store(s, HomeOf(hash).tag, element);
     return 1;
+}
+
+int OruHashTable::Insert(void* element) {
+    if (!element)
+        return 0;
+    return _compare ? InsertHashed<false>(element, HashOf(element))
+                    : InsertHashed<true>(element, HashOf(element));
+}
+
+int OruHashTable::InsertAll(const OruHashTable& source) {
+    // Filling an empty table from one of the same functions, as a rebuild does, needs no
+    // duplicate check: the source's elements are already distinct under them.
+    const bool distinct = _size == 0 && source._hash == _hash && source._compare == _compare;
+    while (distinct && source._size * 4 > _capacity * 3)
+        if (!Grow())
+            break;
+    int added = 0;
+    // A group of control bytes at a time: the capacity is a multiple of the group.
+    for (uint32_t at = 0; at < static_cast<uint32_t>(source._capacity); at += kGroup) {
+        for (uint32_t taken = ~source.MatchAt(at, kFree) & 0xFFFFu; taken; taken &= taken - 1) {
+            void* element = source._slots[at + static_cast<uint32_t>(__builtin_ctz(taken))];
+            const uint32_t hash = HashOf(element);
+            if (!distinct || (_size + 1) * 4 > _capacity * 3) {
+                added += _compare ? InsertHashed<false>(element, hash)
+                                  : InsertHashed<true>(element, hash);
+                continue;
+            }
+            const Home home = HomeOf(hash);
+            Store(FreeSlot(home), home.tag, element);
+            ++added;
+        }
+    }
+    return added;
+}
+
+void* OruHashTable::LocateByFunctions(const void* element) const {
+    if (!element)
+        return nullptr;
+    const int s = ProbeAny(element, HashOf(element));
+    return s < 0 ? nullptr : _slots[s];
 }
 
 bool OruHashTable::Grow() {
@@ -134,7 +169,7 @@ void OruHashTable::EraseSlot(int slot) {
 void* OruHashTable::Remove(const void* element) {
     if (!element)
         return nullptr;
-    int s = Probe(element, HashOf(element));
+    int s = ProbeAny(element, HashOf(element));
     if (s < 0)
         return nullptr;
     void* stored = _slots[s];
@@ -160,7 +195,7 @@ void* OruHashTable::Next(int& bucket, int& position) const {
     // A group at a time; bytes past the last slot (the copies) are masked off.
     for (uint32_t at = static_cast<uint32_t>(bucket < 0 ? 0 : bucket);
          at < static_cast<uint32_t>(_capacity); at += kGroup) {
-        uint32_t taken = ~GroupAt(at, kFree).free & 0xFFFFu;
+        uint32_t taken = ~MatchAt(at, kFree) & 0xFFFFu;
         const uint32_t left = static_cast<uint32_t>(_capacity) - at;
         if (left < kGroup)
             taken &= (1u << left) - 1;

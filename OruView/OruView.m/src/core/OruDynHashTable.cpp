@@ -43,9 +43,7 @@ void OruDynHashTable::CheckAndResize() {
     _insertBudget = dimension / 2;
     auto* grown =
         new OruHashTable(ForHost(_hashFunction), ForHost(_compareFunction), dimension * 2);
-    int bucket = 0, position = 0;
-    while (void* element = _table->Next(bucket, position))
-        grown->Insert(element);
+    grown->InsertAll(*_table); // in iteration order
     delete _table;
     _table = grown;
 }
