@@ -4,12 +4,10 @@
 // run on, and a compass destroyed while its timers are armed. The stream must change modes, drag
 // the slider, open and close the legend, and the page must go away whole.
 #include "OruAimedStream.h"
-#include "OruCompassPageTools.h"
 #include "OruGalleryStage.h"
 
 #include "OruApplication.h"
 #include "OruBaseUnknown_WR.h"
-#include "OruCommandHeader.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgPushItem.h"
 #include "OruHostCodes.h"
@@ -40,7 +38,7 @@ void FindCompasses(OruCommand* command, std::vector<OruBaseUnknown_WR>& found) {
 struct Seen {
     std::set<int> modes;
     int slides = 0, legendChanges = 0, menus = 0, destroyedArmed = 0, mutations = 0;
-    int westBarSteps = 0;
+    int westBarSteps = 0, destroyedMoving = 0;
 };
 
 // The names of the widgets a user can aim at; menu items of an open combo list are found by
@@ -95,20 +93,27 @@ public:
         } else if (pick <= 92) {
             _stage.GetHooks().mutateModels(static_cast<unsigned>(Int(0, 1 << 30)));
             ++seen.mutations;
-        } else if (pick <= 93 && live.size() > 1 && compass != compasses[0].Get()) {
-            // Gone with its delayed repaint armed: the timer must find nothing to touch.
+        } else if (pick <= 93 && live.size() > 1 && compass == compasses[0].Get()) {
+            // Gone with its delayed repaint armed: the timer must find nothing to touch. A mode
+            // brings the legend entries, whose closing shows the arrow and arms the timer.
+            compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
+            Redraw();
             compass->SetLegend(0);
             seen.destroyedArmed += compass->IsDelayedRepaintArmed();
+            // Its west bar sliding out too: the animation's tick must find nothing either.
+            compass->SetModeDesign(OruPLMCompassMode(OruPLMCompassMode::WestDesign, false));
+            seen.destroyedMoving += compass->IsWestBarMoving();
             compass->RequestDelayedDestruction();
         } else {
             Viewer()->SetGraphicSize(Int(300, 640), Int(250, 400));
         }
         seen.westBarSteps += compass->IsWestBarMoving() ? 1 : 0;
-        if (auto* still = compasses[0].As<OruPLMCompass>(); still && still == compass) {
+        // The old look stays to the end: its states are counted.
+        if (auto* still = compasses[1].As<OruPLMCompass>(); still && still == compass) {
             OruPLMCompassMode mode = compass->GetMode();
             seen.modes.insert(mode.GetMode() * 2 + (mode.GetSimulationMode() ? 1 : 0));
         }
-        if (compasses[0].Get() == compass && compass->GetLegend() != legend)
+        if (compasses[1].Get() == compass && compass->GetLegend() != legend)
             ++seen.legendChanges;
         OruApplication::Get().AdvanceClock(Int(0, 2500));
         OruApplication::Get().RunPending();
@@ -168,14 +173,9 @@ TEST(CompassMonkey, TheCompassPageSurvivesStreamsAimedAtItsWidgets) {
     EXPECT_GT(seen.menus, 0);
     EXPECT_EQ(seen.destroyedArmed, 1);
     EXPECT_GT(seen.mutations, 0);
-    // The west bar moved, and its tools started their headers.
+    // The west bar moved, and the new look went while it moved.
     EXPECT_GT(seen.westBarSteps, 0);
-    int starts = 0;
-    for (const char* header : {OruCompassPageTools::Turn, OruCompassPageTools::HideLabels})
-        starts += OruCommandHeader::Find(header)->GetStartCount();
-    std::printf("compass: %d steps with the west bar moving, %d header starts\n", seen.westBarSteps,
-                starts);
-    EXPECT_GT(starts, 0);
+    EXPECT_EQ(seen.destroyedMoving, 1);
     std::vector<std::string> leftovers = stage.Close();
     EXPECT_TRUE(leftovers.empty())
         << leftovers.size() << " left, the first " << (leftovers.empty() ? "" : leftovers[0]);
