@@ -112,7 +112,18 @@ TEST_F(CompassWestToolbar, BalloonsOffLeavesShortHelpsEmpty) {
     OruSettingRepository::GetRepository("FrameGeneral")->WriteSetting("Balloons", 0);
     OruPLMCompass* compass = MakeCompass();
     ASSERT_EQ(compass->GetToolbar()->GetToolbar().size(), 1u);
-    EXPECT_TRUE(compass->GetToolbar()->GetToolbar()[0]->GetShortHelp().IsEmpty());
+    OruPLMCompassWidgetTool* tool = compass->GetToolbar()->GetToolbar()[0];
+    EXPECT_TRUE(tool->GetShortHelp().IsEmpty());
+    // Under the pointer, the shown tool gives no tooltip text.
+    compass->MakeToolbarVisible();
+    Run(compass);
+    Redraw();
+    float x, y, w, h;
+    tool->GetPosition(x, y, w, h);
+    viewer->InjectMouseMove(static_cast<int>(x + w / 2), static_cast<int>(y + h / 2), 0);
+    OruNotification* link = nullptr;
+    ASSERT_EQ(compass->GetCurrentWidget(link), tool);
+    EXPECT_TRUE(compass->GetTooltip().IsEmpty());
 }
 
 TEST_F(CompassWestToolbar, AnEmptyToolbarIsAnEightPixelBandAtTheCompassEdge) {
