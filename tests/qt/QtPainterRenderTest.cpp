@@ -307,10 +307,10 @@ TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
     EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
 }
 
-// Translucent fills and outlines of rectangles, and solid and dotted lines along an axis (opaque
-// ones too), whose ends fall anywhere (a label box as wide as its text; pixel centres, whole pixels
-// and fractions of a pixel), keep the pixels of the painter's own polygon fill and pen, over any
-// background and over a fresh one.
+// Translucent fills (some in the background colour) and outlines of rectangles, and solid and
+// dotted lines along an axis (opaque ones too), whose ends fall anywhere (a label box as wide as
+// its text; pixel centres, whole pixels and fractions of a pixel), keep the pixels of the painter's
+// own polygon fill and pen, over any background and over a fresh one.
 TEST_F(QtPainterRenderTest, PrimitivesBetweenPixelsKeepThePaintersPixels) {
     enum Shape { Fill, Outline, Line, DottedLine };
     struct Primitive {
@@ -342,6 +342,9 @@ TEST_F(QtPainterRenderTest, PrimitivesBetweenPixelsKeepThePaintersPixels) {
         QColor shown = colour;
         if ((shape == Line || shape == DottedLine) && random() % 2)
             shown.setAlpha(255);
+        if (shape == Fill && random() % 4 == 0) // a label box in the background colour
+            shown = QColor(qRed(Background()), qGreen(Background()), qBlue(Background()),
+                           colour.alpha());
         std::vector<QPointF> points;
         if (shape == Fill || shape == Outline)
             points = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
@@ -413,6 +416,38 @@ TEST_F(QtPainterRenderTest, PrimitivesBetweenPixelsKeepThePaintersPixels) {
     QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
     background.fill(QColor::fromRgb(Background()));
     EXPECT_EQ(painted(background, false), OruQtOffscreen::Render(scene.viewer));
+}
+
+// A translucent fill in the colour under it leaves it as it is; one a level off the colour under
+// it, or nearly transparent, changes it by a level, and must be drawn.
+TEST_F(QtPainterRenderTest, FillsNearTheColourUnderThemKeepTheirPixels) {
+    const QRgb background = Background();
+    const int r = qRed(background), g = qGreen(background), b = qBlue(background);
+    const auto near = [](int c) { return c > 0 ? c - 1 : 1; };
+    const QImage fresh = Paint([&](OruRender& render) {
+        render.SetCurrentAttributes(Translucent(r, g, b, 192));
+        const float same[] = {10, 90, 60, 90, 60, 70, 10, 70}; // pixels y 10 .. 29
+        render.FillPolygon(same, 4);
+        render.SetCurrentAttributes(Translucent(near(r), near(g), near(b), 192));
+        const float off[] = {70, 90, 120, 90, 120, 70, 70, 70};
+        render.FillPolygon(off, 4);
+        render.SetCurrentAttributes(Translucent(255 - r, 255 - g, 255 - b, 2));
+        const float faint[] = {130, 90, 180, 90, 180, 70, 130, 70};
+        render.FillPolygon(faint, 4);
+    });
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
+    each.fill(QColor::fromRgb(background));
+    {
+        QPainter painter(&each);
+        OruQtPainterRender render(painter); // not told the image is fresh
+        scene.viewer->Draw(render);
+    }
+    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(background, fresh.pixel(20, 20));
+    EXPECT_NE(background, fresh.pixel(80, 20));
+    EXPECT_NE(background, fresh.pixel(140, 20));
 }
 
 // A list's rows: translucent cell fills side by side and below each other, translucent frames

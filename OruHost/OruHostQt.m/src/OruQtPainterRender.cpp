@@ -224,6 +224,10 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
     if (!_solid->ColourOf(pixels, under))
         return false;
     const QColor blended = _solid->Over(color, under);
+    // A translucent fill that leaves the known colour as it is (a tree's label box in the
+    // background colour over the background) has nothing to draw.
+    if (blended.rgb() == under)
+        return true;
     _painter.fillRect(pixels, blended);
     _solid->Fill(pixels, blended.rgb());
     return true;
