@@ -1,9 +1,8 @@
 #include "OruVidStyleSheet.h"
 #include "OruEnvironment.h"
+#include "OruRecordFile.h"
 
 #include <cctype>
-#include <cstdio>
-#include <memory>
 #include <mutex>
 
 namespace {
@@ -92,21 +91,10 @@ HRESULT OruVidStyleSheet::Parse(const std::string& source) {
 }
 
 HRESULT OruVidStyleSheet::Load(const char* name) {
+    std::string text, why;
     const std::string path = OruGetResourcePath(name);
-    if (path.empty())
-        return E_FAIL;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return E_FAIL;
-    std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, got);
-        if (static_cast<long>(text.size()) > MaxFileSize)
-            return E_FAIL;
-    }
-    if (std::ferror(file.get()))
+    if (path.empty() ||
+        !OruRecordFile::ReadText(path.c_str(), static_cast<size_t>(MaxFileSize), text, why))
         return E_FAIL;
     return Parse(text);
 }
