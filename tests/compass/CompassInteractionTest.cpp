@@ -385,10 +385,21 @@ TEST_F(CompassInteraction, TheLegendSelectorFillsTheComboAndHearsItsChoice) {
     auto* combo = static_cast<OruPLMCompassWidgetCombo*>(compass->FindWidget("LegendCombo"));
     EXPECT_EQ(combo->GetItems().Size(), 3);
     EXPECT_EQ(combo->GetSelectedText(), OruUnicodeString("Mass"));
-    combo->OpenList();
+    // Clicks on the combo open and close its list; a click elsewhere closes it.
+    OruPLMCompassController* controller = ControllerOf(compass);
+    controller->OnSelect(OruBaseUnknown_var(combo));
+    EXPECT_TRUE(combo->IsOpen());
+    controller->OnSelect(OruBaseUnknown_var(combo));
+    EXPECT_FALSE(combo->IsOpen());
+    controller->OnSelect(OruBaseUnknown_var(combo));
+    controller->OnSelect(OruBaseUnknown_var(compass->FindWidget("ModeEast")));
+    EXPECT_FALSE(combo->IsOpen());
+    controller->OnSelect(OruBaseUnknown_var(combo));
     OruPLMCompassWidget* cost = compass->FindWidget("LegendCombo-3");
     ASSERT_NE(cost, nullptr);
-    cost->SendNotification(cost, OruPLMCompassWidget::GetActionNotification());
+    controller->OnSelect(OruBaseUnknown_var(cost));
+    EXPECT_FALSE(combo->IsOpen());
+    EXPECT_EQ(combo->GetSelectedText(), OruUnicodeString("Cost"));
     EXPECT_EQ(choice->chosen, OruUnicodeString("Cost"));
     OruApplication::Get().RunPending();
 }

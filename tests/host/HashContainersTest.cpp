@@ -16,33 +16,51 @@ unsigned FewBuckets(const void* p) {
 }
 int SameAddress(const void* a, const void* b) { return a == b ? 0 : 1; }
 
-// Random inserts and removals against std::set, with a hash that piles elements into long probe
-// chains: removals must keep every remaining element reachable.
+// Random inserts and removals against std::set, with elements piled into long probe chains:
+// removals must keep every remaining element reachable. Once through the caller's functions
+// (a hash of three values), once through pointer identity, whose probe makes no call: there the
+// elements are addresses alike in their low 32 bits, never read, so they share one hash.
 TEST(HashTable, MatchesASetUnderCollidingInsertsAndRemovals) {
     std::vector<char> pool(400);
-    OruHashTable table(FewBuckets, SameAddress, 10);
-    std::set<void*> model;
-    std::mt19937 random(7);
-    for (int step = 0; step < 5000; ++step) {
-        void* p = &pool[random() % pool.size()];
-        if (random() % 3) {
-            EXPECT_EQ(table.Insert(p), model.insert(p).second ? 1 : 0);
-        } else {
-            EXPECT_EQ(table.Remove(p), model.erase(p) ? p : nullptr);
+    std::vector<void*> colliding;
+    for (uintptr_t i = 1; i <= 400; ++i)
+        colliding.push_back(reinterpret_cast<void*>((i << 36) | 0x40));
+    struct Case {
+        const char* what;
+        OruHashTable::HashFunction hash;
+        OruHashTable::CompareFunction compare;
+        std::vector<void*> elements;
+    };
+    std::vector<Case> cases = {{"functions", FewBuckets, SameAddress, {}},
+                               {"identity", nullptr, nullptr, colliding}};
+    for (char& c : pool)
+        cases[0].elements.push_back(&c);
+    for (const Case& c : cases) {
+        OruHashTable table(c.hash, c.compare, 10);
+        std::set<void*> model;
+        std::mt19937 random(7);
+        for (int step = 0; step < 5000; ++step) {
+            void* p = c.elements[random() % c.elements.size()];
+            if (random() % 3) {
+                EXPECT_EQ(table.Insert(p), model.insert(p).second ? 1 : 0) << c.what;
+            } else {
+                EXPECT_EQ(table.Remove(p), model.erase(p) ? p : nullptr) << c.what;
+            }
+            if (step % 97 == 0) {
+                for (void* e : c.elements)
+                    ASSERT_EQ(table.Locate(e) != nullptr, model.count(e) == 1)
+                        << c.what << " step " << step;
+            }
         }
-        if (step % 97 == 0) {
-            for (char& c : pool)
-                ASSERT_EQ(table.Locate(&c) != nullptr, model.count(&c) == 1) << "step " << step;
-        }
-    }
-    EXPECT_EQ(table.Size(), static_cast<int>(model.size()));
-    EXPECT_EQ(table.Dimension(), 10); // the nominal dimension stays; storage grew on its own
+        EXPECT_EQ(table.Size(), static_cast<int>(model.size())) << c.what;
+        EXPECT_EQ(table.Dimension(), 10); // the nominal dimension stays; storage grew on its own
 
-    std::set<void*> walked;
-    int bucket = 0, position = 0;
-    while (void* p = table.Next(bucket, position))
-        EXPECT_TRUE(walked.insert(p).second);
-    EXPECT_EQ(walked, model);
+        std::set<void*> walked;
+        int bucket = 0, position = 0;
+        while (void* p = table.Next(bucket, position))
+            EXPECT_TRUE(walked.insert(p).second) << c.what;
+        EXPECT_EQ(walked, model) << c.what;
+    }
 }
 
 TEST(HashTable, CursorsEndAndGoStale) {

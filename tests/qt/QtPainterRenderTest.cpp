@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -302,6 +304,91 @@ TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
     }
     EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
     EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
+}
+
+// Translucent fills and outlines of rectangles whose edges fall anywhere (a label box as wide as
+// its text; edges on pixel centres, whole pixels and fractions of a pixel) keep the pixels of the
+// painter's own polygon fill and pen, over any background and over a fresh one.
+TEST_F(QtPainterRenderTest, RectanglesBetweenPixelsKeepThePaintersPixels) {
+    struct Box {
+        float left, top, right, bottom;
+        QColor colour;
+        bool outline;
+    };
+    std::mt19937 random(13);
+    const auto fraction = [&](int span) {
+        // 1/64ths, pixel centres, whole pixels, 1/1024ths (finer than the painter's fixed point,
+        // and exact once turned into model coordinates and back)
+        const int kind = static_cast<int>(random() % 4);
+        const float whole = static_cast<float>(random() % static_cast<unsigned>(span));
+        if (kind == 0)
+            return whole + static_cast<float>(random() % 64) / 64;
+        if (kind == 1)
+            return whole + 0.5f;
+        if (kind == 2)
+            return whole;
+        return whole + static_cast<float>(random() % 1024) / 1024;
+    };
+    std::vector<Box> boxes;
+    for (int i = 0; i < 2000; ++i) {
+        const float left = 2 + fraction(170), top = 2 + fraction(70);
+        const QColor colour(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                            static_cast<int>(random() % 256), 1 + static_cast<int>(random() % 254));
+        boxes.push_back(
+            {left, top, left + 2 + fraction(24), top + 2 + fraction(24), colour, i % 2 == 1});
+    }
+    // Model (x, y) is pixel (x, 100 - y).
+    auto rep = OruAdopt(OruTestPrimitive::MakeRep([&](OruRender& r) {
+        for (const Box& box : boxes) {
+            r.SetCurrentAttributes(Translucent(box.colour.red(), box.colour.green(),
+                                               box.colour.blue(), box.colour.alpha()));
+            const float corners[] = {box.left,  100 - box.top,    box.right, 100 - box.top,
+                                     box.right, 100 - box.bottom, box.left,  100 - box.bottom};
+            if (box.outline)
+                r.DrawPolyline(corners, 4, 1);
+            else
+                r.FillPolygon(corners, 4);
+        }
+    }));
+    scene.viewpoint->AddRep(rep);
+    const auto painted = [&](QImage image, bool ours) {
+        QPainter painter(&image);
+        if (ours) {
+            OruQtPainterRender render(painter);
+            scene.viewer->Draw(render);
+            return image;
+        }
+        for (const Box& box : boxes) {
+            const QPointF corners[] = {{box.left, box.top},
+                                       {box.right, box.top},
+                                       {box.right, box.bottom},
+                                       {box.left, box.bottom}};
+            if (box.outline) {
+                QPen pen(box.colour);
+                pen.setWidthF(1);
+                pen.setCapStyle(Qt::SquareCap);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(box.colour);
+            }
+            painter.drawPolygon(corners, 4, Qt::WindingFill);
+        }
+        return image;
+    };
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage noise(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            noise.setPixel(x, y, qRgb(random() % 256, random() % 256, random() % 256));
+    EXPECT_EQ(painted(noise, false), painted(noise, true));
+
+    QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
+    background.fill(QColor::fromRgb(Background()));
+    EXPECT_EQ(painted(background, false), OruQtOffscreen::Render(scene.viewer));
 }
 
 // A list's rows: translucent cell fills side by side and below each other, translucent frames

@@ -42,22 +42,28 @@ bool IsRectangle(const OruRenderPrimitive& p, QRectF& rect) {
     return true;
 }
 
-// A rectangle on whole pixels: what a polygon fill of it covers, filled in one go.
-bool OnWholePixels(const QRectF& rect) {
-    return rect.left() == std::floor(rect.left()) && rect.top() == std::floor(rect.top()) &&
-           rect.right() == std::floor(rect.right()) && rect.bottom() == std::floor(rect.bottom());
+// The pixels an aliased fill of a rectangle covers, to be filled in one go: those whose centre
+// lies inside, as the painter's rasterizer decides, wherever the edges fall (a label box as wide
+// as its text). An edge on or next to a pixel centre is left to the rasterizer, whose choice
+// there depends on the other edges.
+bool CoveredPixels(const QRectF& rect, QRect& pixels) {
+    const auto nearCentre = [](qreal v) { return std::fabs(v - std::floor(v) - 0.5) < 1.0 / 128; };
+    if (nearCentre(rect.left()) || nearCentre(rect.top()) || nearCentre(rect.right()) ||
+        nearCentre(rect.bottom()))
+        return false;
+    const auto edge = [](qreal v) { return static_cast<int>(std::floor(v + 0.5)); };
+    pixels = QRect(QPoint(edge(rect.left()), edge(rect.top())),
+                   QPoint(edge(rect.right()) - 1, edge(rect.bottom()) - 1));
+    return !pixels.isEmpty();
 }
 
-// An outlined rectangle of one-pixel aliased solid lines through pixel centres, at least two
-// pixels each way: the pixels of its four sides, each once (its corners too).
+// An outlined rectangle of one-pixel aliased solid lines, at least two pixels each way: the
+// pixels of its four sides, each once (its corners too). A side at x draws pixel column floor(x)
+// (a row likewise), wherever the corners fall.
 bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     QRectF rect;
     if (!p.closed || p.antiAliasing || p.attributes.IsDotted() || p.attributes.GetLineWidth() > 1 ||
-        !IsRectangle(p, rect))
-        return false;
-    const auto centred = [](qreal v) { return v - std::floor(v) == 0.5; };
-    if (!centred(rect.left()) || !centred(rect.top()) || !centred(rect.right()) ||
-        !centred(rect.bottom()) || rect.width() < 2 || rect.height() < 2)
+        !IsRectangle(p, rect) || rect.width() < 2 || rect.height() < 2)
         return false;
     pixels = QRect(
         QPoint(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top()))),
@@ -226,13 +232,14 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     case OruRenderPrimitive::Polygon: {
         QRectF rect;
         const bool rectangle = IsRectangle(p, rect);
-        const bool whole = rectangle && OnWholePixels(rect);
-        if (whole && FillRectangle(p, rect.toRect(), color))
+        QRect pixels;
+        const bool covered = rectangle && CoveredPixels(rect, pixels);
+        if (covered && FillRectangle(p, pixels, color))
             break;
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
-        if (whole && !inBands) {
-            _painter.fillRect(rect.toRect(), color);
-            touched = InsideClip(p, rect.toRect());
+        if (covered && !inBands) {
+            _painter.fillRect(pixels, color);
+            touched = InsideClip(p, pixels);
             break;
         }
         _painter.setPen(Qt::NoPen);

@@ -44,8 +44,10 @@ void OruPLMCompassController::CloseComboList() {
 }
 
 HRESULT OruPLMCompassController::OnSelect(const OruBaseUnknown_var& obj) {
-    CloseComboList();
     OruPLMCompassWidget* widget = WidgetOf(obj);
+    // A click on the combo toggles its list: closed first, the list would always open again.
+    if (!_compass || widget != _compass->FindWidget("LegendCombo"))
+        CloseComboList();
     if (!_compass || !widget)
         return S_OK;
     if (auto* tool = dynamic_cast<OruPLMCompassWidgetTool*>(widget)) {

@@ -254,14 +254,16 @@ void OruTreeView::ExpansionChanged() {
 }
 
 void OruTreeView::Expand(const OruBaseUnknown_var& node) {
-    if (!node || IsExpanded(node))
+    OruBaseUnknown* identity = node ? GetStablePointer(node.Get()) : nullptr;
+    if (!identity || _expandedSet->Locate(identity))
         return;
-    OruITreeViewModel_var model = TreeModel();
     const int index = FindLine(node.Get());
     if (index >= 0) {
         if (_lines[index + 1].depth >= MaxDepth)
             return; // beyond the depth limit: never opened
-        if (model) {
+        // Only a node on a line asks the model (the interface lookup is dear): expanding a whole
+        // hierarchy before its next update goes by the expanded set alone.
+        if (OruITreeViewModel_var model = TreeModel()) {
             OruListValOruBaseUnknown_var children;
             model->GetChildren(node, children);
             const int n = children.Size();
@@ -274,7 +276,7 @@ void OruTreeView::Expand(const OruBaseUnknown_var& node) {
             }
         }
     }
-    _expandedSet->Insert(GetStablePointer(node.Get()));
+    _expandedSet->Insert(identity);
     ExpansionChanged();
 }
 
