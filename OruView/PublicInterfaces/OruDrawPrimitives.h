@@ -89,6 +89,9 @@ protected:
     // Each point of points in model units, offset first by (offsetX, offsetY) pixels.
     std::vector<float> ToModelPoints(const float* points, int n, float offsetX,
                                      float offsetY) const;
+    // The same into model, 2 n floats, for the few points of a rectangle.
+    void ToModelPoints(const float* points, int n, float offsetX, float offsetY,
+                       float* model) const;
 
 private:
     struct ClipRect {

@@ -5,11 +5,10 @@
 // is 1 pixel high and texts are as wide as nothing.
 #pragma once
 
+#include "OruCharacterFont.h"
 #include "OruDrawPrimitives.h"
 #include "OruUnicodeString.h"
 #include "OruViewExport.h"
-
-class OruCharacterFont;
 
 class ORUVIEW_API OruDrawText : public OruDrawPrimitives {
 public:
@@ -50,4 +49,8 @@ protected:
 
 private:
     int _fontIndex = 0;
+    // The entry of the last size asked, for its font: every text of a frame asks.
+    mutable OruCharacterFont_var _bestFont; // held, so that no other font takes its address
+    mutable float _bestSize = -1;
+    mutable int _bestIndex = 0;
 };

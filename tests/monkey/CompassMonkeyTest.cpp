@@ -91,19 +91,23 @@ public:
         } else if (pick <= 92) {
             _stage.GetHooks().mutateModels(static_cast<unsigned>(Int(0, 1 << 30)));
             ++seen.mutations;
-        } else if (pick <= 93 && live.size() > 1 && compass != compasses[0].Get()) {
-            // Gone with its delayed repaint armed: the timer must find nothing to touch.
+        } else if (pick <= 93 && live.size() > 1 && compass == compasses[0].Get()) {
+            // Gone with its delayed repaint armed: the timer must find nothing to touch. A mode
+            // brings the legend entries, whose closing shows the arrow and arms the timer.
+            compass->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, false));
+            Redraw();
             compass->SetLegend(0);
             seen.destroyedArmed += compass->IsDelayedRepaintArmed();
             compass->RequestDelayedDestruction();
         } else {
             Viewer()->SetGraphicSize(Int(300, 640), Int(250, 400));
         }
-        if (auto* still = compasses[0].As<OruPLMCompass>(); still && still == compass) {
+        // The old look stays to the end: its states are counted.
+        if (auto* still = compasses[1].As<OruPLMCompass>(); still && still == compass) {
             OruPLMCompassMode mode = compass->GetMode();
             seen.modes.insert(mode.GetMode() * 2 + (mode.GetSimulationMode() ? 1 : 0));
         }
-        if (compasses[0].Get() == compass && compass->GetLegend() != legend)
+        if (compasses[1].Get() == compass && compass->GetLegend() != legend)
             ++seen.legendChanges;
         OruApplication::Get().AdvanceClock(Int(0, 2500));
         OruApplication::Get().RunPending();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Records a session of mode clicks, a slider drag, a player step, the legend's arrow and a double
-# click on a quadrant on the compass page in one process and replays the record in another: the
+# Records a session of mode clicks, a slider drag, a player step, the legend's arrow and menu, and a
+# double click on a quadrant on the compass page in one process and replays the record in another: the
 # replay must reach the same compass states, player position and started commands, and the same
 # picture.
 #   compass-replay.sh GALLERY COMPARE INPUT WORKDIR
@@ -11,9 +11,9 @@ capture_and_replay "$gallery" compass "$input" "$work" state.txt || exit 1
 
 state=$work/captured/state.txt
 # The session did what it says: north released, east then west chosen, the simulation switched
-# off and on and off again by the west click, the legend closed, the slider moved the player
-# from 0.35 and a step forward added 0.1, the west quadrant's command started.
-grep -q '^new mode 4 simulation 0 legend 0 ' "$state" || { echo "FAIL: the new-look compass"; cat "$state"; exit 1; }
+# off and on and off again by the west click, the legend closed and opened again, the slider
+# moved the player from 0.35 and a step forward added 0.1, the west quadrant's command started.
+grep -q '^new mode 4 simulation 0 legend 1 ' "$state" || { echo "FAIL: the new-look compass"; cat "$state"; exit 1; }
 grep -q '^old mode 3 simulation 1 legend 1 ' "$state" || { echo "FAIL: the old-look compass changed"; exit 1; }
 player=$(sed -n 's/^player //p' "$state")
 awk -v p="$player" 'BEGIN { exit !(p > 0.55 && p <= 1.0) }' ||

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -26,32 +27,29 @@ public:
     void Draw(QPainter& painter, QImage::Format format, OruQtLatinShaper& shaper,
               const OruQtLatinShaper::Run& run, const std::u32string& text, const QPointF& baseline,
               const QRect& ink, const QColor& pen, QRgb under);
-    size_t CountKept() const { return _kept; }
+    size_t CountKept() const { return _kept.size(); }
     void Clear();
 
 private:
-    struct Key {
+    // What a kept image shows: a text in a font size and pen over a colour, its baseline at
+    // inside from the corner of its ink box.
+    struct Kept {
         std::u32string text;
         int pixelSize;
         QRgb pen, under;
-        QPointF inside; // the baseline from the ink box's corner
-        QSize size;
-        bool operator==(const Key& o) const {
-            return pixelSize == o.pixelSize && pen == o.pen && under == o.under &&
-                   inside == o.inside && size == o.size && text == o.text;
-        }
+        QPointF inside;
+        QImage image;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
-    struct Entry {
-        bool seen = false;
-        QImage image; // once kept
-    };
-    static constexpr size_t kMaxTexts = 8192;
+    static size_t HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
+                         const QPointF& inside);
+    // The texts seen, by their hash: a slot per hash, so that a text seen once costs no
+    // allocation and no search (a scroll shows new texts every frame). A kept text whose slot
+    // another took is drawn as usual once more.
+    static constexpr size_t kSeenSlots = 16384;
+    static constexpr size_t kMaxTexts = 4096;
     static constexpr qsizetype kMaxBytes = 8 << 20;
 
-    std::unordered_map<Key, Entry, KeyHash> _texts;
-    size_t _kept = 0;
+    std::vector<size_t> _seen = std::vector<size_t>(kSeenSlots, 0);
+    std::unordered_multimap<size_t, Kept> _kept; // by hash
     qsizetype _bytes = 0;
 };

@@ -7,30 +7,36 @@
 OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
     : _format(image.format()), _image(image.rect()), _background(background.rgb()),
       _columns(image.width() / kTileWidth + 1),
-      _tiles(static_cast<size_t>(_columns * (image.height() / kTileHeight + 1))) {}
+      _tiles(static_cast<size_t>(_columns * (image.height() / kTileHeight + 1)), -1) {
+    // A list's frame draws a few thousand rectangles.
+    _drawn.reserve(4096);
+    _links.reserve(8192);
+}
 
 bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
     if (rect.isEmpty() || !_image.contains(rect))
         return false;
     // The last draw over any pixel of rect: rect is of its colour if it covered all of rect.
-    const Drawn* last = nullptr;
+    int last = -1;
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
-        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column) {
-            const std::vector<Drawn>& drawn = _tiles[static_cast<size_t>(row * _columns + column)];
-            for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-                if (it->rect.intersects(rect)) {
-                    if (!last || it->order > last->order)
-                        last = &*it;
+        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column)
+            for (int link = _tiles[static_cast<size_t>(row * _columns + column)];
+                 link >= 0 && _links[static_cast<size_t>(link)].drawn > last;
+                 link = _links[static_cast<size_t>(link)].next) {
+                const int drawn = _links[static_cast<size_t>(link)].drawn;
+                if (_drawn[static_cast<size_t>(drawn)].rect.intersects(rect)) {
+                    last = drawn;
                     break;
                 }
-        }
-    if (!last) {
+            }
+    if (last < 0) {
         colour = _background;
         return true;
     }
-    if (!last->known || !last->rect.contains(rect))
+    const Drawn& drawn = _drawn[static_cast<size_t>(last)];
+    if (!drawn.known || !drawn.rect.contains(rect))
         return false;
-    colour = last->colour;
+    colour = drawn.colour;
     return true;
 }
 
@@ -38,10 +44,14 @@ void OruQtSolidAreas::Add(const QRect& drawn, bool known, QRgb colour) {
     const QRect rect = drawn & _image;
     if (rect.isEmpty())
         return;
-    ++_order;
+    const int index = static_cast<int>(_drawn.size());
+    _drawn.push_back({rect, known, colour});
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
-        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column)
-            Tile(column, row).push_back({rect, _order, known, colour});
+        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column) {
+            int& newest = _tiles[static_cast<size_t>(row * _columns + column)];
+            _links.push_back({index, newest});
+            newest = static_cast<int>(_links.size()) - 1;
+        }
 }
 
 void OruQtSolidAreas::Fill(const QRect& rect, QRgb colour) { Add(rect, true, colour); }
@@ -49,8 +59,9 @@ void OruQtSolidAreas::Fill(const QRect& rect, QRgb colour) { Add(rect, true, col
 void OruQtSolidAreas::Touch(const QRect& rect) { Add(rect, false, 0); }
 
 QColor OruQtSolidAreas::Over(const QColor& color, QRgb under) {
+    const QRgb rgba = color.rgba();
     for (const Blend& b : _blends)
-        if (b.color == color.rgba() && b.under == under)
+        if (b.color == rgba && b.under == under)
             return QColor::fromRgba(b.result);
     // A row as wide as a cell, so that the painter blends it the way it blends a cell.
     QImage probe(256, 1, _format);
@@ -59,6 +70,6 @@ QColor OruQtSolidAreas::Over(const QColor& color, QRgb under) {
         QPainter painter(&probe);
         painter.fillRect(QRect(0, 0, 256, 1), color);
     }
-    _blends.push_back({color.rgba(), under, probe.pixel(128, 0)});
+    _blends.push_back({rgba, under, probe.pixel(128, 0)});
     return QColor::fromRgba(_blends.back().result);
 }

@@ -34,23 +34,25 @@ private:
 
     struct Drawn {
         QRect rect;
-        uint32_t order; // later draws have higher orders; the background is 0
         bool known;
         QRgb colour;
+    };
+    // A drawn rectangle in one tile's list, newest first: later draws come earlier.
+    struct Link {
+        int drawn; // index into _drawn; its index is its order
+        int next;  // the link drawn before in the tile, or -1
     };
     struct Blend {
         QRgb color, under, result;
     };
     void Add(const QRect& rect, bool known, QRgb colour);
-    std::vector<Drawn>& Tile(int column, int row) {
-        return _tiles[static_cast<size_t>(row * _columns + column)];
-    }
 
     QImage::Format _format;
     QRect _image;
     QRgb _background;
     int _columns;
-    std::vector<std::vector<Drawn>> _tiles;
-    uint32_t _order = 0;
+    std::vector<Drawn> _drawn;
+    std::vector<Link> _links;
+    std::vector<int> _tiles;    // each tile's newest link, or -1
     std::vector<Blend> _blends; // the few pairs of a frame
 };

@@ -2,20 +2,22 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
-size_t OruQtTextImages::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<std::u32string>()(k.text);
-    for (size_t v : {static_cast<size_t>(k.pixelSize), static_cast<size_t>(k.pen),
-                     static_cast<size_t>(k.under), std::hash<qreal>()(k.inside.x()),
-                     std::hash<qreal>()(k.inside.y())})
+size_t OruQtTextImages::HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
+                               const QPointF& inside) {
+    size_t h = std::hash<std::u32string>()(text);
+    for (size_t v :
+         {static_cast<size_t>(pixelSize), static_cast<size_t>(pen), static_cast<size_t>(under),
+          std::hash<qreal>()(inside.x()), std::hash<qreal>()(inside.y())})
         h = (h ^ v) * 0x100000001B3ull;
-    return h;
+    return h | 1; // never 0, the empty slot
 }
 
 void OruQtTextImages::Clear() {
-    std::unordered_map<Key, Entry, KeyHash>().swap(_texts); // its buckets too
-    _kept = 0;
+    std::unordered_multimap<size_t, Kept>().swap(_kept); // its buckets too
+    std::fill(_seen.begin(), _seen.end(), 0);
     _bytes = 0;
 }
 
@@ -23,29 +25,37 @@ void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinS
                            const OruQtLatinShaper::Run& run, const std::u32string& text,
                            const QPointF& baseline, const QRect& ink, const QColor& pen,
                            QRgb under) {
-    if (_texts.size() >= kMaxTexts || _bytes >= kMaxBytes)
+    if (_kept.size() >= kMaxTexts || _bytes >= kMaxBytes)
         Clear();
     const QPointF inside = baseline - QPointF(ink.topLeft());
-    Entry& entry =
-        _texts[Key{text, shaper.GetFont().pixelSize(), pen.rgba(), under, inside, ink.size()}];
-    if (!entry.seen) { // the first time: remembered, drawn as usual
-        entry.seen = true;
+    const int pixelSize = shaper.GetFont().pixelSize();
+    const QRgb rgba = pen.rgba();
+    const size_t hash = HashOf(text, pixelSize, rgba, under, inside);
+    size_t& seen = _seen[hash % kSeenSlots];
+    if (seen != hash) { // the first time: remembered, drawn as usual
+        seen = hash;
         shaper.Draw(painter, baseline, run);
         return;
     }
-    if (entry.image.isNull()) {
-        // Whole pixels apart from the ink box, the glyphs fall on the same fractions of pixels
-        // and blend over the same colour.
-        QImage image(ink.size(), format);
-        image.fill(QColor::fromRgb(under));
-        QPainter own(&image);
-        own.setRenderHints(painter.renderHints());
-        own.setPen(pen);
-        shaper.Draw(own, inside, run);
-        own.end();
-        entry.image = image;
-        _bytes += image.sizeInBytes();
-        ++_kept;
+    const auto [first, end] = _kept.equal_range(hash);
+    for (auto it = first; it != end; ++it) {
+        const Kept& k = it->second;
+        if (k.pixelSize == pixelSize && k.pen == rgba && k.under == under && k.inside == inside &&
+            k.image.size() == ink.size() && k.text == text) {
+            painter.drawImage(ink.topLeft(), k.image);
+            return;
+        }
     }
-    painter.drawImage(ink.topLeft(), entry.image);
+    // Whole pixels apart from the ink box, the glyphs fall on the same fractions of pixels and
+    // blend over the same colour.
+    QImage image(ink.size(), format);
+    image.fill(QColor::fromRgb(under));
+    QPainter own(&image);
+    own.setRenderHints(painter.renderHints());
+    own.setPen(pen);
+    shaper.Draw(own, inside, run);
+    own.end();
+    _bytes += image.sizeInBytes();
+    painter.drawImage(ink.topLeft(), image);
+    _kept.emplace(hash, Kept{text, pixelSize, rgba, under, inside, std::move(image)});
 }

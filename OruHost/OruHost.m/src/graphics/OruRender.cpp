@@ -16,7 +16,37 @@ struct OruRender::State {
     OruCharacterFont_var font;
     const OruGraphicTheme* theme = &OruGraphicTheme::Get(OruGraphicTheme::Light);
     int antiAliasing = 0;
+    // The primitive handed to Emit, kept from call to call so that its points keep their
+    // storage: a list's frame emits thousands.
+    OruRenderPrimitive primitive;
+    // The font entry of the last text height asked, for the pass's font.
+    OruCharacterFont_var indexFont; // held, so that no other font takes its address
+    float indexHeight = -1;
+    int index = 0;
+
+    OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind);
+    int FontIndex(float pixelHeight);
 };
+
+OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind) {
+    std::vector<float> model = std::move(primitive.model), pixels = std::move(primitive.pixels);
+    model.clear();
+    pixels.clear();
+    primitive = OruRenderPrimitive();
+    primitive.model = std::move(model);
+    primitive.pixels = std::move(pixels);
+    primitive.kind = kind;
+    return primitive;
+}
+
+int OruRender::State::FontIndex(float pixelHeight) {
+    if (font.Get() != indexFont.Get() || pixelHeight != indexHeight) {
+        indexFont = font;
+        indexHeight = pixelHeight;
+        index = font->GetFontIndex(pixelHeight);
+    }
+    return index;
+}
 
 namespace {
 // The box of a w × h pixel rectangle whose anchor point is (px, py), y down.
@@ -48,8 +78,7 @@ void OruRender::Fill(OruRenderPrimitive& p) const {
 
 HRESULT OruRender::EmitPoints(OruRenderPrimitive::Kind kind, const float* points, int count,
                               bool closed) {
-    OruRenderPrimitive p;
-    p.kind = kind;
+    OruRenderPrimitive& p = _state->NextPrimitive(kind);
     p.closed = closed;
     p.model.assign(points, points + 2 * count);
     p.pixels.resize(p.model.size());
@@ -78,20 +107,19 @@ HRESULT OruRender::DrawText(float x, float y, const OruUnicodeString& text, int 
     float ratio = GetPixelFromModelRatio(x, y);
     if (text.IsEmpty() || !(height > 0) || !(ratio > 0))
         return E_INVALIDARG;
-    OruRenderPrimitive p;
-    p.kind = OruRenderPrimitive::Text;
+    OruRenderPrimitive& p = _state->NextPrimitive(OruRenderPrimitive::Text);
     p.text = text;
     p.height = height;
     p.pixelHeight = height / ratio;
     p.anchor = anchor;
-    p.model = {x, y};
-    p.pixels = {0, 0};
+    p.model.assign({x, y});
+    p.pixels.assign({0, 0});
     if (!ModelToPixel(x, y, p.pixels[0], p.pixels[1]))
         return E_FAIL;
     float width = 0;
     if (_state->font) {
         float w = 0, ascent = 0, descent = 0;
-        int index = _state->font->GetFontIndex(p.pixelHeight);
+        const int index = _state->FontIndex(p.pixelHeight);
         if (_state->font->GetStringSize(text, w, ascent, descent, index) == S_OK &&
             ascent + descent > 0)
             width = w * p.pixelHeight / (ascent + descent);
@@ -106,14 +134,13 @@ HRESULT OruRender::DrawText(float x, float y, const OruUnicodeString& text, int 
 HRESULT OruRender::DrawImage(float x, float y, OruPixelImage* image, int anchor) {
     if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
         return E_INVALIDARG;
-    OruRenderPrimitive p;
-    p.kind = OruRenderPrimitive::Image;
+    OruRenderPrimitive& p = _state->NextPrimitive(OruRenderPrimitive::Image);
     p.image = image;
     p.imageWidth = image->GetWidth();
     p.imageHeight = image->GetHeight();
     p.anchor = anchor;
-    p.model = {x, y};
-    p.pixels = {0, 0};
+    p.model.assign({x, y});
+    p.pixels.assign({0, 0});
     if (!ModelToPixel(x, y, p.pixels[0], p.pixels[1]))
         return E_FAIL;
     if (!AnchorBox(anchor, p.pixels[0], p.pixels[1], static_cast<float>(p.imageWidth),

@@ -33,10 +33,15 @@ void OruDrawPrimitives::Space::FromModel(float modelX, float modelY, float& x, f
 std::vector<float> OruDrawPrimitives::ToModelPoints(const float* points, int n, float offsetX,
                                                     float offsetY) const {
     std::vector<float> model(static_cast<size_t>(2 * n));
+    ToModelPoints(points, n, offsetX, offsetY, model.data());
+    return model;
+}
+
+void OruDrawPrimitives::ToModelPoints(const float* points, int n, float offsetX, float offsetY,
+                                      float* model) const {
     for (int i = 0; i < n; ++i)
         _space.ToModel(points[2 * i] + offsetX, points[2 * i + 1] + offsetY, model[2 * i],
                        model[2 * i + 1]);
-    return model;
 }
 
 // The pass in progress ---------------------------------------------------------------------------
@@ -123,16 +128,18 @@ void OruDrawPrimitives::DrawRect(float x, float y, float w, float h) {
         return;
     }
     const float corners[] = {x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1};
-    std::vector<float> model = ToModelPoints(corners, 4, kPixelCentre, kPixelCentre);
-    _render->DrawPolyline(model.data(), 4, 1);
+    float model[8];
+    ToModelPoints(corners, 4, kPixelCentre, kPixelCentre, model);
+    _render->DrawPolyline(model, 4, 1);
 }
 
 void OruDrawPrimitives::FillRect(float x, float y, float w, float h) {
     if (!_render)
         return;
     const float corners[] = {x, y, x + w - 1, y, x + w - 1, y + h - 1, x, y + h - 1};
-    std::vector<float> model = ToModelPoints(corners, 4, 0, 0);
-    _render->FillPolygon(model.data(), 4);
+    float model[8];
+    ToModelPoints(corners, 4, 0, 0, model);
+    _render->FillPolygon(model, 4);
 }
 
 void OruDrawPrimitives::DrawLines(const float* points, int n) {

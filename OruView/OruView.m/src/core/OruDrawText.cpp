@@ -16,7 +16,15 @@ void OruDrawText::SetTextSize(float size) {
 }
 
 int OruDrawText::GetTextFontIndex(float size) const {
-    return size == 0 ? _fontIndex : OruTextMetrics(GetFont()).BestEntry(size);
+    if (size == 0)
+        return _fontIndex;
+    OruCharacterFont* font = GetFont();
+    if (font != _bestFont.Get() || size != _bestSize) {
+        _bestFont = font;
+        _bestSize = size;
+        _bestIndex = OruTextMetrics(font).BestEntry(size);
+    }
+    return _bestIndex;
 }
 
 float OruDrawText::GetTextSize() const { return OruTextMetrics(GetFont()).EntrySize(_fontIndex); }
