@@ -34,6 +34,7 @@ class OruPLMCompassWidgetGhost;
 class OruPLMCompassWidgetLegend;
 class OruPLMCompassWidgetMode;
 class OruPLMCompassWidgetSlider;
+class OruPLMCompassWestToolbar;
 class OruVizViewer;
 
 ORU_DECLARE_NOTIFICATION_CLASS(ORUVIEW_API, OruOruPLMCompassModeChangeNotification)
@@ -124,7 +125,6 @@ public:
     // State the application and the layout read -----------------------------------------------
     void SetMode(const OruPLMCompassMode& mode);
     virtual void SetModeBis(const OruPLMCompassMode& mode) { SetMode(mode); }
-    void SetModeDesign(const OruPLMCompassMode& mode);
     OruPLMCompassMode GetMode();
     void SetLegend(int open);
     int GetLegend() const { return _legend; }
@@ -132,8 +132,6 @@ public:
     int GetLegendVisibility() const { return _legendVisibility; }
     void SetPlayerVisibility(int visibility);
     int GetPlayerVisibility() const { return _playerVisibility; }
-    void SetToolbarVisibility(int visibility);
-    int GetToolbarVisibility() const { return _toolbarVisibility; }
     void SetMiniPlayerStyle(unsigned style) { _miniPlayerStyle = style; }
     unsigned GetMiniPlayerStyle() const { return _miniPlayerStyle; }
     void SetSliderParameters(const OruUnicodeString& text);
@@ -159,7 +157,6 @@ public:
     HRESULT SetPlayerState(int state, bool changeMode);
     // The player alone: the quadrants hidden, the player-only images.
     HRESULT SetPlayerOnlyDesign();
-    void MakeToolbarVisible();
 
     // Attributes of the widgets' texts (the view's text and selection sets).
     const OruGraphicAttributeSet& GetTextAttributes() { return TextGas(); }
@@ -169,6 +166,27 @@ public:
     OruPixelImage* GetBackgroundImage() const { return _background; }
     OruPixelImage* GetComposedBackground() const { return _composed; }
 
+    // West toolbar and west bar ------------------------------------------------------------------
+    // The west design mode (new look): 5 brings the west bar in, any other mode takes it away.
+    void SetModeDesign(const OruPLMCompassMode& mode);
+    void SetToolbarVisibility(int visibility);
+    int GetToolbarVisibility() const { return _toolbarVisibility; }
+    // The west design mode with the bar sliding in, the player hidden.
+    void MakeToolbarVisible();
+    // The west quadrant's icon and the west design widget follow the toolbar's tools.
+    void UpdateModeWest();
+    // The west toolbar (new look; null under the old look), owned by the compass.
+    OruPLMCompassWestToolbar* GetToolbar() const { return _westToolbar; }
+    // The west bar animation's resources, read once per compass: the timer period in ms, the big
+    // and the small step in percent.
+    int AnimationSpeed();
+    int AnimationBigStep();
+    int AnimationSmallStep();
+    // The step of a west bar tick from the value at the tick: small near both ends, big between.
+    static int WestBarStep(int value, int bigStep, int smallStep);
+    // A tick of the west bar animation; nothing for a compass that is no longer live.
+    void OnWestBarTimer();
+    bool IsWestBarMoving() const { return _westBarTimer != 0; }
     // Interaction: tooltips, mode changes, pointer and player ----------------------------------
     // The mode change notification ("OruOruPLMCompassModeChangeNotification", sent by the compass
     // to itself) calls method; the id is for RemoveModeChangeNotificationCB.
@@ -249,7 +267,12 @@ private:
     void PaintWidget(OruPLMCompassWidget* widget, int highlightPass);
     void ComputeBands(float bands[8]);
     bool AnchorCenter(float& cx, float& cy) const;
-    int AnimationSmallStep();
+    // West bar: the toolbar's layout, and the animation's start and re-arming.
+    void LayoutToolbar();
+    void MoveWestBar(bool appearing);
+    void ArmWestBar();
+    void RemoveWestBarTimer();
+    int ReadAnimationResource(const char* key, int& cache, int defaultValue);
 
     bool _newLook = true;
     WidgetSize _widgetSize = UnsetSize;
@@ -306,6 +329,10 @@ private:
     OruVizViewer* _viewer = nullptr;
     OruIAfrVIDCompass_var _vidCompass;
     bool _destroyed = false;
+    // West bar: the toolbar, the animation's timer (0 when none) and its direction.
+    OruPLMCompassWestToolbar* _westToolbar = nullptr;
+    int _westBarTimer = 0;
+    bool _westBarAppearing = false;
     // Interaction state.
     OruPLMCompassController* _controllerImpl = nullptr; // held by the view as its controller
     int _repaintTimer = 0;

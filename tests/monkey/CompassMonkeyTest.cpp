@@ -38,15 +38,17 @@ void FindCompasses(OruCommand* command, std::vector<OruBaseUnknown_WR>& found) {
 struct Seen {
     std::set<int> modes;
     int slides = 0, legendChanges = 0, menus = 0, destroyedArmed = 0, mutations = 0;
+    int westBarSteps = 0, destroyedMoving = 0;
 };
 
 // The names of the widgets a user can aim at; menu items of an open combo list are found by
 // the combo's name.
-const char* const kTargets[] = {"ModeSimulation", "ModeNorth",    "ModeSouth",  "ModeEast",
-                                "ModeWest",       "PlayerBack",   "PlayerNext", "PlayerPause",
-                                "PlayerSlider",   "ArrowLeft",    "ArrowRight", "LegendCombo",
-                                "Legend1",        "Legend2",      "Ghost",      "ModeWestDesign",
-                                "LegendCombo-1",  "LegendCombo-2"};
+const char* const kTargets[] = {"ModeSimulation", "ModeNorth",     "ModeSouth",  "ModeEast",
+                                "ModeWest",       "PlayerBack",    "PlayerNext", "PlayerPause",
+                                "PlayerSlider",   "ArrowLeft",     "ArrowRight", "LegendCombo",
+                                "Legend1",        "Legend2",       "Ghost",      "ModeWestDesign",
+                                "LegendCombo-1",  "LegendCombo-2", "Tool1",      "Tool2",
+                                "Tool3"};
 
 class CompassStream : public OruAimedStream {
 public:
@@ -98,10 +100,14 @@ public:
             Redraw();
             compass->SetLegend(0);
             seen.destroyedArmed += compass->IsDelayedRepaintArmed();
+            // Its west bar sliding out too: the animation's tick must find nothing either.
+            compass->SetModeDesign(OruPLMCompassMode(OruPLMCompassMode::WestDesign, false));
+            seen.destroyedMoving += compass->IsWestBarMoving();
             compass->RequestDelayedDestruction();
         } else {
             Viewer()->SetGraphicSize(Int(300, 640), Int(250, 400));
         }
+        seen.westBarSteps += compass->IsWestBarMoving() ? 1 : 0;
         // The old look stays to the end: its states are counted.
         if (auto* still = compasses[1].As<OruPLMCompass>(); still && still == compass) {
             OruPLMCompassMode mode = compass->GetMode();
@@ -167,6 +173,9 @@ TEST(CompassMonkey, TheCompassPageSurvivesStreamsAimedAtItsWidgets) {
     EXPECT_GT(seen.menus, 0);
     EXPECT_EQ(seen.destroyedArmed, 1);
     EXPECT_GT(seen.mutations, 0);
+    // The west bar moved, and the new look went while it moved.
+    EXPECT_GT(seen.westBarSteps, 0);
+    EXPECT_EQ(seen.destroyedMoving, 1);
     std::vector<std::string> leftovers = stage.Close();
     EXPECT_TRUE(leftovers.empty())
         << leftovers.size() << " left, the first " << (leftovers.empty() ? "" : leftovers[0]);

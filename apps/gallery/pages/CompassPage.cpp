@@ -3,8 +3,10 @@
 // filter labels some parts (the compass's text overlay shows the labels), lists their materials
 // in the legend and drives the player. Both answer the pointer: quadrant and simulation clicks,
 // the player strip and its slider, the legend's arrows and menu; a double click on north, south
-// or west starts a command of a sample application, listed at the bottom.
+// or west starts a command of a sample application, listed at the bottom. The new look's outer
+// west ring slides out a toolbar of three sample command headers that act on the page.
 // "compass" shows them on the light theme, "compass-dark" on the dark one.
+#include "OruCompassPageTools.h"
 #include "OruCompassSampleFilter.h"
 #include "OruCompassSampleModel.h"
 #include "OruCompassScene.h"
@@ -59,12 +61,19 @@ OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind
          "below, the material of the cover to the west.",
          "Click a quadrant for its mode (again to release it), the centre for the simulation; "
          "drag the slider; the small arrow closes or opens the legend, so does a right click.",
-         "A double click on north, south or west starts a command of another application."});
+         "A double click on north, south or west starts a command of another application.",
+         "The new look's outer west ring slides out a toolbar: turn the view, hide the labels "
+         "while pressed, and measure (unavailable, greyed)."});
     scene->AddCallback(OruSampleFrameCommands::GetPublisher(), OruSampleFrameCommands::STARTED,
                        [scene](const OruCallbackInfo&) { scene->SetStatus(StartedCommands()); });
     auto newModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(newFilter.Get())));
     auto oldModel = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(oldFilter.Get())));
-    auto* newLook = new OruPLMCompass(viewer, "PLMCompassNewLook");
+    OruPLMCompass* newLook = nullptr;
+    {
+        // The toolbar's headers are listed while the new look is made.
+        OruCompassPageTools tools(viewer, boxes);
+        newLook = new OruPLMCompass(viewer, "PLMCompassNewLook");
+    }
     newLook->SetModel(newModel.Get());
     newLook->SetMode(OruPLMCompassMode(OruPLMCompassMode::North, true));
     auto* oldLook = new OruPLMCompass(viewer, "PLMCompassOldLook", OruPLMCompass::StyleOldLook);
@@ -73,13 +82,16 @@ OruGalleryPageHooks BuildCompassPage(OruVizViewer* viewer, OruGraphicTheme::Kind
 
     OruBaseUnknown_WR newRef(newLook), oldRef(oldLook);
     OruGalleryPageHooks hooks;
-    // A label hidden or shown, a mode changed, the player stepped, by the seed.
+    // A label hidden or shown, a mode changed, the player stepped, the west bar moved, by the seed.
     hooks.mutateModels = [boxes, newFilter, newRef, oldRef](unsigned seed) {
         boxes[seed % boxes.size()]->SetVisible(seed % 2 == 0);
         newFilter->SetPosition(static_cast<float>(seed % 11) / 10);
         auto* compass = (seed % 3 ? newRef : oldRef).As<OruPLMCompass>();
         if (compass)
             compass->SetMode(OruPLMCompassMode(static_cast<int>(seed % 5), seed % 4 != 0));
+        if (auto* west = newRef.As<OruPLMCompass>(); west && seed % 7 == 0)
+            west->SetModeDesign(
+                OruPLMCompassMode(seed % 2 ? OruPLMCompassMode::WestDesign : 0, false));
     };
     hooks.describeModels = [newRef, oldRef, newFilter]() {
         std::string text = Describe("new", newRef.As<OruPLMCompass>()) +

@@ -9,6 +9,7 @@
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
 #include "OruPLMCompassController.h"
+#include "OruPLMCompassWestToolbar.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
 #include "OruPLMCompassWidgetGhost.h"
@@ -94,6 +95,10 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     SetController(OruIViewController_var(_controllerImpl));
     _controllerImpl->Release(); // the view holds it
     BuildWidgets();
+    if (_newLook) {
+        _westToolbar = new OruPLMCompassWestToolbar(this);
+        _westToolbar->UpdateToolbar();
+    }
     ConnectWidgets();
     SetPlayerVisibility(0);
     _legendVisibility = 0;
@@ -102,16 +107,6 @@ OruPLMCompass::OruPLMCompass(OruVizViewer* viewer, const OruString& name, int st
     SetToolbarVisibility(0);
     if (_position != Standard)
         EnterPosition(Standard);
-}
-
-int OruPLMCompass::AnimationSmallStep() {
-    if (_animationSmallStep < 0) {
-        OruString text = OruMsgCatalog::BuildMessage("OruPLMCompass", "WestBar.Animation.SmallStep")
-                             .ConvertToUTF8();
-        int value = text.IsEmpty() ? -1 : std::atoi(text.c_str());
-        _animationSmallStep = value >= 0 ? value : 4;
-    }
-    return _animationSmallStep;
 }
 
 void OruPLMCompass::BuildWidgets() {
@@ -156,6 +151,7 @@ void OruPLMCompass::OnDestroy() {
         OruAfrPLMCompassServices::DetachCompassTo(OruGetImpl(_vidCompass.Get(), 0));
     Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
     CancelPlayerSubscription();
+    RemoveWestBarTimer();
     if (_repaintTimer)
         OruApplication::Get().RemoveTimeOut(_repaintTimer);
     _repaintTimer = 0;
@@ -182,6 +178,10 @@ void OruPLMCompass::OnDestroy() {
     attachments.erase(std::remove_if(attachments.begin(), attachments.end(),
                                      [this](const Attachment& a) { return a.compass == this; }),
                       attachments.end());
+    // Its tools went with the widgets.
+    if (_westToolbar)
+        _westToolbar->Release();
+    _westToolbar = nullptr;
     OruDrawView::OnDestroy();
 }
 

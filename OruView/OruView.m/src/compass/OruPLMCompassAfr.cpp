@@ -180,25 +180,3 @@ HRESULT OruPLMCompass::SetPlayerOnlyDesign() {
     Update();
     return S_OK;
 }
-
-// The west bar -------------------------------------------------------------------------------
-
-void OruPLMCompass::MakeToolbarVisible() {
-    if (_vidCompass) {
-        _vidCompass->MakeToolbarVisible();
-        return;
-    }
-    if (!_newLook)
-        return;
-    _mode.SetSimulationMode(false);
-    _designMode.SetMode(OruPLMCompassMode::WestDesign);
-    if (_modeSimulation)
-        _modeSimulation->SetState(OruPLMCompassWidget::Normal, false);
-    if (_modeWestDesign)
-        _modeWestDesign->SetState(OruPLMCompassWidget::Active, false);
-    SetPlayerVisibility(0);
-    SetToolbarVisibility(1);
-    Invalidate();
-    Update();
-    // FIXME: the west bar then appears step by step (its animation); until then it shows at once.
-}

@@ -283,8 +283,3 @@ HRESULT OruPLMCompass::Replay(const char* event, const OruBaseUnknown_var& objec
     });
     return dispatch.Run(event, object);
 }
-
-void OruPLMCompass::GetWestToolbarGeometry(float& x, float& y, float& width, float& height) const {
-    // FIXME: the west toolbar's rectangle once the compass holds its toolbar.
-    x = y = width = height = 0;
-}

@@ -7,6 +7,7 @@
 #include "OruFilePath.h"
 #include "OruIPLMCompassFetcher.h"
 #include "OruIPLMCompassPlayer.h"
+#include "OruPLMCompassWestToolbar.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetCombo.h"
 #include "OruPLMCompassWidgetGhost.h"
@@ -84,8 +85,8 @@ void OruPLMCompass::SetWidgetSize(WidgetSize size) {
     Icon(_modeSimulation, "I_Play", s);
     Icon(_modeEast, "I_East", s);
     Icon(_modeSouth, "I_South", s);
-    // FIXME: "I_WestInfo" once the west toolbar holds tools.
-    Icon(_modeWest, "I_West", s);
+    bool tools = _newLook && _westToolbar && !_westToolbar->GetToolbar().empty();
+    Icon(_modeWest, tools ? "I_WestInfo" : "I_West", s);
     Icon(_modeNorth, "I_North", s);
     if (_newLook)
         Icon(_modeWestDesign, "I_WestDesign", s);
@@ -163,7 +164,7 @@ void OruPLMCompass::Layout() {
     if (_modeWestDesign && _modeWestDesign->GetVisibility())
         Centre(_modeWestDesign, this, cx - r, cy - up);
     LayoutPlayer(cx, cy);
-    // FIXME: the west toolbar is laid out here once it exists.
+    LayoutToolbar();
 }
 
 void OruPLMCompass::LayoutPlayer(float cx, float cy) {

@@ -5,6 +5,7 @@
 
 #include "OruIPLMCompassFetcher.h"
 #include "OruPLMCompassBands.h"
+#include "OruPLMCompassWestToolbar.h"
 #include "OruPLMCompassWidgetButton.h"
 #include "OruPLMCompassWidgetGhost.h"
 #include "OruPLMCompassWidgetLegend.h"
@@ -35,7 +36,8 @@ void OruPLMCompass::ComputeBands(float b[8]) {
             b[2] = _playerAreaHeight, b[3] = _playerAreaWidth;
         return;
     }
-    // FIXME: the west band follows the west toolbar (its width and height) once it exists.
+    if (_westToolbar && _toolbarVisibility > 0)
+        b[0] = _westToolbar->GetToolbarWidth(), b[1] = _westToolbar->GetToolbarHeight();
     if (playerShown)
         b[4] = _playerAreaHeight, b[5] = _playerAreaWidth;
     if (legendShown)

@@ -17,9 +17,8 @@
 #include <cstring>
 
 namespace {
-// Re-entrance guards: a mode change made while one runs skips the widget refresh.
+// Re-entrance guard: a mode change made while one runs skips the widget refresh.
 bool settingMode = false;
-bool settingModeDesign = false;
 
 void Show(OruPLMCompassWidget* widget, int visibility) {
     if (widget)
@@ -57,30 +56,6 @@ void OruPLMCompass::SetMode(const OruPLMCompassMode& m) {
     }
     SetPlayerVisibility(m.GetSimulationMode() ? 1 : 0);
     SetLegendVisibility(m.GetMode() != 0 ? 1 : (m.GetSimulationMode() ? 1 : 0));
-}
-
-void OruPLMCompass::SetModeDesign(const OruPLMCompassMode& m) {
-    if (_vidCompass) {
-        _vidCompass->SetModeDesign(m);
-        return;
-    }
-    if (!_newLook)
-        return;
-    _mode.SetSimulationMode(m.GetSimulationMode());
-    _designMode.SetMode(m.GetMode());
-    if (!settingModeDesign) {
-        settingModeDesign = true;
-        StateOf(_modeSimulation, _designMode.GetSimulationMode());
-        StateOf(_modeWestDesign, _designMode.GetMode() == OruPLMCompassMode::WestDesign);
-        Invalidate();
-        Update();
-        settingModeDesign = false;
-    }
-    SetPlayerVisibility(m.GetSimulationMode() ? 1 : 0);
-    // FIXME: the west bar's animation comes with the compass interaction; the bar is shown or
-    // hidden at once until then.
-    if (_designMode.GetMode() == OruPLMCompassMode::WestDesign)
-        SetToolbarVisibility(m.GetMode() != 0 ? 1 : (m.GetSimulationMode() ? 1 : 0));
 }
 
 void OruPLMCompass::SetLegend(int open) {
@@ -152,15 +127,6 @@ void OruPLMCompass::SetPlayerVisibility(int v) {
     Invalidate();
 }
 
-void OruPLMCompass::SetToolbarVisibility(int visibility) {
-    if (_vidCompass) {
-        _vidCompass->SetToolbarVisibility(visibility);
-        return;
-    }
-    _toolbarVisibility = visibility;
-    Invalidate();
-}
-
 void OruPLMCompass::SetSliderParameters(const OruUnicodeString& text) {
     _sliderParameters = text;
     if (_playerLegend)
@@ -187,6 +153,7 @@ void OruPLMCompass::UpdateState() {
     }
     if (_model)
         RebuildLegend();
+    LayoutToolbar();
 }
 
 void OruPLMCompass::RebuildLegend() {
