@@ -98,6 +98,19 @@ private:
         return {static_cast<uint32_t>(product >> _shift),
                 static_cast<uint8_t>(0x80u | (static_cast<uint32_t>(product) >> 25))};
     }
+    // Bit k is set where slot at + k is taken, for kGroup slots: a taken slot's control byte
+    // has its top bit set, a free one is zero.
+    uint32_t TakenAt(uint32_t at) const {
+#if defined(__SSE2__)
+        return static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(_control + at))));
+#else
+        uint32_t bits = 0;
+        for (uint32_t k = 0; k < kGroup; ++k)
+            bits |= static_cast<uint32_t>(_control[at + k] != kFree) << k;
+        return bits;
+#endif
+    }
     // Bit k is set where the control byte of slot at + k equals byte, for kGroup bytes.
     uint32_t MatchAt(uint32_t at, uint8_t byte) const {
 #if defined(__SSE2__)
@@ -125,16 +138,18 @@ private:
         // compared, not after. A miss never waits for it.
         __builtin_prefetch(table + home.slot);
         for (uint32_t at = home.slot;; at = (at + kGroup) & mask) {
-            // The tags first, so that a hit is decided without the free slots. A tag past the
-            // first free slot is another chain's: comparing its element only wastes a read, as
-            // an equal element always sits before the free slot that ends its chain.
-            for (uint32_t bits = MatchAt(at, home.tag); bits; bits &= bits - 1) {
+            // The probe chain ends at the first free slot: tags past it are other chains', and
+            // reading their slots would only cost cache misses (inserts and misses meet them).
+            // chain: the run of taken slots that starts the group.
+            const uint32_t taken = TakenAt(at);
+            const uint32_t chain = taken & ~(taken + 1);
+            for (uint32_t bits = MatchAt(at, home.tag) & chain; bits; bits &= bits - 1) {
                 const uint32_t s = (at + static_cast<uint32_t>(__builtin_ctz(bits))) & mask;
                 void* stored = table[s];
                 if (stored == element || (!kIdentity && compare && compare(stored, element) == 0))
                     return static_cast<int>(s);
             }
-            if (const uint32_t free = MatchAt(at, kFree)) {
+            if (const uint32_t free = ~taken & 0xFFFFu) {
                 if (freeSlot)
                     *freeSlot = (at + static_cast<uint32_t>(__builtin_ctz(free))) & mask;
                 return -1;

@@ -71,7 +71,7 @@ bool OruHashTable::Allocate(int capacityLog) {
 inline uint32_t OruHashTable::FreeSlot(Home home) const {
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
     for (uint32_t at = home.slot;; at = (at + kGroup) & mask) {
-        if (const uint32_t free = MatchAt(at, kFree))
+        if (const uint32_t free = ~TakenAt(at) & 0xFFFFu)
             return (at + static_cast<uint32_t>(__builtin_ctz(free))) & mask;
     }
 }
@@ -106,7 +106,7 @@ int OruHashTable::InsertAll(const OruHashTable& source) {
     int added = 0;
     // A group of control bytes at a time: the capacity is a multiple of the group.
     for (uint32_t at = 0; at < static_cast<uint32_t>(source._capacity); at += kGroup) {
-        for (uint32_t taken = ~source.MatchAt(at, kFree) & 0xFFFFu; taken; taken &= taken - 1) {
+        for (uint32_t taken = source.TakenAt(at); taken; taken &= taken - 1) {
             void* element = source._slots[at + static_cast<uint32_t>(__builtin_ctz(taken))];
             const uint32_t hash = HashOf(element);
             if (!distinct || (_size + 1) * 4 > _capacity * 3) {
@@ -195,7 +195,7 @@ void* OruHashTable::Next(int& bucket, int& position) const {
     // A group at a time; bytes past the last slot (the copies) are masked off.
     for (uint32_t at = static_cast<uint32_t>(bucket < 0 ? 0 : bucket);
          at < static_cast<uint32_t>(_capacity); at += kGroup) {
-        uint32_t taken = ~MatchAt(at, kFree) & 0xFFFFu;
+        uint32_t taken = TakenAt(at);
         const uint32_t left = static_cast<uint32_t>(_capacity) - at;
         if (left < kGroup)
             taken &= (1u << left) - 1;
