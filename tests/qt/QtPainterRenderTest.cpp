@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -306,14 +307,16 @@ TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
     EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
 }
 
-// Translucent fills and outlines of rectangles whose edges fall anywhere (a label box as wide as
-// its text; edges on pixel centres, whole pixels and fractions of a pixel) keep the pixels of the
-// painter's own polygon fill and pen, over any background and over a fresh one.
-TEST_F(QtPainterRenderTest, RectanglesBetweenPixelsKeepThePaintersPixels) {
-    struct Box {
-        float left, top, right, bottom;
+// Translucent fills (some in the background colour) and outlines of rectangles, and solid and
+// dotted lines along an axis (opaque ones too), whose ends fall anywhere (a label box as wide as
+// its text; pixel centres, whole pixels and fractions of a pixel), keep the pixels of the painter's
+// own polygon fill and pen, over any background and over a fresh one.
+TEST_F(QtPainterRenderTest, PrimitivesBetweenPixelsKeepThePaintersPixels) {
+    enum Shape { Fill, Outline, Line, DottedLine };
+    struct Primitive {
+        Shape shape;
+        std::vector<QPointF> points;
         QColor colour;
-        bool outline;
     };
     std::mt19937 random(13);
     const auto fraction = [&](int span) {
@@ -329,25 +332,47 @@ TEST_F(QtPainterRenderTest, RectanglesBetweenPixelsKeepThePaintersPixels) {
             return whole;
         return whole + static_cast<float>(random() % 1024) / 1024;
     };
-    std::vector<Box> boxes;
-    for (int i = 0; i < 2000; ++i) {
+    std::vector<Primitive> primitives;
+    for (int i = 0; i < 4000; ++i) {
+        const auto shape = static_cast<Shape>(i % 4);
         const float left = 2 + fraction(170), top = 2 + fraction(70);
+        const float right = left + 2 + fraction(24), bottom = top + 2 + fraction(24);
         const QColor colour(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
                             static_cast<int>(random() % 256), 1 + static_cast<int>(random() % 254));
-        boxes.push_back(
-            {left, top, left + 2 + fraction(24), top + 2 + fraction(24), colour, i % 2 == 1});
+        QColor shown = colour;
+        if ((shape == Line || shape == DottedLine) && random() % 2)
+            shown.setAlpha(255);
+        if (shape == Fill && random() % 4 == 0) // a label box in the background colour
+            shown = QColor(qRed(Background()), qGreen(Background()), qBlue(Background()),
+                           colour.alpha());
+        std::vector<QPointF> points;
+        if (shape == Fill || shape == Outline)
+            points = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        else if (random() % 2)
+            points = {{left, top}, {right, top}};
+        else
+            points = {{left, top}, {left, bottom}};
+        if (random() % 2)
+            std::reverse(points.begin(), points.end());
+        primitives.push_back({shape, points, shown});
     }
     // Model (x, y) is pixel (x, 100 - y).
     auto rep = OruAdopt(OruTestPrimitive::MakeRep([&](OruRender& r) {
-        for (const Box& box : boxes) {
-            r.SetCurrentAttributes(Translucent(box.colour.red(), box.colour.green(),
-                                               box.colour.blue(), box.colour.alpha()));
-            const float corners[] = {box.left,  100 - box.top,    box.right, 100 - box.top,
-                                     box.right, 100 - box.bottom, box.left,  100 - box.bottom};
-            if (box.outline)
-                r.DrawPolyline(corners, 4, 1);
+        for (const Primitive& p : primitives) {
+            OruGraphicAttributeSet gas =
+                Translucent(p.colour.red(), p.colour.green(), p.colour.blue(), p.colour.alpha());
+            if (p.shape == DottedLine)
+                gas.SetAttributeWord(gas.GetAttributeWord() | 0x1000u);
+            r.SetCurrentAttributes(gas);
+            std::vector<float> model;
+            for (const QPointF& point : p.points)
+                model.insert(model.end(),
+                             {static_cast<float>(point.x()), 100 - static_cast<float>(point.y())});
+            const int n = static_cast<int>(p.points.size());
+            if (p.shape == Fill)
+                r.FillPolygon(model.data(), n);
             else
-                r.FillPolygon(corners, 4);
+                r.DrawPolyline(model.data(), n, p.shape == Outline ? 1 : 0);
         }
     }));
     scene.viewpoint->AddRep(rep);
@@ -358,23 +383,25 @@ TEST_F(QtPainterRenderTest, RectanglesBetweenPixelsKeepThePaintersPixels) {
             scene.viewer->Draw(render);
             return image;
         }
-        for (const Box& box : boxes) {
-            const QPointF corners[] = {{box.left, box.top},
-                                       {box.right, box.top},
-                                       {box.right, box.bottom},
-                                       {box.left, box.bottom}};
-            if (box.outline) {
-                QPen pen(box.colour);
-                pen.setWidthF(1);
-                pen.setCapStyle(Qt::SquareCap);
-                pen.setJoinStyle(Qt::MiterJoin);
-                painter.setPen(pen);
-                painter.setBrush(Qt::NoBrush);
-            } else {
+        for (const Primitive& p : primitives) {
+            const int n = static_cast<int>(p.points.size());
+            if (p.shape == Fill) {
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(box.colour);
+                painter.setBrush(p.colour);
+                painter.drawPolygon(p.points.data(), n, Qt::WindingFill);
+                continue;
             }
-            painter.drawPolygon(corners, 4, Qt::WindingFill);
+            QPen pen(p.colour);
+            pen.setWidthF(1);
+            pen.setStyle(p.shape == DottedLine ? Qt::DotLine : Qt::SolidLine);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (p.shape == Outline)
+                painter.drawPolygon(p.points.data(), n);
+            else
+                painter.drawPolyline(p.points.data(), n);
         }
         return image;
     };
@@ -389,6 +416,38 @@ TEST_F(QtPainterRenderTest, RectanglesBetweenPixelsKeepThePaintersPixels) {
     QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
     background.fill(QColor::fromRgb(Background()));
     EXPECT_EQ(painted(background, false), OruQtOffscreen::Render(scene.viewer));
+}
+
+// A translucent fill in the colour under it leaves it as it is; one a level off the colour under
+// it, or nearly transparent, changes it by a level, and must be drawn.
+TEST_F(QtPainterRenderTest, FillsNearTheColourUnderThemKeepTheirPixels) {
+    const QRgb background = Background();
+    const int r = qRed(background), g = qGreen(background), b = qBlue(background);
+    const auto near = [](int c) { return c > 0 ? c - 1 : 1; };
+    const QImage fresh = Paint([&](OruRender& render) {
+        render.SetCurrentAttributes(Translucent(r, g, b, 192));
+        const float same[] = {10, 90, 60, 90, 60, 70, 10, 70}; // pixels y 10 .. 29
+        render.FillPolygon(same, 4);
+        render.SetCurrentAttributes(Translucent(near(r), near(g), near(b), 192));
+        const float off[] = {70, 90, 120, 90, 120, 70, 70, 70};
+        render.FillPolygon(off, 4);
+        render.SetCurrentAttributes(Translucent(255 - r, 255 - g, 255 - b, 2));
+        const float faint[] = {130, 90, 180, 90, 180, 70, 130, 70};
+        render.FillPolygon(faint, 4);
+    });
+    int width = 0, height = 0;
+    scene.viewer->GetGraphicSize(width, height);
+    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
+    each.fill(QColor::fromRgb(background));
+    {
+        QPainter painter(&each);
+        OruQtPainterRender render(painter); // not told the image is fresh
+        scene.viewer->Draw(render);
+    }
+    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(background, fresh.pixel(20, 20));
+    EXPECT_NE(background, fresh.pixel(80, 20));
+    EXPECT_NE(background, fresh.pixel(140, 20));
 }
 
 // A list's rows: translucent cell fills side by side and below each other, translucent frames

@@ -44,6 +44,13 @@ private:
     // Each draws the primitive and gives back the pixels it may have drawn on.
     QRect EmitText(const OruRenderPrimitive& primitive, const QColor& color);
     QRect EmitImage(const OruRenderPrimitive& primitive);
+    // Fills whole pixels inside the primitive's clip, what lies under them known or not.
+    void FillPixels(const OruRenderPrimitive& primitive, const QRect& pixels, const QColor& color);
+    // The dots of an opaque dotted run (AsPixelRun) written straight into the image the painter
+    // draws on, as its pen writes them, without the pen's set-up for each line; false (and
+    // nothing drawn) where the image, its format or the clip do not allow it.
+    bool WriteDots(const OruRenderPrimitive& primitive, const QPoint& from, const QPoint& to,
+                   const QColor& color);
     // Fills pixels, inside the primitive's clip, when what lies under them is known; false
     // (nothing drawn) otherwise.
     bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,

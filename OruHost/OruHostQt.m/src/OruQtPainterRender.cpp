@@ -72,6 +72,31 @@ bool AsPixelOutline(const OruRenderPrimitive& p, QRect& pixels) {
     return true;
 }
 
+// A one-pixel aliased line along an axis, a pixel long at least: the pen draws the pixels from
+// column floor(x0) to floor(x1) on row floor(y) (a vertical line likewise), a dotted pen every
+// third of them from the first end. The ends come back in drawing order.
+bool AsPixelRun(const OruRenderPrimitive& p, QPoint& from, QPoint& to) {
+    if (p.closed || p.antiAliasing || p.pixels.size() != 4 || p.attributes.GetLineWidth() > 1)
+        return false;
+    const float* v = p.pixels.data();
+    const bool horizontal = v[1] == v[3] && std::fabs(v[0] - v[2]) >= 1;
+    const bool vertical = v[0] == v[2] && std::fabs(v[1] - v[3]) >= 1;
+    if (!horizontal && !vertical)
+        return false;
+    const auto pixel = [](float x, float y) {
+        return QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    };
+    from = pixel(v[0], v[1]);
+    to = pixel(v[2], v[3]);
+    return true;
+}
+
+// The pixels from one end of a run to the other, both included.
+QRect RunBox(const QPoint& from, const QPoint& to) {
+    return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                 QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+}
+
 QRectF ClipRect(const OruRenderPrimitive& p) {
     return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
 }
@@ -150,6 +175,40 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
     _solid = std::make_unique<OruQtSolidAreas>(*static_cast<QImage*>(device), background);
 }
 
+void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels,
+                                    const QColor& color) {
+    if (FillRectangle(p, pixels, color))
+        return;
+    _painter.fillRect(pixels, color);
+    if (_solid)
+        _solid->Touch(InsideClip(p, pixels));
+}
+
+bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& from,
+                                   const QPoint& to, const QColor& color) {
+    const QRect box = RunBox(from, to);
+    if (!_solid || color.alpha() != 255 || (p.clipped && !ClipRect(p).contains(QRectF(box))))
+        return false;
+    auto* image = static_cast<QImage*>(_painter.device());
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_RGB32) ||
+        !image->isDetached() || !image->rect().contains(box))
+        return false;
+    const auto sign = [](int d) { return (d > 0) - (d < 0); };
+    const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
+    const int length = std::max(box.width(), box.height()) - 1;
+    const QRgb value = color.rgba(); // opaque: the same in the three formats
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int k = 0; k <= length; k += 3) {
+        const QPoint at = from + step * k;
+        reinterpret_cast<QRgb*>(bits + at.y() * stride)[at.x()] = value;
+    }
+    _solid->Touch(box);
+    return true;
+}
+
 bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
                                        const QColor& color) {
     if (pixels.isEmpty())
@@ -165,6 +224,10 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
     if (!_solid->ColourOf(pixels, under))
         return false;
     const QColor blended = _solid->Over(color, under);
+    // A translucent fill that leaves the known colour as it is (a tree's label box in the
+    // background colour over the background) has nothing to draw.
+    if (blended.rgb() == under)
+        return true;
     _painter.fillRect(pixels, blended);
     _solid->Fill(pixels, blended.rgb());
     return true;
@@ -207,12 +270,16 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     case OruRenderPrimitive::Polyline: {
         if (QRect pixels; AsPixelOutline(p, pixels)) {
             for (const QRect& side : OutlineSides(pixels))
-                if (!FillRectangle(p, side, color)) {
-                    _painter.fillRect(side, color);
-                    if (_solid)
-                        _solid->Touch(InsideClip(p, side));
-                }
+                FillPixels(p, side, color);
             break;
+        }
+        if (QPoint from, to; AsPixelRun(p, from, to)) {
+            if (!p.attributes.IsDotted()) {
+                FillPixels(p, RunBox(from, to), color);
+                break;
+            }
+            if (WriteDots(p, from, to, color))
+                break;
         }
         QPen pen(color);
         pen.setWidthF(p.attributes.GetLineWidth());
