@@ -39,8 +39,7 @@ void StatusColour(const std::string& status, unsigned char rgb[3]) {
 }
 } // namespace
 
-OruCompassRowFilter::OruCompassRowFilter(OruListViewModel* list, const std::vector<int>& rows)
-    : _list(list) {
+OruCompassRowFilter::OruCompassRowFilter(OruListViewModel* list, const std::vector<int>& rows) {
     for (int row : rows) {
         OruListValOruBaseUnknown_var items;
         if (list && list->GetItems(OruBaseUnknown_var(), row, 1, items) == S_OK && items.Size())
@@ -52,7 +51,6 @@ HRESULT OruCompassRowFilter::Fill(const OruPLMCompassMode& mode, const OruListPt
                                   OruListValOruBaseUnknown_var& objects,
                                   OruListValOruString& properties,
                                   OruListValOruBaseUnknown_var& legend) {
-    ++_fills;
     const int share = ShareOf(mode.GetMode());
     if (share < 0 && !mode.GetSimulationMode())
         return S_OK;

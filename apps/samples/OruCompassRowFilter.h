@@ -14,7 +14,6 @@ class OruCompassRowFilter : public OruIPLMCompassFilter2 {
 public:
     // rows: 0-based rows of list, in the order of their labels.
     OruCompassRowFilter(OruListViewModel* list, const std::vector<int>& rows);
-    int GetFillCount() const { return _fills; }
 
     HRESULT Fill(const OruPLMCompassMode& mode, const OruListPtrOruPathElement& selection,
                  OruListValOruBaseUnknown_var& objects, OruListValOruString& properties,
@@ -24,7 +23,5 @@ protected:
     ~OruCompassRowFilter() override = default;
 
 private:
-    OruVar<OruListViewModel> _list;
     std::vector<OruVar<OruCompassRowLabel>> _labels;
-    int _fills = 0;
 };

@@ -10,7 +10,6 @@ class OruCompassRowLabel : public OruIPLMCompassLabel {
     ORU_DECLARE_CLASS(OruCompassRowLabel)
 public:
     OruCompassRowLabel(OruListViewModel* list, const OruBaseUnknown_var& row);
-    const OruBaseUnknown_var& GetRow() const { return _row; }
 
     OruUnicodeString GetLabel(const OruString& property) override;
     OruUnicodeString GetIcon(const OruString& property) override;

@@ -182,6 +182,24 @@ TEST(VidStyleSheetTest, ParsesTemplatesAndRefusesMalformedTexts) {
     EXPECT_EQ(value, 7);
     EXPECT_FALSE(sheet.GetColor("Tip", "padding", r, g, b));
 
+    // Values read as numbers: the whole value, or nothing.
+    OruVidStyleSheet values;
+    ASSERT_EQ(values.Parse("V { minus: -3; big: 1000000000; over: 99999999999; tail: 4x; "
+                           "sign: +4; hex: #12345G; short: #FFF; sgn: #-12345; }"),
+              S_OK);
+    value = 0;
+    EXPECT_TRUE(values.GetInt("V", "minus", value));
+    EXPECT_EQ(value, -3);
+    EXPECT_TRUE(values.GetInt("V", "big", value));
+    EXPECT_EQ(value, 1000000000);
+    for (const char* property : {"over", "tail", "sign", "missing"}) {
+        value = 7;
+        EXPECT_FALSE(values.GetInt("V", property, value)) << property;
+        EXPECT_EQ(value, 7) << property;
+    }
+    for (const char* property : {"hex", "short", "sgn", "minus"})
+        EXPECT_FALSE(values.GetColor("V", property, r, g, b)) << property;
+
     const char* malformed[] = {
         "background: #FFFFFF;",      // outside a template
         "Tip { padding: 4; ",        // not closed

@@ -316,6 +316,29 @@ TEST_F(VidViewAdaptorTest, ANotificationStaysStyledAtItsOffsetUntilTheNextClick)
     EXPECT_FALSE(frame.IsShown()) << "gone with the adaptor's connection";
 }
 
+// A notification that cannot show (the adaptor is not connected) leaves no correction armed: a
+// later tooltip still follows the pointer.
+TEST_F(VidViewAdaptorTest, ANotificationThatCannotShowLeavesLaterTooltipsAtThePointer) {
+    OruVidViewAdaptor* adaptor = MakeAdaptor();
+    MakeHostedList(adaptor);
+    OruVizViewer* inner = adaptor->GetInternalVidViewAdaptor()->GetViewer();
+    adaptor->GetVidScrollable()->SetDimension(240, 160);
+    inner->SetGraphicSize(240, 400);
+    OruVidTooltipFrame& frame = OruVidTooltipFrame::Get();
+    window->Hide();
+    adaptor->DisplayNotification(OruUnicodeString("Not shown."), OruUnicodeString(),
+                                 OruMathPoint2Df(0, 0), OruUnicodeString("Info"),
+                                 OruMathPoint2Df(20, 10));
+    ASSERT_FALSE(frame.IsShown());
+    window->Show();
+    inner->InjectMouseMove(30, RowY(2), 0);
+    TextsIn(adaptor->GetInternalVidViewAdaptor());
+    adaptor->DisplayTooltip(OruBaseUnknown_var(list));
+    ASSERT_TRUE(frame.IsShown());
+    EXPECT_EQ(OruTestPoint(frame.GetContent().x, frame.GetContent().y),
+              OruTestPoint(30 + 12, RowY(2) + 18));
+}
+
 TEST_F(VidViewAdaptorTest, AHostedEditorEditsACellOfTheScrolledListOverItsDrawingArea) {
     OruVidViewAdaptor* adaptor = MakeAdaptor();
     auto* editor = new OruListEditor(adaptor, "Editor", 2);

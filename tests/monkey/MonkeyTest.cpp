@@ -5,11 +5,16 @@
 // calls its model hook, and a page that keeps a view, a tooltip or a listener is caught.
 #include "Oru2DViewer.h"
 #include "Oru2DViewpoint.h"
+#include "OruApplication.h"
+#include "OruDialogJournal.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgPushItem.h"
 #include "OruDlgTooltip.h"
 #include "OruMonkey.h"
 #include "OruTestBox.h"
+#include "OruVidCtl.h"
+#include "OruVidFraWindow.h"
+#include "OruVidTooltipFrame.h"
 #include "OruVisuEventListenerAdapter.h"
 #include "OruVizViewer.h"
 
@@ -75,6 +80,11 @@ struct BoxPage {
     // added at the first click and never removed.
     bool stickyTooltip = false;
     bool stickyListener = false;
+    // A toolkit tooltip frame launched on every move, kept until stopped, on a control of a
+    // window of its own viewer (out of the stream's reach).
+    bool stickyFrame = false;
+    OruVizViewer_var frameViewer;
+    OruVidCtl* frameControl = nullptr;
     OruVar<OruCommand> leaked;
     OruVar<OruVisuEventListenerAdapter> listener;
 
@@ -98,6 +108,8 @@ struct BoxPage {
                     [this, dialog](OruCommand*, OruCommand*, OruNotification*, void*) {
                         if (stickyTooltip)
                             OruDlgTooltip::Show(dialog, OruUnicodeString("stuck"));
+                        if (stickyFrame)
+                            OruVidTooltipFrame::Get().Launch(frameControl);
                         return 0;
                     });
                 box->GetManipulator()->AddAnalyseNotificationCB(
@@ -191,6 +203,34 @@ TEST(MonkeyTest, CatchesATooltipAndAListenerLeftBehind) {
     box.listener = nullptr;
 }
 
+TEST(MonkeyTest, CatchesATooltipFrameLeftShown) {
+    BoxPage box;
+    box.stickyFrame = true;
+    box.frameViewer = OruAdopt(new OruVizViewer(nullptr, "FrameViewer"));
+    auto* window = new OruVidFraWindow(box.frameViewer, "FrameWindow");
+    box.frameControl = new OruVidCtl(window, "FrameControl");
+    window->SetViewer(box.frameViewer);
+    window->SetContent(box.frameControl);
+    window->Show();
+    OruVidTooltipProvider& provider = box.frameControl->GetTooltipProvider();
+    provider.SetTooltipType(OruVidTooltipProvider::Long);
+    provider.SetLongHelp(OruUnicodeString("stuck"));
+    provider.SetDelay(-1);
+    OruVidTooltipFrame& frame = OruVidTooltipFrame::Get();
+    const int hiddenOnAnyClick = frame.GetHiddenOnAnyClick();
+    frame.SetHiddenOnAnyClick(0);
+    OruMonkey::Options options;
+    options.events = 200;
+    OruGalleryPage page = box.Page();
+    OruMonkey::Report report = OruMonkey::Run(page, options);
+    EXPECT_TRUE(frame.IsShown());
+    EXPECT_EQ(report.tooltipsShown, 1);
+    frame.Stop();
+    frame.SetHiddenOnAnyClick(hiddenOnAnyClick);
+    window->RequestDelayedDestruction();
+    OruApplication::Get().RunPending();
+}
+
 TEST(MonkeyTest, SameSeedSameStream) {
     BoxPage first, second;
     OruMonkey::Options options;
@@ -225,6 +265,28 @@ TEST(MonkeyTest, ListPageStreamUsesTheMenusAndTheColumnChooser) {
     EXPECT_GT(report.menuChoices, 0);
     EXPECT_GT(report.windowActions, 0);
     EXPECT_TRUE(report.leftovers.empty()) << Joined(report.leftovers);
+}
+
+// The embedding page's views live in the toolkit's model widgets: the streams double-click in
+// them, so the hosted list editor opens its cell editor and the tree shows tooltips in the
+// toolkit's tooltip frame, and none is left shown at the end. The page's window may be closed
+// early in a stream: a few streams together reach both.
+TEST(MonkeyTest, EmbeddingPageStreamsEditHostedCellsAndShowTreeTooltips) {
+    const OruGalleryPage* page = OruFindGalleryPage("embedding");
+    ASSERT_NE(nullptr, page);
+    bool edited = false, tooltip = false;
+    for (unsigned stream = 0; stream < 12; ++stream) {
+        OruMonkey::Options options = OruMonkey::OptionsFor(*page);
+        options.seed += stream;
+        SCOPED_TRACE("stream seed " + std::to_string(options.seed));
+        OruDialogJournal::Get().Clear();
+        const OruMonkey::Report report = OruMonkey::Run(*page, options);
+        edited = edited || OruDialogJournal::Get().FindLast("show", "CellEditorDlg");
+        tooltip = tooltip || OruDialogJournal::Get().FindLast("frame-show", "TreeAdaptor");
+        ExpectCleanEnd(report);
+    }
+    EXPECT_TRUE(edited) << "no hosted cell editor opened";
+    EXPECT_TRUE(tooltip) << "no tree tooltip shown in the tooltip frame";
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "OruVidButton.h"
 #include "OruVidCheckBox.h"
 #include "OruVidFraWindow.h"
+#include "OruVidLayScrollable.h"
 #include "OruVidModelWidget.h"
 #include "OruVidSelectableRect.h"
+#include "OruVidTooltipFrame.h"
 #include "OruVizViewer.h"
 
 #include <cstdlib>
@@ -53,10 +55,14 @@ public:
     void DoubleClick() {
         int x = X(), y = Y(), m = Modifiers();
         _watch("double click", x, y);
-        Viewer()->InjectMousePress(x, y, OruMouseButton::Left, m);
-        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
-        Viewer()->InjectMouseDoubleClick(x, y, OruMouseButton::Left, m);
-        Viewer()->InjectMouseRelease(x, y, OruMouseButton::Left, m);
+        DoubleClickIn(Viewer(), x, y, m);
+    }
+    // A press, a release, the double click's press and its release.
+    static void DoubleClickIn(OruVizViewer* viewer, int x, int y, int m) {
+        viewer->InjectMousePress(x, y, OruMouseButton::Left, m);
+        viewer->InjectMouseRelease(x, y, OruMouseButton::Left, m);
+        viewer->InjectMouseDoubleClick(x, y, OruMouseButton::Left, m);
+        viewer->InjectMouseRelease(x, y, OruMouseButton::Left, m);
     }
     void Drag() {
         int x = X(), y = Y(), m = Modifiers();
@@ -145,28 +151,67 @@ public:
         else if (auto* rect = dynamic_cast<OruVidSelectableRect*>(widget.Get()))
             rect->Click(Modifiers());
         else if (auto* model = dynamic_cast<OruVidModelWidget*>(widget.Get()))
-            ActOn(model->GetViewer());
+            UseModelWidget(model);
         return true;
     }
-    // A model widget's own viewer: a click, a wheel step or a move somewhere in it.
-    void ActOn(OruVizViewer* viewer) {
-        int w = 0, h = 0;
+    // A view held in a model widget gets a few gestures at once; then the pointer leaves the
+    // widget's viewer for the rest of the stream.
+    void UseModelWidget(OruVidModelWidget* model) {
+        OruVar<OruVidModelWidget> keep(model);
+        for (int i = Int(2, 8); i > 0; --i)
+            ActOn(model);
+        if (OruVizViewer* viewer = model->GetViewer())
+            viewer->InjectMouseLeave();
+    }
+    // A model widget's own viewer: a click, a double click (a list editor edits the cell, a
+    // tree's controller may show a tooltip), a wheel step or a move somewhere in what it shows.
+    void ActOn(OruVidModelWidget* model) {
+        OruVizViewer* viewer = model->GetViewer();
         if (!viewer)
             return;
-        OruVar<OruVizViewer> keep(viewer);
-        viewer->GetGraphicSize(w, h);
+        int w = 0, h = 0;
+        LayOut(model, w, h);
         const int x = Int(0, std::max(0, w - 1)), y = Int(0, std::max(0, h - 1));
-        switch (Int(0, 2)) {
+        switch (Int(0, 3)) {
         case 0:
             viewer->InjectMousePress(x, y, 1, Modifiers());
             viewer->InjectMouseRelease(x, y, 1, Modifiers());
             break;
         case 1:
+            viewer->InjectMouseMove(x, y, 0); // the pointer gets there first, as a user's does
+            DoubleClickIn(viewer, x, y, Modifiers());
+            break;
+        case 2:
             viewer->InjectWheel(x, y, static_cast<float>(Int(-3, 3)), 0);
             break;
         default:
             viewer->InjectMouseMove(x, y, 0);
             viewer->InjectMouseLeave();
+        }
+    }
+    // No backend lays the window out here: the first time, the model widget's viewer and the
+    // scrollable layout around it get the sizes a window would give them (the layout a visible
+    // part, the viewer at least the content's minimum). w and h get the part shown.
+    void LayOut(OruVidModelWidget* model, int& w, int& h) {
+        OruVizViewer* viewer = model->GetViewer();
+        auto* scroll = dynamic_cast<OruVidLayScrollable*>(model->GetWidgetFather());
+        viewer->GetGraphicSize(w, h);
+        if (w < 2 || h < 2) {
+            w = Int(80, _width);
+            h = Int(60, _height);
+            if (scroll)
+                scroll->SetDimension(static_cast<float>(w), static_cast<float>(h));
+            float minW = 0, minH = 0;
+            model->GetMinimumDimension(minW, minH);
+            viewer->SetGraphicSize(std::max(w, static_cast<int>(minW)),
+                                   std::max(h, static_cast<int>(minH)));
+        }
+        float sw = 0, sh = 0;
+        if (scroll)
+            scroll->GetDimension(sw, sh);
+        if (sw >= 1 && sh >= 1) {
+            w = std::min(w, static_cast<int>(sw));
+            h = std::min(h, static_cast<int>(sh));
         }
     }
     void Tick() { OruApplication::Get().AdvanceClock(Int(0, 120)); }
@@ -292,7 +337,9 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
     OruApplication::Get().AdvanceClock(1000);
     OruApplication::Get().RunPending();
     CollectShown(stage.GetDialog(), report.openPopups);
-    report.tooltipsShown = OruDlgTooltip::GetShownCount();
+    // The dialog toolkit's tooltips and the widget toolkit's tooltip frame.
+    report.tooltipsShown =
+        OruDlgTooltip::GetShownCount() + (OruVidTooltipFrame::Get().IsShown() ? 1 : 0);
     report.extraListeners = stage.GetViewer()->GetEventListenerCount() - listenersAtOpen;
     recording.Clear();
     stage.GetViewer()->Draw(recording);

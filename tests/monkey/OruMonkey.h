@@ -35,8 +35,9 @@ public:
         // gesture that began over one, a leave from over one, a key while a view listened.
         std::set<std::string> reached;
         // Once the stream ended and the pointer left: what a user would still see or be held
-        // by. Menus and popups still shown, tooltips still shown, event listeners beyond those
-        // the page had when it opened (a view that still takes keys after the pointer left).
+        // by. Menus and popups still shown, tooltips still shown (the toolkit's tooltip frame
+        // among them), event listeners beyond those the page had when it opened (a view that
+        // still takes keys after the pointer left).
         std::vector<std::string> openPopups;
         int tooltipsShown = 0;
         int extraListeners = 0;

@@ -8,7 +8,7 @@
 OruCaptionedListPage::OruCaptionedListPage(OruCommand* father, const char* name, int rows,
                                            std::string caption1, std::string caption2)
     : OruDrawView(father, name), _rows(OruAdopt(new OruSampleListModel(rows))),
-      _caption1(std::move(caption1)), _caption2(std::move(caption2)) {
+      _caption1(caption1.c_str()), _caption2(caption2.c_str()) {
     auto* list = new OruListView(this, "Parts", 2);
     OruIColumnModel_var columns;
     list->GetColumnModel(columns);
@@ -39,6 +39,6 @@ void OruCaptionedListPage::Paint() {
     SetGAS(BackgroundGas());
     FillRect(0, 0, static_cast<float>(GetWidth()), kCaptionHeight);
     SetGAS(TextGas());
-    DrawTextW(8, 6, OruUnicodeString(_caption1.c_str()));
-    DrawTextW(8, 8 + GetTextSize(), OruUnicodeString(_caption2.c_str()));
+    DrawTextW(8, 6, _caption1);
+    DrawTextW(8, 8 + GetTextSize(), _caption2);
 }

@@ -7,6 +7,7 @@
 #include "OruBaseUnknown_WR.h"
 #include "OruDrawView.h"
 #include "OruSampleListModel.h"
+#include "OruUnicodeString.h"
 
 #include <string>
 
@@ -34,5 +35,5 @@ protected:
 private:
     OruBaseUnknown_WR _list;
     OruVar<OruSampleListModel> _rows;
-    std::string _caption1, _caption2;
+    OruUnicodeString _caption1, _caption2;
 };

@@ -1,9 +1,9 @@
 #include "OruVidStyleSheet.h"
 #include "OruEnvironment.h"
+#include "OruRecordFile.h"
 
 #include <cctype>
-#include <cstdio>
-#include <memory>
+#include <charconv>
 #include <mutex>
 
 namespace {
@@ -92,21 +92,10 @@ HRESULT OruVidStyleSheet::Parse(const std::string& source) {
 }
 
 HRESULT OruVidStyleSheet::Load(const char* name) {
+    std::string text, why;
     const std::string path = OruGetResourcePath(name);
-    if (path.empty())
-        return E_FAIL;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return E_FAIL;
-    std::string text;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, got);
-        if (static_cast<long>(text.size()) > MaxFileSize)
-            return E_FAIL;
-    }
-    if (std::ferror(file.get()))
+    if (path.empty() ||
+        !OruRecordFile::ReadText(path.c_str(), static_cast<size_t>(MaxFileSize), text, why))
         return E_FAIL;
     return Parse(text);
 }
@@ -122,41 +111,25 @@ std::string OruVidStyleSheet::Get(const std::string& name, const std::string& pr
 bool OruVidStyleSheet::GetColor(const std::string& name, const std::string& property, float& r,
                                 float& g, float& b) const {
     const std::string value = Get(name, property);
-    if (value.size() != 7 || value[0] != '#')
+    unsigned rgb = 0;
+    if (value.size() != 7 || value[0] != '#' ||
+        std::from_chars(value.data() + 1, value.data() + 7, rgb, 16).ptr != value.data() + 7)
         return false;
-    unsigned channels[3];
-    for (int i = 0; i < 3; ++i) {
-        unsigned v = 0;
-        for (int k = 0; k < 2; ++k) {
-            const char c = value[1 + 2 * i + k];
-            if (!std::isxdigit(static_cast<unsigned char>(c)))
-                return false;
-            v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
-                                                   ? c - '0'
-                                                   : std::tolower(c) - 'a' + 10);
-        }
-        channels[i] = v;
-    }
-    r = channels[0] / 255.0f;
-    g = channels[1] / 255.0f;
-    b = channels[2] / 255.0f;
+    r = ((rgb >> 16) & 0xFF) / 255.0f;
+    g = ((rgb >> 8) & 0xFF) / 255.0f;
+    b = (rgb & 0xFF) / 255.0f;
     return true;
 }
 
 bool OruVidStyleSheet::GetInt(const std::string& name, const std::string& property,
                               int& value) const {
     const std::string text = Get(name, property);
-    if (text.empty() || text.size() > 9)
-        return false;
     int v = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '-' && i == 0 && text.size() > 1)
-            continue;
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    value = text[0] == '-' ? -v : v;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, v);
+    if (text.empty() || error != std::errc() || at != end)
+        return false;
+    value = v;
     return true;
 }
 

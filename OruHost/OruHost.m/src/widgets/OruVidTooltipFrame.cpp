@@ -72,9 +72,7 @@ HRESULT OruVidTooltipFrame::Launch(OruVidCtl* control) {
     }
     _content.wrapWidth = provider.GetWrapWidth();
     if (_content.text.GetLengthInChar() == 0 && _content.image.GetLengthInChar() == 0) {
-        _control.Reset();
-        _viewer.Reset();
-        _controlKey = nullptr;
+        Hide(); // not shown yet: only forgets the control
         return E_FAIL;
     }
     _shown = true;

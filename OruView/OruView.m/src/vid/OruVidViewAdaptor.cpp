@@ -89,6 +89,9 @@ void OruVidViewAdaptor::DisplayNotification(const OruUnicodeString& longHelp,
     frame.SetExtractable(0);
     frame.SetHiddenOnAnyClick(1);
     frame.Launch(this);
+    // The correction was for this launch, whose handler ran inside it; a launch that failed
+    // before it (a disconnected adaptor) must not leave it armed for a later tooltip.
+    _correctPosition = false;
 }
 
 void OruVidViewAdaptor::_EventHandler(const OruCallbackInfo& info) {
