@@ -33,6 +33,15 @@ chooser() {
     return 1
 }
 no_chooser() { ! chooser; }
+# Sets wid and the chooser's geometry (X, Y, WIDTH, HEIGHT) in one go: on a loaded machine the
+# window found first can go (the chooser is laid out again) before its geometry is read.
+chooser_geometry() {
+    local w g
+    w=$(chooser) || return 1
+    g=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || return 1
+    eval "$g"
+    wid=$w
+}
 settle
 
 # 1. The header menu of Name: its second entry hides the column.
@@ -67,10 +76,8 @@ xdotool mousemove $((vx + 60)) $((vy + 60)) click 3
 changed_from before-cell cell-menu || fail "a right click on a cell showed nothing"
 settle
 xdotool key Up Return
-wait_for 100 chooser || fail "More... opened no window named Columns"
-wid=$(chooser)
+wait_for 100 chooser_geometry || fail "More... opened no window named Columns"
 echo "chooser window $wid"
-eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
 echo "chooser at $X,$Y size ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 200 ] || fail "the chooser is ${WIDTH}x${HEIGHT}"
 
