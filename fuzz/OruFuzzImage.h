@@ -16,9 +16,11 @@ inline std::unique_ptr<uint8_t[]> OruFuzzExactCopy(const uint8_t* data, size_t s
     return exact;
 }
 
+// Where the pixel check leaves its sum, so that reading every pixel is not optimised away.
+inline volatile unsigned oruFuzzPixelSum;
+
 // A size within the host's bounds, a known format, every pixel readable.
 inline void OruFuzzCheckImage(const OruPixelImage& image) {
-    static volatile unsigned pixelSum;
     const uint64_t pixels = uint64_t(image.GetWidth()) * uint64_t(image.GetHeight());
     if (image.GetWidth() < 1 || image.GetHeight() < 1 || pixels > OruPixelImage::kMaxPixels ||
         (image.GetFormat() != OruPixelImage::RGB && image.GetFormat() != OruPixelImage::RGBA))
@@ -27,5 +29,5 @@ inline void OruFuzzCheckImage(const OruPixelImage& image) {
     const size_t bytes = pixels * static_cast<size_t>(image.GetBytesPerPixel());
     for (size_t i = 0; i < bytes; ++i)
         sum += image.GetPixels()[i];
-    pixelSum = sum;
+    oruFuzzPixelSum = sum;
 }

@@ -8,8 +8,8 @@
 
 class OruDrawView;
 class OruRep;
-class OruMathPoint2Df;
-class OruMathVectorf;
+struct OruMathPoint2Df;
+struct OruMathVectorf;
 
 class ORUVIEW_API OruIVidViewAdaptor : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIVidViewAdaptor)

@@ -7,8 +7,8 @@
 #include "OruViewExport.h"
 
 class OruRep;
-class OruMathPoint2Df;
-class OruMathVectorf;
+struct OruMathPoint2Df;
+struct OruMathVectorf;
 
 class ORUVIEW_API OruIViewContainer : public OruBaseUnknown {
     ORU_DECLARE_INTERFACE(OruIViewContainer)

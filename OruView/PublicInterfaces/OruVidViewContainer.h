@@ -12,8 +12,8 @@
 #include <memory>
 
 class OruDrawView;
-class OruMathPoint2Df;
-class OruMathVectorf;
+struct OruMathPoint2Df;
+struct OruMathVectorf;
 class OruRep;
 class OruVidModelWidget;
 class l_OruVidViewContainer;

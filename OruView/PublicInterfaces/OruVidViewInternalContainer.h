@@ -13,8 +13,8 @@
 #include <vector>
 
 class OruDrawView;
-class OruMathPoint2Df;
-class OruMathVectorf;
+struct OruMathPoint2Df;
+struct OruMathVectorf;
 
 class ORUVIEW_API OruVidViewInternalContainer : public OruVidModelWidget {
     ORU_DECLARE_CLASS(OruVidViewInternalContainer)
