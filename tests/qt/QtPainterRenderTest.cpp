@@ -45,6 +45,20 @@ protected:
         scene.viewer->GetBackgroundColor(r, g, b);
         return QColor::fromRgbF(r, g, b).rgb();
     }
+    // The scene drawn again over the background by a render not told that the image is fresh,
+    // so that each primitive is blended on its own: what a fresh image's fast paths must equal.
+    QImage PaintBlendingEach() {
+        int width = 0, height = 0;
+        scene.viewer->GetGraphicSize(width, height);
+        QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
+        each.fill(QColor::fromRgb(Background()));
+        {
+            QPainter painter(&each);
+            OruQtPainterRender render(painter);
+            scene.viewer->Draw(render);
+        }
+        return each.convertToFormat(QImage::Format_RGB32);
+    }
     int CountNot(const QImage& image, QRgb colour, QRect area) const {
         int n = 0;
         area &= image.rect();
@@ -294,16 +308,7 @@ TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
         const float under[] = {10, 35, 50, 35, 50, 20, 10, 20}; // under the text
         r.FillPolygon(under, 4);
     });
-    int width = 0, height = 0;
-    scene.viewer->GetGraphicSize(width, height);
-    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
-    each.fill(QColor::fromRgb(Background()));
-    {
-        QPainter painter(&each);
-        OruQtPainterRender render(painter); // not told the image is fresh
-        scene.viewer->Draw(render);
-    }
-    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(fresh, PaintBlendingEach());
     EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
 }
 
@@ -435,16 +440,7 @@ TEST_F(QtPainterRenderTest, FillsNearTheColourUnderThemKeepTheirPixels) {
         const float faint[] = {130, 90, 180, 90, 180, 70, 130, 70};
         render.FillPolygon(faint, 4);
     });
-    int width = 0, height = 0;
-    scene.viewer->GetGraphicSize(width, height);
-    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
-    each.fill(QColor::fromRgb(background));
-    {
-        QPainter painter(&each);
-        OruQtPainterRender render(painter); // not told the image is fresh
-        scene.viewer->Draw(render);
-    }
-    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(fresh, PaintBlendingEach());
     EXPECT_EQ(background, fresh.pixel(20, 20));
     EXPECT_NE(background, fresh.pixel(80, 20));
     EXPECT_NE(background, fresh.pixel(140, 20));
@@ -475,16 +471,7 @@ TEST_F(QtPainterRenderTest, CellsOnAFreshImageKeepTheirPixels) {
                 r.DrawText(x0 + 8, 100 - y0 - 2, "Tg\u00c5y", OruAnchor::UpperLeft, 15);
             }
     });
-    int width = 0, height = 0;
-    scene.viewer->GetGraphicSize(width, height);
-    QImage each(width, height, QImage::Format_ARGB32_Premultiplied);
-    each.fill(QColor::fromRgb(Background()));
-    {
-        QPainter painter(&each);
-        OruQtPainterRender render(painter); // not told the image is fresh
-        scene.viewer->Draw(render);
-    }
-    EXPECT_EQ(fresh, each.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(fresh, PaintBlendingEach());
     EXPECT_NE(fresh.pixel(10, 10), fresh.pixel(11, 11)); // a frame over a fill, a fill
     EXPECT_NE(fresh.pixel(11, 11), fresh.pixel(11, 30)); // rows of two colours
 }
