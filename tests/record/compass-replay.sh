@@ -20,11 +20,5 @@ awk -v p="$player" 'BEGIN { exit !(p > 0.55 && p <= 1.0) }' ||
     { echo "FAIL: the slider drag did not move the player ($player)"; exit 1; }
 grep -q '^started OruTernOpenCmd OruTernUI ModeWest$' "$state" || { echo "FAIL: no command started"; exit 1; }
 
-if ! diff -u "$state" "$work/replayed/state.txt"; then
-    echo "FAIL: the replay reached another state"
-    exit 1
-fi
-replay_reported_nothing "$work" || exit 1
-"$compare" "$work/captured/compass.png" "$work/replayed/compass.png" --tolerance 0 \
-    --max-fraction 0 --diff "$work/diff.png" || { echo "FAIL: the replay shows another picture"; exit 1; }
+replay_matches "$compare" "$work" state.txt compass.png || exit 1
 echo "compass-replay: the same compass states, player position ($player) and picture after the replay"

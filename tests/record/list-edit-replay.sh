@@ -16,11 +16,5 @@ grep -q ' | Titanium\* | ' "$model" || { echo "FAIL: the combo choice was not ke
 if grep -q '^Axle\|^Quit' "$model"; then echo "FAIL: an undone or cancelled edit stayed"; exit 1; fi
 head -1 "$model" | grep -q ' | 750\* | ' || { echo "FAIL: not sorted on Mass, descending"; exit 1; }
 
-if ! diff -u "$model" "$work/replayed/model.txt"; then
-    echo "FAIL: the replay left other model contents"
-    exit 1
-fi
-replay_reported_nothing "$work" || exit 1
-"$compare" "$work/captured/listedit.png" "$work/replayed/listedit.png" --tolerance 0 \
-    --max-fraction 0 --diff "$work/diff.png" || { echo "FAIL: the replay shows another picture"; exit 1; }
+replay_matches "$compare" "$work" model.txt listedit.png || exit 1
 echo "list-edit-replay: $(grep -c '\*' "$model") edited cells, the same model and picture after the replay"
