@@ -8,6 +8,7 @@
 #include "OruString.h"
 #include "OruUnicodeString.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -68,8 +69,10 @@ public:
 // Components made by class name (the external-object factory).
 class ORUHOST_API OruComponentFactory {
 public:
-    using Creator = OruBaseUnknown* (*)();
+    using Creator = std::function<OruBaseUnknown*()>;
+    // Declares (or replaces) the creator of className.
     static void Declare(const char* className, Creator creator);
+    static void Forget(const char* className);
     // A new object (one reference for the caller), or null for an unknown class.
     static OruBaseUnknown* CreateInstance(const char* className);
 };

@@ -1,41 +1,31 @@
 #include "OruExternalObjectFactory.h"
 
+#include "OruEnvironment.h"
 #include "OruIAfrCommandStarter.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
 namespace {
-using Key = std::pair<std::string, std::string>; // class, library
-
-std::map<Key, OruExternalObjectFactory::Maker>& Makers() {
-    static auto* makers = new std::map<Key, OruExternalObjectFactory::Maker>;
-    return *makers;
-}
-
-Key KeyOf(const char* className, const char* library) {
-    return {className ? className : "", library ? library : ""};
+// Objects of other applications live in the runtime's component factory, named by library and
+// class so that two libraries may each have a class of one name.
+std::string KeyOf(const char* className, const char* library) {
+    return std::string(library ? library : "") + "::" + (className ? className : "");
 }
 } // namespace
 
 void OruExternalObjectFactory::Declare(const char* className, const char* library, Maker maker) {
     if (className && maker)
-        Makers()[KeyOf(className, library)] = std::move(maker);
+        OruComponentFactory::Declare(KeyOf(className, library).c_str(), std::move(maker));
 }
 
 void OruExternalObjectFactory::Forget(const char* className, const char* library) {
-    Makers().erase(KeyOf(className, library));
+    OruComponentFactory::Forget(KeyOf(className, library).c_str());
 }
 
 OruBaseUnknown* OruExternalObjectFactory::Create(const char* className, const char* library,
                                                  const OruString& argument) {
-    auto it = Makers().find(KeyOf(className, library));
-    if (it == Makers().end())
-        return nullptr;
-    // The maker may declare or forget others: call a copy.
-    Maker maker = it->second;
-    OruBaseUnknown* object = maker();
+    OruBaseUnknown* object = OruComponentFactory::CreateInstance(KeyOf(className, library).c_str());
     if (OruIAfrCommandStarter_var starter{object})
         starter->Start(argument);
     return object;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 std::map<std::string, OruComponentFactory::Creator>& Creators() {
@@ -12,12 +13,20 @@ std::map<std::string, OruComponentFactory::Creator>& Creators() {
 
 void OruComponentFactory::Declare(const char* className, Creator creator) {
     if (className && creator)
-        Creators()[className] = creator;
+        Creators()[className] = std::move(creator);
+}
+
+void OruComponentFactory::Forget(const char* className) {
+    Creators().erase(className ? className : "");
 }
 
 OruBaseUnknown* OruComponentFactory::CreateInstance(const char* className) {
     auto it = Creators().find(className ? className : "");
-    return it == Creators().end() ? nullptr : it->second();
+    if (it == Creators().end())
+        return nullptr;
+    // A creator may declare or forget others: call a copy.
+    Creator creator = it->second;
+    return creator();
 }
 
 HRESULT OruInstantiateComponent(const char* className, const OruGUID& iid, OruBaseUnknown** out) {
