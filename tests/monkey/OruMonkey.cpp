@@ -169,9 +169,18 @@ public:
         OruVizViewer* viewer = model->GetViewer();
         if (!viewer)
             return;
-        int w = 0, h = 0;
+        int left = 0, top = 0, w = 0, h = 0;
         LayOut(model, w, h);
-        const int x = Int(0, std::max(0, w - 1)), y = Int(0, std::max(0, h - 1));
+        Shown(model, w, h, left, top);
+        // Half the gestures aim at something the viewer draws there, as a user's do.
+        const bool aimed = Chance(50);
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            x = left + Int(0, std::max(0, w - 1));
+            y = top + Int(0, std::max(0, h - 1));
+            if (!aimed || viewer->Pick(x, y))
+                break;
+        }
         switch (Int(0, 3)) {
         case 0:
             viewer->InjectMousePress(x, y, 1, Modifiers());
@@ -213,6 +222,31 @@ public:
             w = std::min(w, static_cast<int>(sw));
             h = std::min(h, static_cast<int>(sh));
         }
+    }
+    // Where the layout's bars put the part shown (w × h) in the model widget's viewer, as a
+    // backend's would: a quantized direction shows its first step, the other its percentage of
+    // what lies beyond the part. The pointer only reaches what is shown.
+    static void Shown(OruVidModelWidget* model, int w, int h, int& left, int& top) {
+        left = top = 0;
+        auto* scroll = dynamic_cast<OruVidLayScrollable*>(model->GetWidgetFather());
+        if (!scroll)
+            return;
+        int contentW = 0, contentH = 0;
+        model->GetViewer()->GetGraphicSize(contentW, contentH);
+        float percentH = 0, percentV = 0, quantumH = 0, quantumV = 0;
+        int firstH = 0, firstV = 0;
+        scroll->GetScrollPercentage(percentH, percentV);
+        scroll->GetQuantization(quantumH, quantumV);
+        scroll->GetFirstStep(firstH, firstV);
+        const float density = scroll->GetDensity();
+        auto origin = [density](int content, int shown, float percent, float quantum, int first) {
+            const int beyond = std::max(0, content - shown);
+            const int at = quantum > 0 ? static_cast<int>(first * quantum * density)
+                                       : static_cast<int>(beyond * percent / 100.0f + 0.5f);
+            return std::min(std::max(0, at), beyond);
+        };
+        left = origin(contentW, w, percentH, quantumH, firstH);
+        top = origin(contentH, h, percentV, quantumV, firstV);
     }
     void Tick() { OruApplication::Get().AdvanceClock(Int(0, 120)); }
 
