@@ -1,7 +1,9 @@
 #include "OruMonkey.h"
 #include "Oru2DViewer.h"
 #include "OruApplication.h"
+#include "OruDlgCombo.h"
 #include "OruDlgContextualMenu.h"
+#include "OruDlgEditor.h"
 #include "OruDlgPushItem.h"
 #include "OruDlgSubMenu.h"
 #include "OruDlgTooltip.h"
@@ -257,7 +259,35 @@ private:
     Watch _watch;
 };
 
-// Dialogs under root still shown: menus left open, popup editors and combos.
+// An in-place editor of the dialog toolkit (a text field or a combo) that is shown.
+bool IsShownEditor(OruCommand* command) {
+    auto* dialog = dynamic_cast<OruDialog*>(command);
+    return dialog && dialog->IsVisible() &&
+           (dynamic_cast<OruDlgEditor*>(dialog) || dynamic_cast<OruDlgCombo*>(dialog));
+}
+
+// The user turns to something else: every editor still open under root loses the focus (a
+// combo's window its activation), as a click elsewhere does.
+void LeaveEditors(OruCommand* root) {
+    std::vector<OruVar<OruDialog>> open;
+    std::function<void(OruCommand*)> collect = [&](OruCommand* command) {
+        for (int i = 0; i < command->GetChildCount(); ++i) {
+            OruCommand* child = command->GetChildFromChildNumber(i);
+            if (IsShownEditor(child))
+                open.emplace_back(static_cast<OruDialog*>(child));
+            collect(child);
+        }
+    };
+    collect(root);
+    for (const OruVar<OruDialog>& dialog : open) {
+        if (auto* editor = dynamic_cast<OruDlgEditor*>(dialog.Get()); editor && editor->IsVisible())
+            editor->LoseFocus();
+        else if (dialog->IsVisible())
+            dialog->Deactivate();
+    }
+}
+
+// Dialogs under root still shown: menus left open, popups, in-place editors and combos.
 void CollectShown(OruCommand* root, std::vector<std::string>& shown) {
     for (int i = 0; i < root->GetChildCount(); ++i) {
         OruCommand* child = root->GetChildFromChildNumber(i);
@@ -266,6 +296,8 @@ void CollectShown(OruCommand* root, std::vector<std::string>& shown) {
         else if (auto* dialog = dynamic_cast<OruDialog*>(child);
                  dialog && dialog->GetVisibility() == OruDialog::Popup)
             shown.push_back(std::string("popup ") + child->GetName().c_str());
+        else if (IsShownEditor(child))
+            shown.push_back(std::string("editor ") + child->GetName().c_str());
         CollectShown(child, shown);
     }
 }
@@ -366,8 +398,10 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         }
         s.Tick();
     }
-    // The user lets go: the pointer leaves and what was posted or due runs.
+    // The user lets go: the pointer leaves, an editor still open loses the focus, and what was
+    // posted or due runs. An editor that stays open is left over, like a menu.
     stage.GetViewer()->InjectMouseLeave();
+    LeaveEditors(stage.GetDialog());
     OruApplication::Get().AdvanceClock(1000);
     OruApplication::Get().RunPending();
     CollectShown(stage.GetDialog(), report.openPopups);
