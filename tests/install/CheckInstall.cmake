@@ -43,7 +43,7 @@ if(STEP STREQUAL "prefix")
     # no programs, no optimisation and a unity build, so that it builds fastest.
     run(${CMAKE_COMMAND} -S ${copy} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_BUILD_TYPE=
         -DORU_BUILD_TESTS=OFF -DORU_BUILD_BENCH=OFF -DORU_BUILD_APPS=OFF -DORU_BUILD_QT=${BUILD_QT}
-        -DORU_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS=-g0)
+        -DORU_UNITY_BUILD=ALL -DCMAKE_CXX_FLAGS=-g0)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
     if(cores GREATER 4)
         set(cores 4)
