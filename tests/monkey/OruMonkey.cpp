@@ -39,6 +39,18 @@ public:
     // Mostly inside the viewer, sometimes just outside.
     int X() { return Int(-4, _width + 3); }
     int Y() { return Int(-4, _height + 3); }
+    // A gesture's point: anywhere (sometimes just outside), a quarter of the time over something
+    // the viewer draws, as a user's pointer mostly is. A page showing little (a tree folded to
+    // its root) is still reached.
+    void Point(int& x, int& y) {
+        const bool aimed = Chance(25);
+        for (int tries = 0; tries < 20; ++tries) {
+            x = X();
+            y = Y();
+            if (!aimed || Viewer()->Pick(x, y))
+                return;
+        }
+    }
     int Modifiers() {
         int m = 0;
         if (Chance(15))
@@ -49,13 +61,17 @@ public:
     }
 
     void Click(int button) {
-        int x = X(), y = Y(), m = Modifiers();
+        int x = 0, y = 0;
+        Point(x, y);
+        const int m = Modifiers();
         _watch(button == OruMouseButton::Right ? "right click" : "click", x, y);
         Viewer()->InjectMousePress(x, y, button, m);
         Viewer()->InjectMouseRelease(x, y, button, m);
     }
     void DoubleClick() {
-        int x = X(), y = Y(), m = Modifiers();
+        int x = 0, y = 0;
+        Point(x, y);
+        const int m = Modifiers();
         _watch("double click", x, y);
         DoubleClickIn(Viewer(), x, y, m);
     }
@@ -67,7 +83,9 @@ public:
         viewer->InjectMouseRelease(x, y, OruMouseButton::Left, m);
     }
     void Drag() {
-        int x = X(), y = Y(), m = Modifiers();
+        int x = 0, y = 0;
+        Point(x, y);
+        const int m = Modifiers();
         _watch("drag", x, y);
         Viewer()->InjectMousePress(x, y, OruMouseButton::Left, m);
         for (int i = Int(1, 6); i > 0; --i) {
@@ -344,7 +362,9 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         OruVizViewer* viewer = stage.GetViewer();
         int pick = s.Int(1, 100);
         if (pick <= 28) {
-            const int m = s.Modifiers(), y = s.Y(), x = s.X();
+            const int m = s.Modifiers();
+            int x = 0, y = 0;
+            s.Point(x, y);
             watch("move", x, y);
             viewer->InjectMouseMove(x, y, m);
             pointerX = x;
@@ -366,7 +386,8 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
             const float delta = static_cast<float>(s.Int(-3, 3));
             // A tilt (or a touchpad's sideways part) now and then.
             const float tilt = s.Chance(25) ? static_cast<float>(s.Int(-2, 2)) : 0.0f;
-            const int y = s.Y(), x = s.X();
+            int x = 0, y = 0;
+            s.Point(x, y);
             watch("wheel", x, y);
             viewer->InjectWheel(x, y, delta, m, tilt);
         } else if (pick <= 86) {
