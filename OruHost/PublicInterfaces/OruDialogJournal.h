@@ -1,8 +1,8 @@
 // What the dialog and widget toolkits showed, in order: dialogs shown, popped up and hidden (with
 // the items of menus), tooltips shown and hidden, notification dialogs run, toolkit windows shown
 // and hidden. Kept whether a backend is installed or not; tests clear it and assert on it. A long
-// session (a tooltip is shown on every move) never grows it for ever: past MaxEntries, the oldest
-// half goes.
+// session (a tooltip is shown on every move) never grows it for ever: its room for MaxEntries is
+// taken at the first entry, and past MaxEntries the oldest half goes.
 #pragma once
 
 #include "OruHostExport.h"

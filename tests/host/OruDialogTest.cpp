@@ -162,14 +162,19 @@ TEST_F(DialogTest, TooltipsOneAtATimeOverEachDialog) {
     EXPECT_FALSE(OruDlgTooltip::IsShown(third)) << "and hides what was there";
 }
 
-// A tooltip per move, for a long session: the journal keeps the newest entries and no more.
+// A tooltip per move, for a long session: the journal keeps the newest entries and no more, in
+// the room it took at its first entry (the entries never move).
 TEST_F(DialogTest, JournalOfALongSessionStaysBounded) {
     OruDialog* area = viewer->GetDrawingArea();
     ASSERT_NE(nullptr, area);
     auto& journal = OruDialogJournal::Get();
+    OruDlgTooltip::Show(area, "First");
+    const OruDialogJournal::Entry* first = journal.GetEntry(0);
     const int moves = OruDialogJournal::MaxEntries;
-    for (int i = 0; i < moves; ++i)
+    for (int i = 0; i < moves; ++i) {
         OruDlgTooltip::Show(area, OruUnicodeString(("Move " + std::to_string(i)).c_str()));
+        ASSERT_EQ(journal.GetEntry(0), first) << "the journal's storage moved at entry " << i;
+    }
     EXPECT_LE(journal.GetCount(), OruDialogJournal::MaxEntries);
     EXPECT_GE(journal.GetCount(), OruDialogJournal::MaxEntries / 2);
     const OruDialogJournal::Entry* last = journal.FindLast("tooltip-show");

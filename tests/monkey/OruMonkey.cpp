@@ -1,6 +1,7 @@
 #include "OruMonkey.h"
 #include "Oru2DViewer.h"
 #include "OruApplication.h"
+#include "OruDialogJournal.h"
 #include "OruDlgCombo.h"
 #include "OruDlgContextualMenu.h"
 #include "OruDlgEditor.h"
@@ -345,6 +346,8 @@ const std::vector<std::string>& OruMonkey::Kinds() {
 
 OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& options) {
     Report report;
+    // Each run starts from an empty dialog journal, whatever ran before it in the process.
+    OruDialogJournal::Get().Clear();
     OruGalleryStage stage(options.width, options.height);
     stage.Open(page);
     const int listenersAtOpen = stage.GetViewer()->GetEventListenerCount();

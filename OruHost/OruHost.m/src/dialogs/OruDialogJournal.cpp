@@ -8,6 +8,10 @@ OruDialogJournal& OruDialogJournal::Get() {
 }
 
 void OruDialogJournal::Add(Entry entry) {
+    // The room of every entry it may keep is taken once: the journal's footprint does not
+    // depend on how long the process has run (no storage doubling late in a session).
+    if (_entries.capacity() < static_cast<size_t>(MaxEntries))
+        _entries.reserve(MaxEntries);
     if (_entries.size() >= static_cast<size_t>(MaxEntries))
         _entries.erase(_entries.begin(), _entries.begin() + MaxEntries / 2);
     _entries.push_back(std::move(entry));
