@@ -11,6 +11,10 @@
 // sixteen control bytes at once and reads a slot, or calls the compare function, only where the
 // tag matches: a lookup that misses reads control bytes alone, an eighth of the slots' size.
 //
+// A hit mostly sits in its home slot. The identity lookup checks that slot's control byte alone
+// first, and on a tag match compares the slot: a few instructions, so that many lookups are in
+// flight at once while each waits for its slot's line. Anything else takes the group probe.
+//
 // Null is never stored: it is the answer for "absent" and the end of an iteration.
 #pragma once
 
@@ -47,12 +51,15 @@ public:
     int InsertAll(const OruHashTable& source);
     // The stored element equal to element, or null. Inline for the tables of pointer identity
     // (no hash or compare function), the hot path of callers: their probe makes no call, so it
-    // keeps its state in registers. Null needs no test there: it is never stored, so its probe
-    // finds nothing.
+    // keeps its state in registers. Null needs no test there: it is never stored, so it equals
+    // no slot and its probe finds nothing.
     void* Locate(const void* element) const {
         if (!_identity)
             return LocateByFunctions(element);
-        const int s = Probe<true>(element, PointerHash(element));
+        const Home home = HomeOf(PointerHash(element));
+        if (_control[home.slot] == home.tag && _slots[home.slot] == element)
+            return _slots[home.slot];
+        const int s = Probe<true>(element, home);
         return s < 0 ? nullptr : _slots[s];
     }
     // Removes the stored element equal to element and returns it, or null.
@@ -128,12 +135,11 @@ private:
     // the free slot that ends the probe, where an insert puts the element. Identity: only the
     // same pointer is equal, and the compare function is not read.
     template <bool kIdentity>
-    int Probe(const void* element, uint32_t hash, uint32_t* freeSlot = nullptr) const {
+    int Probe(const void* element, Home home, uint32_t* freeSlot = nullptr) const {
         // Locals: a call of the compare function would otherwise make each member be read again.
         Slot* const table = _slots;
         const CompareFunction compare = kIdentity ? nullptr : _compare;
         const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
-        const Home home = HomeOf(hash);
         // A hit mostly sits at its home slot: its line is fetched while the control bytes are
         // compared, not after. A miss never waits for it.
         __builtin_prefetch(table + home.slot);
@@ -156,9 +162,8 @@ private:
             }
         }
     }
-    int ProbeAny(const void* element, uint32_t hash, uint32_t* freeSlot = nullptr) const {
-        return _compare ? Probe<false>(element, hash, freeSlot)
-                        : Probe<true>(element, hash, freeSlot);
+    int ProbeAny(const void* element, Home home) const {
+        return _compare ? Probe<false>(element, home) : Probe<true>(element, home);
     }
     void* LocateByFunctions(const void* element) const;
     // Insert for an element with its hash, null excluded; identity as for Probe.

@@ -81,6 +81,23 @@ TEST(HashTable, CursorsEndAndGoStale) {
     EXPECT_EQ(count, 1);
 }
 
+// Emptying clears the control bytes alone: the slots keep the old pointers, which a lookup must
+// not take for elements, whether it finds them at their home slot or further on.
+TEST(HashTable, RemoveAllForgetsElementsLeftInTheirSlots) {
+    std::vector<long> pool(500);
+    OruHashTable table(nullptr, nullptr, 10);
+    for (long& p : pool)
+        table.Insert(&p);
+    table.RemoveAll();
+    EXPECT_EQ(table.Size(), 0);
+    for (long& p : pool)
+        ASSERT_EQ(table.Locate(&p), nullptr);
+    for (size_t i = 0; i < pool.size(); i += 3)
+        table.Insert(&pool[i]);
+    for (size_t i = 0; i < pool.size(); ++i)
+        ASSERT_EQ(table.Locate(&pool[i]), i % 3 == 0 ? &pool[i] : nullptr) << i;
+}
+
 // A rebuild fills an empty table of the same functions without duplicate checks; any other
 // target (already holding elements, or of other functions) must still drop the duplicates.
 TEST(HashTable, InsertAllAddsEachElementOnce) {

@@ -78,7 +78,7 @@ inline uint32_t OruHashTable::FreeSlot(Home home) const {
 
 template <bool kIdentity> int OruHashTable::InsertHashed(void* element, uint32_t hash) {
     uint32_t s = 0;
-    if (Probe<kIdentity>(element, hash, &s) >= 0)
+    if (Probe<kIdentity>(element, HomeOf(hash), &s) >= 0)
         return 0;
     if ((_size + 1) * 4 > _capacity * 3) {
         if (!Grow())
@@ -125,7 +125,7 @@ int OruHashTable::InsertAll(const OruHashTable& source) {
 void* OruHashTable::LocateByFunctions(const void* element) const {
     if (!element)
         return nullptr;
-    const int s = ProbeAny(element, HashOf(element));
+    const int s = ProbeAny(element, HomeOf(HashOf(element)));
     return s < 0 ? nullptr : _slots[s];
 }
 
@@ -169,7 +169,7 @@ void OruHashTable::EraseSlot(int slot) {
 void* OruHashTable::Remove(const void* element) {
     if (!element)
         return nullptr;
-    int s = ProbeAny(element, HashOf(element));
+    int s = ProbeAny(element, HomeOf(HashOf(element)));
     if (s < 0)
         return nullptr;
     void* stored = _slots[s];
