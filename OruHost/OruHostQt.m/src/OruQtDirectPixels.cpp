@@ -21,6 +21,11 @@ QRgb ByteMul(QRgb x, uint a) {
 }
 } // namespace
 
+bool OruQtDirectPixels::WorthIt(const QRect& area) {
+    constexpr qsizetype kMaxPixels = 1024;
+    return static_cast<qsizetype>(area.width()) * area.height() <= kMaxPixels;
+}
+
 bool OruQtDirectPixels::Writable(const QImage& image) {
     const QImage::Format format = image.format();
     return (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32 ||

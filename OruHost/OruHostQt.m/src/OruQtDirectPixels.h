@@ -12,6 +12,9 @@
 class OruPixelImage;
 
 namespace OruQtDirectPixels {
+// Areas of up to so many pixels are worth writing here; over larger ones the painter's own loops,
+// which write several pixels at a time, win over its set-up.
+bool WorthIt(const QRect& area);
 // An image whose pixels these may write: ARGB32, premultiplied or not, or RGB32, not shared.
 bool Writable(const QImage& image);
 // Fills rect, inside the image, with an opaque colour.

@@ -193,7 +193,8 @@ QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect
 }
 
 void OruQtPainterRender::WriteFill(const OruRenderPrimitive& p, const QRect& pixels, QRgb opaque) {
-    if (QImage* image = DirectImage(p, pixels))
+    QImage* image = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr;
+    if (image)
         OruQtDirectPixels::Fill(*image, pixels, opaque);
     else
         _painter.fillRect(pixels, QColor::fromRgb(opaque));
@@ -373,7 +374,7 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     const QRect pixels(
         QPoint(qRound(static_cast<qreal>(p.box[0])), qRound(static_cast<qreal>(p.box[1]))),
         QSize(image->GetWidth(), image->GetHeight()));
-    if (QImage* target = DirectImage(p, pixels))
+    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr)
         if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
             return pixels;
     int bytes = image->GetBytesPerPixel();
