@@ -40,10 +40,10 @@ if(STEP STREQUAL "prefix")
         file(COPY ${SOURCE_DIR}/${item} DESTINATION ${copy})
     endforeach()
     # Only the package is under test (the libraries, their headers, resources and package files):
-    # no programs and no optimisation, so that it builds fastest.
+    # no programs, no optimisation and a unity build, so that it builds fastest.
     run(${CMAKE_COMMAND} -S ${copy} -B ${WORK_DIR}/build -G ${GENERATOR} -DCMAKE_BUILD_TYPE=
         -DORU_BUILD_TESTS=OFF -DORU_BUILD_BENCH=OFF -DORU_BUILD_APPS=OFF -DORU_BUILD_QT=${BUILD_QT}
-        -DCMAKE_CXX_FLAGS=-g0)
+        -DORU_UNITY_BUILD=ALL -DCMAKE_CXX_FLAGS=-g0)
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
     if(cores GREATER 4)
         set(cores 4)

@@ -70,18 +70,21 @@ void OruQtSolidAreas::Fill(const QRect& rect, QRgb colour) { Add(rect, true, col
 
 void OruQtSolidAreas::Touch(const QRect& rect) { Add(rect, false, 0); }
 
-QColor OruQtSolidAreas::Over(const QColor& color, QRgb under) {
-    const QRgb rgba = color.rgba();
-    for (const Blend& b : _blends)
-        if (b.color == rgba && b.under == under)
-            return QColor::fromRgba(b.result);
+QRgb OruQtSolidAreas::Over(QRgb color, QRgb under) {
+    // Kept for the process: a new view's first frame blends the same few pairs as the last one.
+    thread_local std::vector<Blend> blends;
+    for (const Blend& b : blends)
+        if (b.color == color && b.under == under && b.format == _format)
+            return b.result;
+    if (blends.size() >= kMaxBlends)
+        blends.clear();
     // A row as wide as a cell, so that the painter blends it the way it blends a cell.
     QImage probe(256, 1, _format);
     probe.fill(QColor::fromRgb(under));
     {
         QPainter painter(&probe);
-        painter.fillRect(QRect(0, 0, 256, 1), color);
+        painter.fillRect(QRect(0, 0, 256, 1), QColor::fromRgba(color));
     }
-    _blends.push_back({rgba, under, probe.pixel(128, 0)});
-    return QColor::fromRgba(_blends.back().result);
+    blends.push_back({color, under, _format, probe.pixel(128, 0)});
+    return blends.back().result;
 }
