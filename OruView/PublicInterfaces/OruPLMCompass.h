@@ -139,8 +139,8 @@ public:
     bool GetPlayerOnlyDesign() const { return _playerOnlyDesign; }
     int GetProgressivePaint() const { return _progressivePaint; }
     void SetProgressivePaint(int progress) { _progressivePaint = progress; }
-    // Grey: the process-wide flag or this compass's own.
-    static void SetCompassGrey(bool grey) { _isGreyed = grey; }
+    // Grey: the process-wide flag (a change repaints every live compass) or this compass's own.
+    static void SetCompassGrey(bool grey);
     void SetThisCompassGrey(bool grey);
     bool IsCompassGrey() const { return _isGreyed || _thisGrey; }
     void SetCompassVisibility(const int& visibility) { SetVisibility(visibility); }
@@ -214,6 +214,8 @@ public:
     void Paint() override;
     void PaintForPick() override;
     void PaintForHighlight() override;
+    // A reparented compass draws in its new viewer, and its labels go with it.
+    void SetViewer(OruVizViewer* viewer) override;
 
 protected:
     ~OruPLMCompass() override;

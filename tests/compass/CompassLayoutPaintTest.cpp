@@ -236,3 +236,50 @@ TEST_F(CompassView, TheFirstModelMakesTheLabelOverlayOnTheSameModel) {
     EXPECT_EQ(compass->GetTextOverlay(), labels);
     EXPECT_FALSE(labels->GetModel());
 }
+
+TEST_F(CompassView, AReparentedCompassAndItsLabelsMoveToTheNewViewer) {
+    OruPLMCompass* compass = MakeCompass();
+    auto filter = OruAdopt(new OruCompassSampleFilter);
+    auto model = OruAdopt(new OruCompassSampleModel(OruBaseUnknown_var(filter.Get())));
+    compass->SetModel(model.Get());
+    compass->SetMode(OruPLMCompassMode(1, false));
+    OruTextOverlayView* labels = compass->GetTextOverlay();
+    OruVizViewer* first = viewer;
+    auto* second = new OruVizViewer(root, "Second", 600, 400);
+    compass->Reparent(second);
+    EXPECT_EQ(compass->GetViewer(), second);
+    EXPECT_EQ(labels->GetViewer(), second);
+    EXPECT_EQ(labels->GetFather(), second);
+
+    // The old viewer shows nothing of the compass any more, the new one the compass and labels,
+    // laid out in its own size.
+    EXPECT_EQ(Redraw().GetCount(), 0);
+    viewer = second;
+    Redraw();
+    EXPECT_NE(render.FindText(OruUnicodeString("Housing")), nullptr);
+    float cx, cy, r;
+    compass->GetGeometry(cx, cy, r);
+    EXPECT_EQ(cx, 300.0f);
+    EXPECT_EQ(cy, 400.0f - r);
+    EXPECT_NE(second->Pick(static_cast<int>(cx), static_cast<int>(cy)), nullptr);
+    EXPECT_EQ(first->Pick(static_cast<int>(cx), static_cast<int>(cy)), nullptr);
+
+    // The process-wide grey flag repaints the compass where it now is.
+    Redraw();
+    ASSERT_FALSE(second->IsRedrawRequested());
+    OruPLMCompass::SetCompassGrey(true);
+    EXPECT_TRUE(second->IsRedrawRequested());
+    EXPECT_FALSE(first->IsRedrawRequested());
+    Redraw();
+    OruPLMCompass::SetCompassGrey(false);
+    EXPECT_TRUE(second->IsRedrawRequested());
+
+    // Taken off every viewer, the labels go too; they go with the compass.
+    compass->Reparent(root);
+    EXPECT_EQ(compass->GetViewer(), nullptr);
+    EXPECT_EQ(labels->GetFather(), nullptr);
+    OruBaseUnknown_WR labelsAlive(labels);
+    compass->RequestDelayedDestruction();
+    OruApplication::Get().RunPending();
+    EXPECT_FALSE(labelsAlive.Get());
+}

@@ -216,6 +216,32 @@ TEST_F(CompassWestToolbar, TheWestBarSlidesInAndOutStepByStep) {
     EXPECT_EQ(Visibilities(compass), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(CompassWestToolbar, TheDesignModeShowsTheSimulationItWasGiven) {
+    DeclareHeaders(1);
+    OruPLMCompass* compass = MakeCompass();
+    OruPLMCompassWidget* simulation = compass->FindWidget("ModeSimulation");
+    struct Case {
+        int mode;
+        bool simulation;
+        int state;
+    } cases[] = {{OruPLMCompassMode::WestDesign, true, OruPLMCompassWidget::Active},
+                 {OruPLMCompassMode::WestDesign, false, OruPLMCompassWidget::Normal},
+                 {0, true, OruPLMCompassWidget::Active},
+                 {0, false, OruPLMCompassWidget::Normal}};
+    for (const Case& c : cases) {
+        compass->SetModeDesign(OruPLMCompassMode(c.mode, c.simulation));
+        EXPECT_EQ(simulation->GetState(), c.state) << c.mode << " " << c.simulation;
+        EXPECT_EQ(compass->GetMode().GetSimulationMode(), c.simulation);
+        EXPECT_EQ(compass->GetPlayerVisibility(), c.simulation ? 1 : 0);
+    }
+    // Showing the bar leaves the simulation.
+    compass->SetModeDesign(OruPLMCompassMode(0, true));
+    compass->MakeToolbarVisible();
+    EXPECT_EQ(simulation->GetState(), OruPLMCompassWidget::Normal);
+    compass->SetModeDesign(OruPLMCompassMode(0, false));
+    Run(compass);
+}
+
 TEST_F(CompassWestToolbar, TheWestBandFollowsTheAnimatedToolbar) {
     DeclareHeaders(2);
     OruPLMCompass* compass = MakeCompass();

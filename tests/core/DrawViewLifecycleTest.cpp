@@ -216,6 +216,23 @@ TEST_F(DrawViewLifecycle, HighlightsArePostedAndDrawnOnceLater) {
     EXPECT_EQ(view->IsDrawHighlight(OruBaseUnknown_var(a)), 0);
 }
 
+// Thousands of highlight changes before the loop runs (a range selection) post one update; the
+// next change after it posts again.
+TEST_F(DrawViewLifecycle, HighlightUpdatesMadeTogetherArePostedOnce) {
+    OruTestDrawView* view = MakeView();
+    OruTestObject* a = view->AddObject("A", 10, 10, 40, 20);
+    OruTestObject* b = view->AddObject("B", 100, 10, 40, 20);
+    OruApplication::Get().RunPending();
+    for (int i = 0; i < 5000; ++i)
+        view->UpdateHightlight(i % 2 ? a : b);
+    EXPECT_EQ(OruApplication::Get().RunPending(), 1);
+    EXPECT_TRUE(viewer->IsRedrawRequested());
+    Redraw();
+    EXPECT_EQ(view->highlighted, (Lines{"A", "B"}));
+    view->UpdateHightlight(a);
+    EXPECT_EQ(OruApplication::Get().RunPending(), 1);
+}
+
 // An editor that writes down what the view asks of it.
 class FakeEditor : public OruDrawViewEditor {
 public:

@@ -8,6 +8,7 @@
 #include "OruApplication.h"
 #include "OruDialogJournal.h"
 #include "OruDlgContextualMenu.h"
+#include "OruDlgEditor.h"
 #include "OruDlgPushItem.h"
 #include "OruDlgTooltip.h"
 #include "OruMonkey.h"
@@ -83,10 +84,14 @@ struct BoxPage {
     // A toolkit tooltip frame launched on every move, kept until stopped, on a control of a
     // window of its own viewer (out of the stream's reach).
     bool stickyFrame = false;
+    // An in-place editor opened at the first click; closed on focus loss unless editorSticks.
+    bool opensEditor = false;
+    bool editorSticks = false;
     OruVizViewer_var frameViewer;
     OruVidCtl* frameControl = nullptr;
     OruVar<OruCommand> leaked;
     OruVar<OruVisuEventListenerAdapter> listener;
+    OruVar<OruDlgEditor> editor;
 
     OruGalleryPage Page() {
         return {
@@ -114,7 +119,17 @@ struct BoxPage {
                     });
                 box->GetManipulator()->AddAnalyseNotificationCB(
                     nullptr, OruManipulator::GetOruActivate(),
-                    [this, viewer](OruCommand*, OruCommand*, OruNotification*, void*) {
+                    [this, viewer, view, dialog](OruCommand*, OruCommand*, OruNotification*,
+                                                 void*) {
+                        if (opensEditor && !editor) {
+                            editor = new OruDlgEditor(dialog, "BoxEditor");
+                            editor->SetVisibility(OruDialog::Shown);
+                            if (!editorSticks)
+                                view->AddCallback(editor, OruDlgEditor::FOCUS_LOST,
+                                                  [this](const OruCallbackInfo&) {
+                                                      editor->SetVisibility(OruDialog::Hidden);
+                                                  });
+                        }
                         if (stickyListener && !listener) {
                             listener = OruAdopt(new OruVisuEventListenerAdapter);
                             viewer->AddEventListener(OruIVisuEventListener_var(listener.Get()), 2);
@@ -229,6 +244,24 @@ TEST(MonkeyTest, CatchesATooltipFrameLeftShown) {
     frame.SetHiddenOnAnyClick(hiddenOnAnyClick);
     window->RequestDelayedDestruction();
     OruApplication::Get().RunPending();
+}
+
+// The run ends as a user turns away: an editor still open loses the focus. One that closes then
+// is gone; one that stays open is caught.
+TEST(MonkeyTest, CatchesAnEditorLeftOpenWhenTheFocusLeaves) {
+    for (bool sticks : {false, true}) {
+        BoxPage box;
+        box.opensEditor = true;
+        box.editorSticks = sticks;
+        OruMonkey::Options options;
+        options.events = 200;
+        OruGalleryPage page = box.Page();
+        OruMonkey::Report report = OruMonkey::Run(page, options);
+        ASSERT_TRUE(box.editor) << "no click opened the editor";
+        EXPECT_EQ(report.openPopups, sticks ? std::vector<std::string>{"editor BoxEditor"}
+                                            : std::vector<std::string>{})
+            << sticks;
+    }
 }
 
 TEST(MonkeyTest, SameSeedSameStream) {

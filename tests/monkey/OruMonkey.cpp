@@ -1,7 +1,9 @@
 #include "OruMonkey.h"
 #include "Oru2DViewer.h"
 #include "OruApplication.h"
+#include "OruDlgCombo.h"
 #include "OruDlgContextualMenu.h"
+#include "OruDlgEditor.h"
 #include "OruDlgPushItem.h"
 #include "OruDlgSubMenu.h"
 #include "OruDlgTooltip.h"
@@ -169,9 +171,18 @@ public:
         OruVizViewer* viewer = model->GetViewer();
         if (!viewer)
             return;
-        int w = 0, h = 0;
+        int left = 0, top = 0, w = 0, h = 0;
         LayOut(model, w, h);
-        const int x = Int(0, std::max(0, w - 1)), y = Int(0, std::max(0, h - 1));
+        Shown(model, w, h, left, top);
+        // Half the gestures aim at something the viewer draws there, as a user's do.
+        const bool aimed = Chance(50);
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            x = left + Int(0, std::max(0, w - 1));
+            y = top + Int(0, std::max(0, h - 1));
+            if (!aimed || viewer->Pick(x, y))
+                break;
+        }
         switch (Int(0, 3)) {
         case 0:
             viewer->InjectMousePress(x, y, 1, Modifiers());
@@ -214,6 +225,31 @@ public:
             h = std::min(h, static_cast<int>(sh));
         }
     }
+    // Where the layout's bars put the part shown (w × h) in the model widget's viewer, as a
+    // backend's would: a quantized direction shows its first step, the other its percentage of
+    // what lies beyond the part. The pointer only reaches what is shown.
+    static void Shown(OruVidModelWidget* model, int w, int h, int& left, int& top) {
+        left = top = 0;
+        auto* scroll = dynamic_cast<OruVidLayScrollable*>(model->GetWidgetFather());
+        if (!scroll)
+            return;
+        int contentW = 0, contentH = 0;
+        model->GetViewer()->GetGraphicSize(contentW, contentH);
+        float percentH = 0, percentV = 0, quantumH = 0, quantumV = 0;
+        int firstH = 0, firstV = 0;
+        scroll->GetScrollPercentage(percentH, percentV);
+        scroll->GetQuantization(quantumH, quantumV);
+        scroll->GetFirstStep(firstH, firstV);
+        const float density = scroll->GetDensity();
+        auto origin = [density](int content, int shown, float percent, float quantum, int first) {
+            const int beyond = std::max(0, content - shown);
+            const int at = quantum > 0 ? static_cast<int>(first * quantum * density)
+                                       : static_cast<int>(beyond * percent / 100.0f + 0.5f);
+            return std::min(std::max(0, at), beyond);
+        };
+        left = origin(contentW, w, percentH, quantumH, firstH);
+        top = origin(contentH, h, percentV, quantumV, firstV);
+    }
     void Tick() { OruApplication::Get().AdvanceClock(Int(0, 120)); }
 
 private:
@@ -223,7 +259,35 @@ private:
     Watch _watch;
 };
 
-// Dialogs under root still shown: menus left open, popup editors and combos.
+// An in-place editor of the dialog toolkit (a text field or a combo) that is shown.
+bool IsShownEditor(OruCommand* command) {
+    auto* dialog = dynamic_cast<OruDialog*>(command);
+    return dialog && dialog->IsVisible() &&
+           (dynamic_cast<OruDlgEditor*>(dialog) || dynamic_cast<OruDlgCombo*>(dialog));
+}
+
+// The user turns to something else: every editor still open under root loses the focus (a
+// combo's window its activation), as a click elsewhere does.
+void LeaveEditors(OruCommand* root) {
+    std::vector<OruVar<OruDialog>> open;
+    std::function<void(OruCommand*)> collect = [&](OruCommand* command) {
+        for (int i = 0; i < command->GetChildCount(); ++i) {
+            OruCommand* child = command->GetChildFromChildNumber(i);
+            if (IsShownEditor(child))
+                open.emplace_back(static_cast<OruDialog*>(child));
+            collect(child);
+        }
+    };
+    collect(root);
+    for (const OruVar<OruDialog>& dialog : open) {
+        if (auto* editor = dynamic_cast<OruDlgEditor*>(dialog.Get()); editor && editor->IsVisible())
+            editor->LoseFocus();
+        else if (dialog->IsVisible())
+            dialog->Deactivate();
+    }
+}
+
+// Dialogs under root still shown: menus left open, popups, in-place editors and combos.
 void CollectShown(OruCommand* root, std::vector<std::string>& shown) {
     for (int i = 0; i < root->GetChildCount(); ++i) {
         OruCommand* child = root->GetChildFromChildNumber(i);
@@ -232,6 +296,8 @@ void CollectShown(OruCommand* root, std::vector<std::string>& shown) {
         else if (auto* dialog = dynamic_cast<OruDialog*>(child);
                  dialog && dialog->GetVisibility() == OruDialog::Popup)
             shown.push_back(std::string("popup ") + child->GetName().c_str());
+        else if (IsShownEditor(child))
+            shown.push_back(std::string("editor ") + child->GetName().c_str());
         CollectShown(child, shown);
     }
 }
@@ -332,8 +398,10 @@ OruMonkey::Report OruMonkey::Run(const OruGalleryPage& page, const Options& opti
         }
         s.Tick();
     }
-    // The user lets go: the pointer leaves and what was posted or due runs.
+    // The user lets go: the pointer leaves, an editor still open loses the focus, and what was
+    // posted or due runs. An editor that stays open is left over, like a menu.
     stage.GetViewer()->InjectMouseLeave();
+    LeaveEditors(stage.GetDialog());
     OruApplication::Get().AdvanceClock(1000);
     OruApplication::Get().RunPending();
     CollectShown(stage.GetDialog(), report.openPopups);

@@ -1,4 +1,5 @@
 #include "OruQtPainterRender.h"
+#include "OruQtDirectPixels.h"
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtLatinShaper.h"
@@ -184,27 +185,28 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
         _solid->Touch(InsideClip(p, pixels));
 }
 
+QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect& box) const {
+    if (!_solid || box.isEmpty() || (p.clipped && !ClipRect(p).contains(QRectF(box))))
+        return nullptr;
+    auto* image = static_cast<QImage*>(_painter.device());
+    return OruQtDirectPixels::Writable(*image) && image->rect().contains(box) ? image : nullptr;
+}
+
+void OruQtPainterRender::WriteFill(const OruRenderPrimitive& p, const QRect& pixels, QRgb opaque) {
+    QImage* image = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr;
+    if (image)
+        OruQtDirectPixels::Fill(*image, pixels, opaque);
+    else
+        _painter.fillRect(pixels, QColor::fromRgb(opaque));
+}
+
 bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& from,
                                    const QPoint& to, const QColor& color) {
     const QRect box = RunBox(from, to);
-    if (!_solid || color.alpha() != 255 || (p.clipped && !ClipRect(p).contains(QRectF(box))))
+    QImage* image = color.alpha() == 255 ? DirectImage(p, box) : nullptr;
+    if (!image)
         return false;
-    auto* image = static_cast<QImage*>(_painter.device());
-    const QImage::Format format = image->format();
-    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
-         format != QImage::Format_RGB32) ||
-        !image->isDetached() || !image->rect().contains(box))
-        return false;
-    const auto sign = [](int d) { return (d > 0) - (d < 0); };
-    const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
-    const int length = std::max(box.width(), box.height()) - 1;
-    const QRgb value = color.rgba(); // opaque: the same in the three formats
-    uchar* bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (int k = 0; k <= length; k += 3) {
-        const QPoint at = from + step * k;
-        reinterpret_cast<QRgb*>(bits + at.y() * stride)[at.x()] = value;
-    }
+    OruQtDirectPixels::Dots(*image, from, to, color.rgba()); // opaque: the same in the formats
     _solid->Touch(box);
     return true;
 }
@@ -216,20 +218,20 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
     if (!_solid || (p.clipped && !ClipRect(p).contains(QRectF(pixels))))
         return false;
     if (color.alpha() == 255) {
-        _painter.fillRect(pixels, color);
+        WriteFill(p, pixels, color.rgba());
         _solid->Fill(pixels, color.rgb());
         return true;
     }
     QRgb under = 0;
     if (!_solid->ColourOf(pixels, under))
         return false;
-    const QColor blended = _solid->Over(color, under);
+    const QRgb blended = _solid->Over(color.rgba(), under);
     // A translucent fill that leaves the known colour as it is (a tree's label box in the
     // background colour over the background) has nothing to draw.
-    if (blended.rgb() == under)
+    if (blended == under)
         return true;
-    _painter.fillRect(pixels, blended);
-    _solid->Fill(pixels, blended.rgb());
+    WriteFill(p, pixels, blended);
+    _solid->Fill(pixels, blended);
     return true;
 }
 
@@ -319,7 +321,6 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         break;
     }
     case OruRenderPrimitive::Text:
-        _painter.setPen(color);
         touched = EmitText(p, color);
         break;
     case OruRenderPrimitive::Image:
@@ -346,16 +347,21 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
     const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
     if (!run) {
+        _painter.setPen(color);
         font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
     QRgb under = 0;
-    if (_solid && (!p.clipped || ClipRect(p).contains(QRectF(ink))) && _solid->ColourOf(ink, under))
-        font->GetTextImages().Draw(_painter, _solid->GetFormat(), *_shaper, *run, p.text.Std(),
-                                   baseline, ink, color, under);
-    else
+    if (_solid && (!p.clipped || ClipRect(p).contains(QRectF(ink))) &&
+        _solid->ColourOf(ink, under)) {
+        // The text images set the pen only when they draw glyphs.
+        font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
+                                   *run, p.text.Std(), baseline, ink, color, under);
+    } else {
+        _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
+    }
     return InsideClip(p, ink);
 }
 
@@ -363,6 +369,14 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     const OruPixelImage* image = p.image;
     if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
         return QRect();
+    // Written straight into the image where it can, at the pixel the painter rounds its corner
+    // to.
+    const QRect pixels(
+        QPoint(qRound(static_cast<qreal>(p.box[0])), qRound(static_cast<qreal>(p.box[1]))),
+        QSize(image->GetWidth(), image->GetHeight()));
+    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr)
+        if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
+            return pixels;
     int bytes = image->GetBytesPerPixel();
     QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
                             : image->GetTransparency() ? QImage::Format_RGBA8888

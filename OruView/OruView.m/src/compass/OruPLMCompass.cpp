@@ -162,6 +162,9 @@ void OruPLMCompass::OnDestroy() {
         static_cast<OruPLMCompassWidget*>(_widgets[it])->RequestDelayedDestruction();
     _widgets.RemoveAll();
     _model = nullptr;
+    // An overlay taken off its viewer with the compass belongs to the compass alone.
+    if (_textOverlay && !_textOverlay->GetFather())
+        _textOverlay->RequestDelayedDestruction();
     _textOverlay = nullptr;
     _standardModel = nullptr;
     _anchoredModel = nullptr;
@@ -349,6 +352,18 @@ void OruPLMCompass::BindModel(OruPLMCompassModel* model) {
         _playerCookie = _player->Subscribe(this, onPlayer, nullptr);
     else if (_fetcher)
         _playerCookie = _fetcher->Subscribe(this, onPlayer, nullptr);
+    Invalidate();
+}
+
+void OruPLMCompass::SetViewer(OruVizViewer* viewer) {
+    // Reads empty while the old viewer is being destroyed: that viewer takes its overlay along.
+    OruVizViewer* old = GetViewer();
+    OruDrawView::SetViewer(viewer);
+    if (_destroyed || viewer == _viewer)
+        return;
+    _viewer = viewer;
+    if (_textOverlay && (viewer || old) && _textOverlay->GetFather() != viewer)
+        _textOverlay->Reparent(viewer);
     Invalidate();
 }
 

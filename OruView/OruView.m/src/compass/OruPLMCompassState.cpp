@@ -134,6 +134,14 @@ void OruPLMCompass::SetSliderParameters(const OruUnicodeString& text) {
     Invalidate();
 }
 
+void OruPLMCompass::SetCompassGrey(bool grey) {
+    if (grey == _isGreyed)
+        return;
+    _isGreyed = grey;
+    for (OruPLMCompass* compass : GetLiveCompasses())
+        compass->Invalidate();
+}
+
 void OruPLMCompass::SetThisCompassGrey(bool grey) {
     _thisGrey = grey;
     Invalidate();

@@ -68,8 +68,10 @@ void OruPLMCompass::SetModeDesign(const OruPLMCompassMode& m) {
     }
     if (!_newLook)
         return;
+    // The design mode carries the simulation flag it was given: the simulation widget shows it.
     _mode.SetSimulationMode(m.GetSimulationMode());
     _designMode.SetMode(m.GetMode());
+    _designMode.SetSimulationMode(m.GetSimulationMode());
     if (!settingModeDesign) {
         settingModeDesign = true;
         StateOf(_modeSimulation, _designMode.GetSimulationMode());
@@ -105,6 +107,7 @@ void OruPLMCompass::MakeToolbarVisible() {
         return;
     _mode.SetSimulationMode(false);
     _designMode.SetMode(OruPLMCompassMode::WestDesign);
+    _designMode.SetSimulationMode(false);
     StateOf(_modeSimulation, false);
     StateOf(_modeWestDesign, true);
     SetPlayerVisibility(0);

@@ -51,8 +51,10 @@ struct OruDrawView::State {
     OruVar<Oru2DCustomRep> mainRep, highlightRep;
     std::unique_ptr<OruDrawViewInput> input;
     OruVar<OruDrawViewEditor> directManipulationEditor;
-    // Identities of the objects to draw in the next highlight pass.
+    // Identities of the objects to draw in the next highlight pass, and whether its update is
+    // posted already (one update serves every object that joins the set meanwhile).
     OruDynHashTable highlightSet;
+    bool highlightPosted = false;
     HighlightManagement highlightManagement = LocalHighlight;
     // A pointer analysis after a model update is posted, or running (the controller it calls may
     // update the model again: that one is not followed, or it would never end).
@@ -114,6 +116,7 @@ OruDrawView::OruDrawView(OruCommand* father, const char* name, int style)
     _state->input = std::make_unique<OruDrawViewInput>(this, _state->mainRep);
     AddAnalyseNotificationCB(this, GetUpdateHighlightNotification(),
                              [this](OruCommand*, OruCommand*, OruNotification*, void*) {
+                                 _state->highlightPosted = false;
                                  DrawHighlight();
                                  return 1;
                              });
@@ -441,7 +444,11 @@ void OruDrawView::UpdateHightlight(OruBaseUnknown* object) {
     }
     if (OruBaseUnknown* identity = GetStablePointer(object))
         _state->highlightSet.Insert(identity);
-    PostNotification(this, GetUpdateHighlightNotification());
+    // A range of thousands of rows selected at once posts one update, not one per row.
+    if (!_state->highlightPosted) {
+        _state->highlightPosted = true;
+        PostNotification(this, GetUpdateHighlightNotification());
+    }
 }
 
 int OruDrawView::IsDrawHighlight(const OruBaseUnknown_var& object) {
