@@ -476,6 +476,45 @@ TEST_F(QtPainterRenderTest, CellsOnAFreshImageKeepTheirPixels) {
     EXPECT_NE(fresh.pixel(11, 11), fresh.pixel(11, 30)); // rows of two colours
 }
 
+// Images written straight into a fresh image: every alpha of a transparent image over the
+// background, over opaque and translucent fills and over dotted lines, an image with alpha not to
+// be trusted and one of three bytes, on whole pixels and between them (the painter rounds the
+// corner), keep the pixels the painter draws.
+TEST_F(QtPainterRenderTest, ImagesOnAFreshImageKeepThePaintersPixels) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 16 * 16; ++i) // every alpha, in colours that change with it
+        for (int c : {i % 256, (i * 7) % 256, 255 - i % 256, i % 256})
+            rgba.push_back(static_cast<uint8_t>(c));
+    auto see = OruAdopt(new OruPixelImage(16, 16, OruPixelImage::RGBA, rgba.data()));
+    see->SetTransparency(1);
+    auto untrusted = OruAdopt(new OruPixelImage(16, 16, OruPixelImage::RGBA, rgba.data()));
+    const std::vector<uint8_t> rgb(rgba.begin(), rgba.begin() + 16 * 16 * 3);
+    auto plain = OruAdopt(new OruPixelImage(16, 16, OruPixelImage::RGB, rgb.data()));
+    const QImage fresh = Paint([&](OruRender& r) {
+        r.SetCurrentAttributes(Own(200, 40, 40));
+        const float opaque[] = {30, 95, 60, 95, 60, 75, 30, 75};
+        r.FillPolygon(opaque, 4);
+        r.SetCurrentAttributes(Translucent(20, 90, 200, 120));
+        const float translucent[] = {70, 95, 100, 95, 100, 75, 70, 75};
+        r.FillPolygon(translucent, 4);
+        OruGraphicAttributeSet dotted = Own(0, 0, 0);
+        dotted.SetAttributeWord((dotted.GetAttributeWord() & 0xFF041FFFu) | 0x41000u);
+        r.SetCurrentAttributes(dotted);
+        for (float y : {82.5f, 86.5f, 90.5f}) {
+            const float line[] = {110, y, 140, y};
+            r.DrawPolyline(line, 2, 0);
+        }
+        const float corners[][2] = {{10, 90}, {35.5f, 89.5f}, {75.25f, 90.75f}, {115.75f, 90.25f}};
+        for (const auto& c : corners)
+            r.DrawImage(c[0], c[1], see, OruAnchor::UpperLeft);
+        r.DrawImage(10, 60, untrusted, OruAnchor::UpperLeft);
+        r.DrawImage(40.5f, 60.5f, plain, OruAnchor::UpperLeft);
+    });
+    EXPECT_EQ(fresh, PaintBlendingEach());
+    EXPECT_GT(CountNot(fresh, Background(), QRect(10, 10, 16, 16)), 200);
+    EXPECT_NE(fresh.pixel(36, 12), fresh.pixel(76, 12)); // one image over two fills
+}
+
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {
     struct Case {
         OruGraphicTheme::Kind theme;

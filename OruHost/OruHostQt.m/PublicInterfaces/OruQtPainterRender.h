@@ -12,6 +12,7 @@
 #include "OruDrawRender.h"
 #include "OruHostQtExport.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRegion>
 #include <array>
@@ -20,6 +21,7 @@
 class OruQtFont;
 class OruQtSolidAreas;
 class OruQtLatinShaper;
+class QImage;
 class QPainter;
 
 class ORUHOSTQT_API OruQtPainterRender : public OruDrawRender {
@@ -44,6 +46,13 @@ private:
     // Each draws the primitive and gives back the pixels it may have drawn on.
     QRect EmitText(const OruRenderPrimitive& primitive, const QColor& color);
     QRect EmitImage(const OruRenderPrimitive& primitive);
+    // The painter's image, when the pixels of box may be written straight into it as the
+    // painter would write them (OruQtDirectPixels): a fresh image (SetFreshBackground) of a
+    // plain 32-bit format, box inside it and inside the primitive's clip; null otherwise.
+    QImage* DirectImage(const OruRenderPrimitive& primitive, const QRect& box) const;
+    // Fills pixels inside the primitive's clip with an opaque colour, straight into the image
+    // where it can.
+    void WriteFill(const OruRenderPrimitive& primitive, const QRect& pixels, QRgb opaque);
     // Fills whole pixels inside the primitive's clip, what lies under them known or not.
     void FillPixels(const OruRenderPrimitive& primitive, const QRect& pixels, const QColor& color);
     // The dots of an opaque dotted run (AsPixelRun) written straight into the image the painter

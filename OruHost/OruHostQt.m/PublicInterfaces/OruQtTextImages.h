@@ -23,8 +23,9 @@ class ORUHOSTQT_API OruQtTextImages {
 public:
     // Draws the shaped text (run, from shaper) at baseline in pen over under, the one colour of
     // every pixel of ink (the run's ink box there). The painter's device must be an image of
-    // format.
-    void Draw(QPainter& painter, QImage::Format format, OruQtLatinShaper& shaper,
+    // format; target is that image when ink's pixels may be written straight into it
+    // (OruQtDirectPixels), or null. The painter's pen is set to pen where glyphs are drawn.
+    void Draw(QPainter& painter, QImage* target, QImage::Format format, OruQtLatinShaper& shaper,
               const OruQtLatinShaper::Run& run, const std::u32string& text, const QPointF& baseline,
               const QRect& ink, const QColor& pen, QRgb under);
     size_t CountKept() const { return _kept.size(); }
@@ -40,6 +41,8 @@ private:
         QPointF inside;
         QImage image;
     };
+    // A kept image's pixels put at at, copied straight into target when there is one.
+    static void Put(QPainter& painter, QImage* target, const QPoint& at, const QImage& image);
     static size_t HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
                          const QPointF& inside);
     // The texts seen, by their hash: a slot per hash, so that a text seen once costs no

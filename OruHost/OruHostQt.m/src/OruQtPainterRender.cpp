@@ -1,4 +1,5 @@
 #include "OruQtPainterRender.h"
+#include "OruQtDirectPixels.h"
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtLatinShaper.h"
@@ -101,6 +102,19 @@ QRectF ClipRect(const OruRenderPrimitive& p) {
     return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
 }
 
+// Whether the primitive draws all of pixels, a rectangle that is not empty, inside its clip:
+// ClipRect(p).contains(QRectF(pixels)) without the calls into QtCore, asked for most primitives.
+bool ClipHolds(const OruRenderPrimitive& p, const QRect& pixels) {
+    if (!p.clipped)
+        return true;
+    const auto spans = [](double a, double b, int from, int length) {
+        const double low = std::min(a, b), high = std::max(a, b);
+        return low != high && length > 0 && from >= low && from + double(length) <= high;
+    };
+    return spans(p.clip[0], p.clip[2], pixels.x(), pixels.width()) &&
+           spans(p.clip[1], p.clip[3], pixels.y(), pixels.height());
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -184,27 +198,28 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
         _solid->Touch(InsideClip(p, pixels));
 }
 
+QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect& box) const {
+    if (!_solid || box.isEmpty() || !ClipHolds(p, box))
+        return nullptr;
+    auto* image = static_cast<QImage*>(_painter.device());
+    return OruQtDirectPixels::Writable(*image) && image->rect().contains(box) ? image : nullptr;
+}
+
+void OruQtPainterRender::WriteFill(const OruRenderPrimitive& p, const QRect& pixels, QRgb opaque) {
+    QImage* image = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr;
+    if (image)
+        OruQtDirectPixels::Fill(*image, pixels, opaque);
+    else
+        _painter.fillRect(pixels, QColor::fromRgb(opaque));
+}
+
 bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& from,
                                    const QPoint& to, const QColor& color) {
     const QRect box = RunBox(from, to);
-    if (!_solid || color.alpha() != 255 || (p.clipped && !ClipRect(p).contains(QRectF(box))))
+    QImage* image = color.alpha() == 255 ? DirectImage(p, box) : nullptr;
+    if (!image)
         return false;
-    auto* image = static_cast<QImage*>(_painter.device());
-    const QImage::Format format = image->format();
-    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
-         format != QImage::Format_RGB32) ||
-        !image->isDetached() || !image->rect().contains(box))
-        return false;
-    const auto sign = [](int d) { return (d > 0) - (d < 0); };
-    const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
-    const int length = std::max(box.width(), box.height()) - 1;
-    const QRgb value = color.rgba(); // opaque: the same in the three formats
-    uchar* bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (int k = 0; k <= length; k += 3) {
-        const QPoint at = from + step * k;
-        reinterpret_cast<QRgb*>(bits + at.y() * stride)[at.x()] = value;
-    }
+    OruQtDirectPixels::Dots(*image, from, to, color.rgba()); // opaque: the same in the formats
     _solid->Touch(box);
     return true;
 }
@@ -213,23 +228,23 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
                                        const QColor& color) {
     if (pixels.isEmpty())
         return true;
-    if (!_solid || (p.clipped && !ClipRect(p).contains(QRectF(pixels))))
+    if (!_solid || !ClipHolds(p, pixels))
         return false;
     if (color.alpha() == 255) {
-        _painter.fillRect(pixels, color);
+        WriteFill(p, pixels, color.rgba());
         _solid->Fill(pixels, color.rgb());
         return true;
     }
     QRgb under = 0;
     if (!_solid->ColourOf(pixels, under))
         return false;
-    const QColor blended = _solid->Over(color, under);
+    const QRgb blended = _solid->Over(color.rgba(), under);
     // A translucent fill that leaves the known colour as it is (a tree's label box in the
     // background colour over the background) has nothing to draw.
-    if (blended.rgb() == under)
+    if (blended == under)
         return true;
-    _painter.fillRect(pixels, blended);
-    _solid->Fill(pixels, blended.rgb());
+    WriteFill(p, pixels, blended);
+    _solid->Fill(pixels, blended);
     return true;
 }
 
@@ -319,7 +334,6 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         break;
     }
     case OruRenderPrimitive::Text:
-        _painter.setPen(color);
         touched = EmitText(p, color);
         break;
     case OruRenderPrimitive::Image:
@@ -346,16 +360,20 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
     const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
     if (!run) {
+        _painter.setPen(color);
         font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
     QRgb under = 0;
-    if (_solid && (!p.clipped || ClipRect(p).contains(QRectF(ink))) && _solid->ColourOf(ink, under))
-        font->GetTextImages().Draw(_painter, _solid->GetFormat(), *_shaper, *run, p.text.Std(),
-                                   baseline, ink, color, under);
-    else
+    if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
+        // The text images set the pen only when they draw glyphs.
+        font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
+                                   *run, p.text.Std(), baseline, ink, color, under);
+    } else {
+        _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
+    }
     return InsideClip(p, ink);
 }
 
@@ -363,6 +381,14 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     const OruPixelImage* image = p.image;
     if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
         return QRect();
+    // Written straight into the image where it can, at the pixel the painter rounds its corner
+    // to.
+    const QRect pixels(
+        QPoint(qRound(static_cast<qreal>(p.box[0])), qRound(static_cast<qreal>(p.box[1]))),
+        QSize(image->GetWidth(), image->GetHeight()));
+    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr)
+        if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
+            return pixels;
     int bytes = image->GetBytesPerPixel();
     QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
                             : image->GetTransparency() ? QImage::Format_RGBA8888

@@ -13,8 +13,20 @@ OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
     _links.reserve(8192);
 }
 
+namespace {
+// QRect's own tests are calls into the library; these are asked thousands of times a frame.
+bool Intersect(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+bool Contains(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+} // namespace
+
 bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
-    if (rect.isEmpty() || !_image.contains(rect))
+    if (rect.isEmpty() || !Contains(_image, rect))
         return false;
     // The last draw over any pixel of rect: rect is of its colour if it covered all of rect.
     int last = -1;
@@ -24,7 +36,7 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
                  link >= 0 && _links[static_cast<size_t>(link)].drawn > last;
                  link = _links[static_cast<size_t>(link)].next) {
                 const int drawn = _links[static_cast<size_t>(link)].drawn;
-                if (_drawn[static_cast<size_t>(drawn)].rect.intersects(rect)) {
+                if (Intersect(_drawn[static_cast<size_t>(drawn)].rect, rect)) {
                     last = drawn;
                     break;
                 }
@@ -34,7 +46,7 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
         return true;
     }
     const Drawn& drawn = _drawn[static_cast<size_t>(last)];
-    if (!drawn.known || !drawn.rect.contains(rect))
+    if (!drawn.known || !Contains(drawn.rect, rect))
         return false;
     colour = drawn.colour;
     return true;
@@ -58,18 +70,21 @@ void OruQtSolidAreas::Fill(const QRect& rect, QRgb colour) { Add(rect, true, col
 
 void OruQtSolidAreas::Touch(const QRect& rect) { Add(rect, false, 0); }
 
-QColor OruQtSolidAreas::Over(const QColor& color, QRgb under) {
-    const QRgb rgba = color.rgba();
-    for (const Blend& b : _blends)
-        if (b.color == rgba && b.under == under)
-            return QColor::fromRgba(b.result);
+QRgb OruQtSolidAreas::Over(QRgb color, QRgb under) {
+    // Kept for the process: a new view's first frame blends the same few pairs as the last one.
+    thread_local std::vector<Blend> blends;
+    for (const Blend& b : blends)
+        if (b.color == color && b.under == under && b.format == _format)
+            return b.result;
+    if (blends.size() >= kMaxBlends)
+        blends.clear();
     // A row as wide as a cell, so that the painter blends it the way it blends a cell.
     QImage probe(256, 1, _format);
     probe.fill(QColor::fromRgb(under));
     {
         QPainter painter(&probe);
-        painter.fillRect(QRect(0, 0, 256, 1), color);
+        painter.fillRect(QRect(0, 0, 256, 1), QColor::fromRgba(color));
     }
-    _blends.push_back({rgba, under, probe.pixel(128, 0)});
-    return QColor::fromRgba(_blends.back().result);
+    blends.push_back({color, under, _format, probe.pixel(128, 0)});
+    return blends.back().result;
 }

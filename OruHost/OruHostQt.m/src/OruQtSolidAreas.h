@@ -24,8 +24,9 @@ public:
     // Pixels of rect were drawn in colours not known here.
     void Touch(const QRect& rect);
     QImage::Format GetFormat() const { return _format; }
-    // The colour the painter leaves drawing color over the opaque colour under.
-    QColor Over(const QColor& color, QRgb under);
+    // The opaque colour the painter leaves drawing color (not premultiplied) over the opaque
+    // colour under.
+    QRgb Over(QRgb color, QRgb under);
 
 private:
     // The drawn rectangles kept by tiles of the image, so that a question looks at the few
@@ -43,8 +44,11 @@ private:
         int next;  // the link drawn before in the tile, or -1
     };
     struct Blend {
-        QRgb color, under, result;
+        QRgb color, under;
+        QImage::Format format;
+        QRgb result;
     };
+    static constexpr size_t kMaxBlends = 64;
     void Add(const QRect& rect, bool known, QRgb colour);
 
     QImage::Format _format;
@@ -53,6 +57,5 @@ private:
     int _columns;
     std::vector<Drawn> _drawn;
     std::vector<Link> _links;
-    std::vector<int> _tiles;    // each tile's newest link, or -1
-    std::vector<Blend> _blends; // the few pairs of a frame
+    std::vector<int> _tiles; // each tile's newest link, or -1
 };

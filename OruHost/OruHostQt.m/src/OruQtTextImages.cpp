@@ -1,4 +1,5 @@
 #include "OruQtTextImages.h"
+#include "OruQtDirectPixels.h"
 
 #include <QPainter>
 
@@ -15,16 +16,24 @@ size_t OruQtTextImages::HashOf(const std::u32string& text, int pixelSize, QRgb p
     return h | 1; // never 0, the empty slot
 }
 
+void OruQtTextImages::Put(QPainter& painter, QImage* target, const QPoint& at,
+                          const QImage& image) {
+    if (target && image.format() == target->format())
+        OruQtDirectPixels::Copy(*target, at, image);
+    else
+        painter.drawImage(at, image);
+}
+
 void OruQtTextImages::Clear() {
     std::unordered_multimap<size_t, Kept>().swap(_kept); // its buckets too
     std::fill(_seen.begin(), _seen.end(), 0);
     _bytes = 0;
 }
 
-void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinShaper& shaper,
-                           const OruQtLatinShaper::Run& run, const std::u32string& text,
-                           const QPointF& baseline, const QRect& ink, const QColor& pen,
-                           QRgb under) {
+void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format format,
+                           OruQtLatinShaper& shaper, const OruQtLatinShaper::Run& run,
+                           const std::u32string& text, const QPointF& baseline, const QRect& ink,
+                           const QColor& pen, QRgb under) {
     if (_kept.size() >= kMaxTexts || _bytes >= kMaxBytes)
         Clear();
     const QPointF inside = baseline - QPointF(ink.topLeft());
@@ -34,6 +43,7 @@ void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinS
     size_t& seen = _seen[hash % kSeenSlots];
     if (seen != hash) { // the first time: remembered, drawn as usual
         seen = hash;
+        painter.setPen(pen);
         shaper.Draw(painter, baseline, run);
         return;
     }
@@ -42,7 +52,7 @@ void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinS
         const Kept& k = it->second;
         if (k.pixelSize == pixelSize && k.pen == rgba && k.under == under && k.inside == inside &&
             k.image.size() == ink.size() && k.text == text) {
-            painter.drawImage(ink.topLeft(), k.image);
+            Put(painter, target, ink.topLeft(), k.image);
             return;
         }
     }
@@ -56,6 +66,6 @@ void OruQtTextImages::Draw(QPainter& painter, QImage::Format format, OruQtLatinS
     shaper.Draw(own, inside, run);
     own.end();
     _bytes += image.sizeInBytes();
-    painter.drawImage(ink.topLeft(), image);
+    Put(painter, target, ink.topLeft(), image);
     _kept.emplace(hash, Kept{text, pixelSize, rgba, under, inside, std::move(image)});
 }

@@ -137,6 +137,9 @@ OruPixelImage* NamedIcon(const OruUnicodeString& name, int size, float scale) {
 } // namespace
 
 OruPixelImage* OruGetStaticIcon(const OruUnicodeString& name, int size, float scale) {
+    // No icon: asked for every line of a tree without icons.
+    if (name.IsEmpty())
+        return nullptr;
     const OruUnicodeString mimePrefix("MimeType:");
     if (name.Left(9) == mimePrefix) {
         OruUnicodeString extension = name.SubString(9, name.GetLengthInChar());
@@ -147,8 +150,6 @@ OruPixelImage* OruGetStaticIcon(const OruUnicodeString& name, int size, float sc
             return image;
         return OruGetStaticIcon(OruUnicodeString("I_OruViewDefault"), size, scale);
     }
-    if (name.IsEmpty())
-        return nullptr;
     // A name already answered touches no file, not even to ask whether it is a path.
     OruPixelImage* image = nullptr;
     if (OruStaticIconCache::Get().Find(OruStaticIconCache::Icons, CacheKey(name, size, scale),

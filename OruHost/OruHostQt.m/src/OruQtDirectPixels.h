@@ -1,0 +1,31 @@
+// Pixels written straight into a plain 32-bit image, exactly as the raster painter writes them,
+// without its set-up for each primitive: a painter's frame of many small primitives (a tree's
+// label boxes, dotted connectors and expanders, a list's cell frames) spends more on that set-up
+// than on the pixels. Only for opaque results and for source-over blends the painter computes
+// the same way on every processor (one division by 255 per channel, rounded).
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+class OruPixelImage;
+
+namespace OruQtDirectPixels {
+// Areas of up to so many pixels are worth writing here; over larger ones the painter's own loops,
+// which write several pixels at a time, win over its set-up.
+bool WorthIt(const QRect& area);
+// An image whose pixels these may write: ARGB32, premultiplied or not, or RGB32, not shared.
+bool Writable(const QImage& image);
+// Fills rect, inside the image, with an opaque colour.
+void Fill(QImage& image, const QRect& rect, QRgb opaque);
+// Every third pixel from `from` to `to` along an axis, both inside the image, in an opaque
+// colour.
+void Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque);
+// Copies an opaque image of the same format to at, the whole of it inside the image.
+void Copy(QImage& image, const QPoint& at, const QImage& opaque);
+// Draws a pixel image at at, the whole of it inside the image, as the painter draws it: its
+// alpha blended over the pixels (source over) when it is transparent. False, and nothing drawn,
+// for a transparent image on an image whose colours are not premultiplied.
+bool Draw(QImage& image, const QPoint& at, const OruPixelImage& source);
+} // namespace OruQtDirectPixels
