@@ -13,8 +13,21 @@ OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
     _links.reserve(8192);
 }
 
+namespace {
+// QRect's intersects and contains for rectangles known not to be empty, inline: asked for each
+// drawn rectangle of a tile.
+bool Meet(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+bool Holds(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+} // namespace
+
 bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
-    if (rect.isEmpty() || !_image.contains(rect))
+    if (rect.isEmpty() || !Holds(_image, rect))
         return false;
     // The last draw over any pixel of rect: rect is of its colour if it covered all of rect.
     int last = -1;
@@ -24,7 +37,7 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
                  link >= 0 && _links[static_cast<size_t>(link)].drawn > last;
                  link = _links[static_cast<size_t>(link)].next) {
                 const int drawn = _links[static_cast<size_t>(link)].drawn;
-                if (_drawn[static_cast<size_t>(drawn)].rect.intersects(rect)) {
+                if (Meet(_drawn[static_cast<size_t>(drawn)].rect, rect)) {
                     last = drawn;
                     break;
                 }
@@ -34,7 +47,7 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
         return true;
     }
     const Drawn& drawn = _drawn[static_cast<size_t>(last)];
-    if (!drawn.known || !drawn.rect.contains(rect))
+    if (!drawn.known || !Holds(drawn.rect, rect))
         return false;
     colour = drawn.colour;
     return true;
