@@ -557,23 +557,29 @@ int main(int argc, char** argv) {
     }
 
     // Cold frames: a new view to its first pixels, the main views hidden meanwhile.
+    // Each also split where the view is built (with its model, and shown for the table) and its
+    // first paint begins.
     constexpr int kColdViews = 7;
-    std::vector<double> coldOurs, coldTable;
+    std::vector<double> coldOurs, coldTable, coldOursPaint, coldTablePaint;
     ours->List()->SetVisibility(0);
     for (int v = 0; v < kColdViews; ++v) {
         auto start = Clock::now();
         {
             Ours fresh(viewer, model, ourImage);
+            const auto built = Clock::now();
             fresh.Draw();
             coldOurs.push_back(Milliseconds(start));
+            coldOursPaint.push_back(Milliseconds(built));
             if (fresh.RowsShown().count != shown.count)
                 Fail("a new list view shows other rows");
         }
         if (withTable) {
             start = Clock::now();
             Table fresh(*tableModel, qfont, looks, false);
+            const auto built = Clock::now();
             fresh.Draw();
             coldTable.push_back(Milliseconds(start));
+            coldTablePaint.push_back(Milliseconds(built));
             if (fresh.RowsShown().count != shown.count)
                 Fail("a new QTableView shows other rows");
         }
@@ -603,11 +609,15 @@ int main(int argc, char** argv) {
                     OruBenchMedian(coldOurs), OruBenchMedian(coldTable), kColdViews);
         std::printf("ratio cold-frame ours/QTableView: %.4f\n",
                     OruBenchMedian(coldOurs) / OruBenchMedian(coldTable));
+        std::printf("cold-frame first paint ours: %.3f ms, QTableView: %.3f ms (medians)\n",
+                    OruBenchMedian(coldOursPaint), OruBenchMedian(coldTablePaint));
         std::printf("model calls per scroll frame ours: %lld, QTableView (mean of both): %lld\n",
                     ourCalls, theirCalls);
     } else {
         std::printf("cold-frame ours: %.3f ms (median of %d new views)\n", OruBenchMedian(coldOurs),
                     kColdViews);
+        std::printf("cold-frame first paint ours: %.3f ms (median)\n",
+                    OruBenchMedian(coldOursPaint));
         std::printf("model calls per scroll frame ours: %lld\n", ourCalls);
     }
 

@@ -7,9 +7,16 @@
 #include <cstring>
 
 namespace {
-QRgb* Row(QImage& image, int y) {
-    return reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine());
-}
+// The image's lines; bits() is asked once a call, as each time it checks for sharing.
+class Rows {
+public:
+    explicit Rows(QImage& image) : _bits(image.bits()), _stride(image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(_bits + y * _stride); }
+
+private:
+    uchar* _bits;
+    qsizetype _stride;
+};
 
 // x × a / 255 for the four channels of a premultiplied pixel, rounded as the painter rounds.
 QRgb ByteMul(QRgb x, uint a) {
@@ -34,24 +41,27 @@ bool OruQtDirectPixels::Writable(const QImage& image) {
 }
 
 void OruQtDirectPixels::Fill(QImage& image, const QRect& rect, QRgb opaque) {
+    const Rows rows(image);
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::fill_n(Row(image, y) + rect.left(), rect.width(), opaque);
+        std::fill_n(rows[y] + rect.left(), rect.width(), opaque);
 }
 
 void OruQtDirectPixels::Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque) {
     const auto sign = [](int d) { return (d > 0) - (d < 0); };
     const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
     const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    const Rows rows(image);
     for (int k = 0; k <= length; k += 3) {
         const QPoint at = from + step * k;
-        Row(image, at.y())[at.x()] = opaque;
+        rows[at.y()][at.x()] = opaque;
     }
 }
 
 void OruQtDirectPixels::Copy(QImage& image, const QPoint& at, const QImage& opaque) {
     const size_t bytes = static_cast<size_t>(opaque.width()) * sizeof(QRgb);
+    const Rows rows(image);
     for (int y = 0; y < opaque.height(); ++y)
-        std::memcpy(Row(image, at.y() + y) + at.x(), opaque.constScanLine(y), bytes);
+        std::memcpy(rows[at.y() + y] + at.x(), opaque.constScanLine(y), bytes);
 }
 
 bool OruQtDirectPixels::Draw(QImage& image, const QPoint& at, const OruPixelImage& source) {
@@ -60,10 +70,9 @@ bool OruQtDirectPixels::Draw(QImage& image, const QPoint& at, const OruPixelImag
         return false;
     const int width = source.GetWidth(), bytes = source.GetBytesPerPixel();
     const uint8_t* pixels = source.GetPixels();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const Rows rows(image);
     for (int y = 0; y < source.GetHeight(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride) + at.x();
+        QRgb* row = rows[at.y() + y] + at.x();
         const uint8_t* p = pixels + static_cast<size_t>(y) * width * bytes;
         if (!blend) {
             for (int x = 0; x < width; ++x, p += bytes)

@@ -102,6 +102,19 @@ QRectF ClipRect(const OruRenderPrimitive& p) {
     return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
 }
 
+// Whether the primitive draws all of pixels, a rectangle that is not empty, inside its clip:
+// ClipRect(p).contains(QRectF(pixels)) without the calls into QtCore, asked for most primitives.
+bool ClipHolds(const OruRenderPrimitive& p, const QRect& pixels) {
+    if (!p.clipped)
+        return true;
+    const auto spans = [](double a, double b, int from, int length) {
+        const double low = std::min(a, b), high = std::max(a, b);
+        return low != high && length > 0 && from >= low && from + double(length) <= high;
+    };
+    return spans(p.clip[0], p.clip[2], pixels.x(), pixels.width()) &&
+           spans(p.clip[1], p.clip[3], pixels.y(), pixels.height());
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -186,7 +199,7 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
 }
 
 QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect& box) const {
-    if (!_solid || box.isEmpty() || (p.clipped && !ClipRect(p).contains(QRectF(box))))
+    if (!_solid || box.isEmpty() || !ClipHolds(p, box))
         return nullptr;
     auto* image = static_cast<QImage*>(_painter.device());
     return OruQtDirectPixels::Writable(*image) && image->rect().contains(box) ? image : nullptr;
@@ -215,7 +228,7 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
                                        const QColor& color) {
     if (pixels.isEmpty())
         return true;
-    if (!_solid || (p.clipped && !ClipRect(p).contains(QRectF(pixels))))
+    if (!_solid || !ClipHolds(p, pixels))
         return false;
     if (color.alpha() == 255) {
         WriteFill(p, pixels, color.rgba());
@@ -353,8 +366,7 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
     QRgb under = 0;
-    if (_solid && (!p.clipped || ClipRect(p).contains(QRectF(ink))) &&
-        _solid->ColourOf(ink, under)) {
+    if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
         font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
                                    *run, p.text.Std(), baseline, ink, color, under);

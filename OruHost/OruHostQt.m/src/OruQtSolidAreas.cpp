@@ -14,20 +14,19 @@ OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
 }
 
 namespace {
-// QRect's intersects and contains for rectangles known not to be empty, inline: asked for each
-// drawn rectangle of a tile.
-bool Meet(const QRect& a, const QRect& b) {
+// QRect's own tests are calls into the library; these are asked thousands of times a frame.
+bool Intersect(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom();
 }
-bool Holds(const QRect& outer, const QRect& inner) {
+bool Contains(const QRect& outer, const QRect& inner) {
     return outer.left() <= inner.left() && inner.right() <= outer.right() &&
            outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
 }
 } // namespace
 
 bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
-    if (rect.isEmpty() || !Holds(_image, rect))
+    if (rect.isEmpty() || !Contains(_image, rect))
         return false;
     // The last draw over any pixel of rect: rect is of its colour if it covered all of rect.
     int last = -1;
@@ -37,7 +36,7 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
                  link >= 0 && _links[static_cast<size_t>(link)].drawn > last;
                  link = _links[static_cast<size_t>(link)].next) {
                 const int drawn = _links[static_cast<size_t>(link)].drawn;
-                if (Meet(_drawn[static_cast<size_t>(drawn)].rect, rect)) {
+                if (Intersect(_drawn[static_cast<size_t>(drawn)].rect, rect)) {
                     last = drawn;
                     break;
                 }
@@ -47,7 +46,7 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
         return true;
     }
     const Drawn& drawn = _drawn[static_cast<size_t>(last)];
-    if (!drawn.known || !Holds(drawn.rect, rect))
+    if (!drawn.known || !Contains(drawn.rect, rect))
         return false;
     colour = drawn.colour;
     return true;
