@@ -11,6 +11,15 @@
 // sixteen control bytes at once and reads a slot, or calls the compare function, only where the
 // tag matches: a lookup that misses reads control bytes alone, an eighth of the slots' size.
 //
+// A hit mostly sits in its home slot. The identity lookup checks that slot's control byte alone
+// first, and on a tag match compares the slot: a few instructions, so that many lookups are in
+// flight at once while each waits for its slot's line. Anything else takes the group probe.
+//
+// Slots are 32 bits wide while every stored pointer has the same top 32 bits, as the objects of
+// one heap mostly do: the table keeps those bits once, and its slots take half the memory, so
+// more of them stay in the caches a hit reads from. The first element whose top bits differ
+// widens the slots to whole pointers for the table's life.
+//
 // Null is never stored: it is the answer for "absent" and the end of an iteration.
 #pragma once
 
@@ -47,13 +56,17 @@ public:
     int InsertAll(const OruHashTable& source);
     // The stored element equal to element, or null. Inline for the tables of pointer identity
     // (no hash or compare function), the hot path of callers: their probe makes no call, so it
-    // keeps its state in registers. Null needs no test there: it is never stored, so its probe
-    // finds nothing.
+    // keeps its state in registers. Null needs no test there: it is never stored, so it equals
+    // no slot and its probe finds nothing.
     void* Locate(const void* element) const {
         if (!_identity)
             return LocateByFunctions(element);
-        const int s = Probe<true>(element, PointerHash(element));
-        return s < 0 ? nullptr : _slots[s];
+        const Home home = HomeOf(PointerHash(element));
+        const Slots stored = SlotsNow();
+        if (_control[home.slot] == home.tag && stored[home.slot] == element)
+            return stored[home.slot];
+        const int s = Probe<true>(element, home);
+        return s < 0 ? nullptr : stored[static_cast<uint32_t>(s)];
     }
     // Removes the stored element equal to element and returns it, or null.
     void* Remove(const void* element);
@@ -69,8 +82,31 @@ public:
     CompareFunction GetCompareFunction() const { return _compare; }
 
 private:
-    // A stored pointer, read only where its control byte says the slot is taken.
-    using Slot = void*;
+    // The slot array as it is now, narrow or wide; a stored pointer is read only where its
+    // control byte says the slot is taken.
+    struct Slots {
+        void* data;
+        uintptr_t high; // narrow: the top 32 bits of every stored pointer
+        bool narrow;
+        void* operator[](uint32_t s) const {
+            return narrow ? reinterpret_cast<void*>(high | static_cast<const uint32_t*>(data)[s])
+                          : static_cast<void* const*>(data)[s];
+        }
+        const void* Address(uint32_t s) const {
+            return static_cast<const char*>(data) + (narrow ? sizeof(uint32_t) : sizeof(void*)) * s;
+        }
+        void Set(uint32_t s, const void* element) const {
+            const auto bits = reinterpret_cast<uintptr_t>(element);
+            if (narrow)
+                static_cast<uint32_t*>(data)[s] = static_cast<uint32_t>(bits);
+            else
+                static_cast<void**>(data)[s] = const_cast<void*>(element);
+        }
+    };
+    Slots SlotsNow() const { return {_slotData, _high, _narrow}; }
+    static uintptr_t TopBits(const void* element) {
+        return reinterpret_cast<uintptr_t>(element) & ~uintptr_t(0xFFFFFFFFu);
+    }
     // Control bytes compared at once. The control array holds kGroup - 1 more bytes after the
     // last slot's, copies of the first ones', so that a group read from any slot needs no wrap.
     static constexpr uint32_t kGroup = 16;
@@ -128,15 +164,14 @@ private:
     // the free slot that ends the probe, where an insert puts the element. Identity: only the
     // same pointer is equal, and the compare function is not read.
     template <bool kIdentity>
-    int Probe(const void* element, uint32_t hash, uint32_t* freeSlot = nullptr) const {
+    int Probe(const void* element, Home home, uint32_t* freeSlot = nullptr) const {
         // Locals: a call of the compare function would otherwise make each member be read again.
-        Slot* const table = _slots;
+        const Slots table = SlotsNow();
         const CompareFunction compare = kIdentity ? nullptr : _compare;
         const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
-        const Home home = HomeOf(hash);
         // A hit mostly sits at its home slot: its line is fetched while the control bytes are
         // compared, not after. A miss never waits for it.
-        __builtin_prefetch(table + home.slot);
+        __builtin_prefetch(table.Address(home.slot));
         for (uint32_t at = home.slot;; at = (at + kGroup) & mask) {
             // The probe chain ends at the first free slot: tags past it are other chains', and
             // reading their slots would only cost cache misses (inserts and misses meet them).
@@ -156,9 +191,8 @@ private:
             }
         }
     }
-    int ProbeAny(const void* element, uint32_t hash, uint32_t* freeSlot = nullptr) const {
-        return _compare ? Probe<false>(element, hash, freeSlot)
-                        : Probe<true>(element, hash, freeSlot);
+    int ProbeAny(const void* element, Home home) const {
+        return _compare ? Probe<false>(element, home) : Probe<true>(element, home);
     }
     void* LocateByFunctions(const void* element) const;
     // Insert for an element with its hash, null excluded; identity as for Probe.
@@ -170,13 +204,25 @@ private:
         if (slot < kGroup - 1)
             _control[static_cast<uint32_t>(_capacity) + slot] = byte;
     }
-    // Puts element into the free slot s, its control byte tag.
+    // Puts element into the free slot s, its control byte tag; the slots must admit it.
     void Store(uint32_t s, uint8_t tag, void* element) {
         SetControl(s, tag);
-        _slots[s] = element;
+        SlotsNow().Set(s, element);
         ++_size;
     }
-    bool Allocate(int capacityLog);
+    // Makes the slots able to hold element: an empty table takes its top bits, a narrow one of
+    // other top bits is widened. False when widening finds no memory.
+    bool Admit(const void* element) {
+        if (!_narrow || TopBits(element) == _high)
+            return true;
+        if (_size == 0) {
+            _high = TopBits(element);
+            return true;
+        }
+        return Widen();
+    }
+    bool Allocate(int capacityLog, bool narrow);
+    bool Widen();
     bool Grow();
     void EraseSlot(int slot);
     void Seek(OruHashCodeIter& iter, int fromSlot) const;
@@ -188,8 +234,10 @@ private:
     int _size = 0;
     int _capacity = 0;           // slot count, a power of two
     int _shift = 0;              // 64 - log2(_capacity), for Fibonacci hashing
-    uint8_t* _control = nullptr; // _capacity + kGroup bytes, in the allocation of the slots
-    Slot* _slots = nullptr;
+    uint8_t* _control = nullptr; // _capacity + kGroup bytes, then the slots, in one allocation
+    void* _slotData = nullptr;   // 32-bit slots while _narrow, else pointers
+    uintptr_t _high = 0;         // narrow: the top 32 bits of every stored pointer
+    bool _narrow = true;
 
     friend class OruHashCodeIter;
 };

@@ -81,6 +81,54 @@ TEST(HashTable, CursorsEndAndGoStale) {
     EXPECT_EQ(count, 1);
 }
 
+// Emptying clears the control bytes alone: the slots keep the old pointers, which a lookup must
+// not take for elements, whether it finds them at their home slot or further on.
+TEST(HashTable, RemoveAllForgetsElementsLeftInTheirSlots) {
+    std::vector<long> pool(500);
+    OruHashTable table(nullptr, nullptr, 10);
+    for (long& p : pool)
+        table.Insert(&p);
+    table.RemoveAll();
+    EXPECT_EQ(table.Size(), 0);
+    for (long& p : pool)
+        ASSERT_EQ(table.Locate(&p), nullptr);
+    for (size_t i = 0; i < pool.size(); i += 3)
+        table.Insert(&pool[i]);
+    for (size_t i = 0; i < pool.size(); ++i)
+        ASSERT_EQ(table.Locate(&pool[i]), i % 3 == 0 ? &pool[i] : nullptr) << i;
+}
+
+// Pointers alike in their low 32 bits and of other top bits (never read, so they need not point
+// anywhere): they share a hash, and the first one makes the table widen its slots, with the
+// elements already stored, in the middle of a probe chain and in a rebuild's fill.
+TEST(HashTable, WidensItsSlotsForPointersOfOtherTopBits) {
+    std::vector<long> pool(300);
+    auto far = [&](size_t i) {
+        return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(&pool[i]) + (uint64_t(1) << 40));
+    };
+    for (OruHashTable::CompareFunction compare : {&SameAddress, OruHashTable::CompareFunction()}) {
+        OruHashTable table(compare ? FewBuckets : nullptr, compare, 10);
+        for (long& p : pool)
+            table.Insert(&p);
+        for (size_t i = 0; i < pool.size(); i += 2)
+            EXPECT_EQ(table.Insert(far(i)), 1);
+        EXPECT_EQ(table.Remove(&pool[0]), &pool[0]);
+        OruHashTable rebuilt(table.GetHashFunction(), compare, 20);
+        EXPECT_EQ(rebuilt.InsertAll(table), table.Size());
+        for (const OruHashTable* t : {&table, &rebuilt}) {
+            EXPECT_EQ(t->Size(), 449);
+            for (size_t i = 0; i < pool.size(); ++i) {
+                ASSERT_EQ(t->Locate(&pool[i]), i == 0 ? nullptr : &pool[i]) << i;
+                ASSERT_EQ(t->Locate(far(i)), i % 2 == 0 ? far(i) : nullptr) << i;
+            }
+            int walked = 0, bucket = 0, position = 0;
+            while (t->Next(bucket, position))
+                ++walked;
+            EXPECT_EQ(walked, 449);
+        }
+    }
+}
+
 // A rebuild fills an empty table of the same functions without duplicate checks; any other
 // target (already holding elements, or of other functions) must still drop the duplicates.
 TEST(HashTable, InsertAllAddsEachElementOnce) {

@@ -29,9 +29,9 @@ void Free(void* p, size_t bytes) {
         ::munmap(p, bytes);
 }
 
-// The control array is followed by the slots in one allocation.
-size_t StorageBytes(int capacity) {
-    return static_cast<size_t>(capacity) * (1 + sizeof(void*)) + 16;
+// The control array is followed by the slots, narrow or wide, in one allocation.
+size_t StorageBytes(int capacity, bool narrow) {
+    return static_cast<size_t>(capacity) * (1 + (narrow ? sizeof(uint32_t) : sizeof(void*))) + 16;
 }
 
 // Sixteen slots at least, so that a group of control bytes never covers one slot twice.
@@ -50,21 +50,37 @@ OruHashTable::OruHashTable(HashFunction hash, CompareFunction compare, int dimen
       _dimension(dimension > 0 ? dimension : 1) {
     // A container that its owner rebuilds at half its dimension holds at most about dimension / 2
     // elements: two-thirds of the dimension in slots keeps it below three-quarters full.
-    if (!Allocate(CapacityLogFor(_dimension - _dimension / 3)))
+    if (!Allocate(CapacityLogFor(_dimension - _dimension / 3), true))
         throw std::bad_alloc();
 }
 
-OruHashTable::~OruHashTable() { Free(_control, StorageBytes(_capacity)); }
+OruHashTable::~OruHashTable() { Free(_control, StorageBytes(_capacity, _narrow)); }
 
-bool OruHashTable::Allocate(int capacityLog) {
+bool OruHashTable::Allocate(int capacityLog, bool narrow) {
     const int capacity = 1 << capacityLog;
-    auto* storage = static_cast<uint8_t*>(AllocateZeroed(StorageBytes(capacity)));
+    auto* storage = static_cast<uint8_t*>(AllocateZeroed(StorageBytes(capacity, narrow)));
     if (!storage)
         return false;
     _capacity = capacity;
     _shift = 64 - capacityLog;
     _control = storage;
-    _slots = reinterpret_cast<Slot*>(storage + capacity + kGroup);
+    _slotData = storage + capacity + kGroup;
+    _narrow = narrow;
+    return true;
+}
+
+bool OruHashTable::Widen() {
+    const Slots old = SlotsNow();
+    uint8_t* oldControl = _control;
+    const int capacityLog = 64 - _shift;
+    if (!Allocate(capacityLog, false))
+        return false;
+    std::memcpy(_control, oldControl, static_cast<size_t>(_capacity) + kGroup);
+    const Slots stored = SlotsNow();
+    for (uint32_t s = 0; s < static_cast<uint32_t>(_capacity); ++s)
+        if (_control[s] != kFree)
+            stored.Set(s, old[s]);
+    Free(oldControl, StorageBytes(_capacity, true));
     return true;
 }
 
@@ -78,7 +94,9 @@ inline uint32_t OruHashTable::FreeSlot(Home home) const {
 
 template <bool kIdentity> int OruHashTable::InsertHashed(void* element, uint32_t hash) {
     uint32_t s = 0;
-    if (Probe<kIdentity>(element, hash, &s) >= 0)
+    if (Probe<kIdentity>(element, HomeOf(hash), &s) >= 0)
+        return 0;
+    if (!Admit(element))
         return 0;
     if ((_size + 1) * 4 > _capacity * 3) {
         if (!Grow())
@@ -104,12 +122,13 @@ int OruHashTable::InsertAll(const OruHashTable& source) {
         if (!Grow())
             break;
     int added = 0;
+    const Slots from = source.SlotsNow();
     // A group of control bytes at a time: the capacity is a multiple of the group.
     for (uint32_t at = 0; at < static_cast<uint32_t>(source._capacity); at += kGroup) {
         for (uint32_t taken = source.TakenAt(at); taken; taken &= taken - 1) {
-            void* element = source._slots[at + static_cast<uint32_t>(__builtin_ctz(taken))];
+            void* element = from[at + static_cast<uint32_t>(__builtin_ctz(taken))];
             const uint32_t hash = HashOf(element);
-            if (!distinct || (_size + 1) * 4 > _capacity * 3) {
+            if (!distinct || (_size + 1) * 4 > _capacity * 3 || !Admit(element)) {
                 added += _compare ? InsertHashed<false>(element, hash)
                                   : InsertHashed<true>(element, hash);
                 continue;
@@ -125,43 +144,46 @@ int OruHashTable::InsertAll(const OruHashTable& source) {
 void* OruHashTable::LocateByFunctions(const void* element) const {
     if (!element)
         return nullptr;
-    const int s = ProbeAny(element, HashOf(element));
-    return s < 0 ? nullptr : _slots[s];
+    const int s = ProbeAny(element, HomeOf(HashOf(element)));
+    return s < 0 ? nullptr : SlotsNow()[static_cast<uint32_t>(s)];
 }
 
 bool OruHashTable::Grow() {
     if (_capacity >= (1 << 30))
         return false;
     uint8_t* oldControl = _control;
-    Slot* oldSlots = _slots;
+    const Slots old = SlotsNow();
     const int oldCapacity = _capacity;
-    if (!Allocate(64 - _shift + 1))
+    if (!Allocate(64 - _shift + 1, old.narrow))
         return false;
-    for (int i = 0; i < oldCapacity; ++i) {
+    const Slots stored = SlotsNow();
+    for (uint32_t i = 0; i < static_cast<uint32_t>(oldCapacity); ++i) {
         if (oldControl[i] == kFree)
             continue;
-        const uint32_t s = FreeSlot(HomeOf(HashOf(oldSlots[i])));
+        void* element = old[i];
+        const uint32_t s = FreeSlot(HomeOf(HashOf(element)));
         SetControl(s, oldControl[i]);
-        _slots[s] = oldSlots[i];
+        stored.Set(s, element);
     }
-    Free(oldControl, StorageBytes(oldCapacity));
+    Free(oldControl, StorageBytes(oldCapacity, old.narrow));
     return true;
 }
 
 // Backward-shift deletion keeps every probe chain unbroken without tombstones.
 void OruHashTable::EraseSlot(int slot) {
     const uint32_t mask = static_cast<uint32_t>(_capacity - 1);
+    const Slots stored = SlotsNow();
     uint32_t hole = static_cast<uint32_t>(slot);
     for (uint32_t j = (hole + 1) & mask; _control[j] != kFree; j = (j + 1) & mask) {
-        uint32_t home = HomeOf(HashOf(_slots[j])).slot;
+        uint32_t home = HomeOf(HashOf(stored[j])).slot;
         bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (staysPut)
             continue;
-        _slots[hole] = _slots[j];
+        stored.Set(hole, stored[j]);
         SetControl(hole, _control[j]);
         hole = j;
     }
-    _slots[hole] = nullptr;
+    stored.Set(hole, nullptr);
     SetControl(hole, kFree);
     --_size;
 }
@@ -169,10 +191,10 @@ void OruHashTable::EraseSlot(int slot) {
 void* OruHashTable::Remove(const void* element) {
     if (!element)
         return nullptr;
-    int s = ProbeAny(element, HashOf(element));
+    int s = ProbeAny(element, HomeOf(HashOf(element)));
     if (s < 0)
         return nullptr;
-    void* stored = _slots[s];
+    void* stored = SlotsNow()[static_cast<uint32_t>(s)];
     EraseSlot(s);
     return stored;
 }
@@ -186,7 +208,7 @@ void* OruHashTable::operator[](const OruHashCodeIter& iter) const {
     if (iter._table != this || iter._slot < 0 || iter._slot >= _capacity ||
         _control[iter._slot] == kFree)
         return nullptr;
-    void* element = _slots[iter._slot];
+    void* element = SlotsNow()[static_cast<uint32_t>(iter._slot)];
     return element == iter._element ? element : nullptr;
 }
 
@@ -202,7 +224,7 @@ void* OruHashTable::Next(int& bucket, int& position) const {
         if (taken) {
             const int s = static_cast<int>(at) + __builtin_ctz(taken);
             bucket = s + 1;
-            return _slots[s];
+            return SlotsNow()[static_cast<uint32_t>(s)];
         }
     }
     bucket = _capacity;
