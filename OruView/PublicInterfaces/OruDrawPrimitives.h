@@ -86,10 +86,8 @@ protected:
     void SetBaseClip(float width, float height);
     // Called after the clipping stack changed, to apply it to the render of the pass.
     virtual void OnClippingChanged() = 0;
-    // Each point of points in model units, offset first by (offsetX, offsetY) pixels.
-    std::vector<float> ToModelPoints(const float* points, int n, float offsetX,
-                                     float offsetY) const;
-    // The same into model, 2 n floats, for the few points of a rectangle.
+    // Each point of points in model units, offset first by (offsetX, offsetY) pixels, into
+    // model, 2 n floats.
     void ToModelPoints(const float* points, int n, float offsetX, float offsetY,
                        float* model) const;
 

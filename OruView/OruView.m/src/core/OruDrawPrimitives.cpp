@@ -30,13 +30,6 @@ void OruDrawPrimitives::Space::FromModel(float modelX, float modelY, float& x, f
     y = yFlipped ? top - modelY : modelY;
 }
 
-std::vector<float> OruDrawPrimitives::ToModelPoints(const float* points, int n, float offsetX,
-                                                    float offsetY) const {
-    std::vector<float> model(static_cast<size_t>(2 * n));
-    ToModelPoints(points, n, offsetX, offsetY, model.data());
-    return model;
-}
-
 void OruDrawPrimitives::ToModelPoints(const float* points, int n, float offsetX, float offsetY,
                                       float* model) const {
     for (int i = 0; i < n; ++i)
@@ -145,15 +138,17 @@ void OruDrawPrimitives::FillRect(float x, float y, float w, float h) {
 void OruDrawPrimitives::DrawLines(const float* points, int n) {
     if (!_render || !points || n < 2 || n > kMaxPoints)
         return;
-    std::vector<float> model = ToModelPoints(points, n, 0, kPixelCentre);
-    _render->DrawPolyline(model.data(), n, 0);
+    float model[2 * kMaxPoints];
+    ToModelPoints(points, n, 0, kPixelCentre, model);
+    _render->DrawPolyline(model, n, 0);
 }
 
 void OruDrawPrimitives::FillPolygon(const float* points, int n) {
     if (!_render || !points || n < 2 || n > kMaxPoints)
         return;
-    std::vector<float> model = ToModelPoints(points, n, 0, 0);
-    _render->FillPolygon(model.data(), n);
+    float model[2 * kMaxPoints];
+    ToModelPoints(points, n, 0, 0, model);
+    _render->FillPolygon(model, n);
 }
 
 void OruDrawPrimitives::DrawImage(float x, float y, OruPixelImage* image, float offset) {
