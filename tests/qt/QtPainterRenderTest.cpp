@@ -312,6 +312,25 @@ TEST_F(QtPainterRenderTest, FillsOnAFreshImageKeepTheirPixels) {
     EXPECT_NE(fresh.pixel(20, 20), fresh.pixel(50, 30)); // one blend, two blends
 }
 
+// A tall translucent fill over several colours (a scroll bar's track beside a header, over a text
+// and the background) on a fresh image: blended once where a band of it is over one known colour,
+// by the painter elsewhere, the pixels are those of blending it at once.
+TEST_F(QtPainterRenderTest, TallFillsOverSeveralColoursKeepTheirPixels) {
+    const QImage fresh = Paint([](OruRender& r) {
+        r.SetCurrentAttributes(Own(120, 140, 160));
+        const float header[] = {0, 100, 200, 100, 200, 88, 0, 88}; // pixel rows 0..11
+        r.FillPolygon(header, 4);
+        r.SetCurrentAttributes(Own(10, 10, 10));
+        r.DrawText(170, 64, "Tg", OruAnchor::UpperLeft, 15); // rows 36 to 51, in the track
+        r.SetCurrentAttributes(Translucent(32, 33, 36, 77));
+        const float track[] = {175, 100, 190, 100, 190, 2, 175, 2}; // pixel rows 0..97
+        r.FillPolygon(track, 4);
+    });
+    EXPECT_EQ(fresh, PaintBlendingEach());
+    EXPECT_NE(fresh.pixel(180, 5), fresh.pixel(180, 80));  // over the header, the background
+    EXPECT_NE(fresh.pixel(180, 80), fresh.pixel(180, 99)); // the background, past the track
+}
+
 // Translucent fills (some in the background colour) and outlines of rectangles, and solid and
 // dotted lines along an axis (opaque ones too), whose ends fall anywhere (a label box as wide as
 // its text; pixel centres, whole pixels and fractions of a pixel), keep the pixels of the painter's

@@ -60,10 +60,14 @@ private:
     // nothing drawn) where the image, its format or the clip do not allow it.
     bool WriteDots(const OruRenderPrimitive& primitive, const QPoint& from, const QPoint& to,
                    const QColor& color);
-    // Fills pixels, inside the primitive's clip, when what lies under them is known; false
-    // (nothing drawn) otherwise.
+    // Fills pixels, inside the primitive's clip, on a fresh image: a translucent colour is
+    // blended once over each part of one known colour (OruQtSolidAreas), by the painter
+    // elsewhere. False (nothing drawn) where the image is not fresh or the clip cuts the pixels.
     bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
                        const QColor& color);
+    // Fills pixels, all of the known opaque colour under, with the translucent colour over it.
+    void BlendOver(const OruRenderPrimitive& primitive, const QRect& pixels, const QColor& color,
+                   QRgb under);
 
     QPainter& _painter;
     // The caller's clip, given back to primitives without a clip of their own.

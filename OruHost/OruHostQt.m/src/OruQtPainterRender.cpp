@@ -236,16 +236,37 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
         return true;
     }
     QRgb under = 0;
-    if (!_solid->ColourOf(pixels, under))
-        return false;
+    if (_solid->ColourOf(pixels, under)) {
+        BlendOver(p, pixels, color, under);
+        return true;
+    }
+    // Over several colours (a scroll bar's track beside a header and the background): band by
+    // band, each of the solid areas' rows of tiles, blended once where it is over one known colour
+    // and by the painter elsewhere.
+    constexpr int kBand = OruQtSolidAreas::kTileHeight;
+    for (int top = pixels.top(); top <= pixels.bottom();) {
+        const int bottom = std::min(pixels.bottom(), (top / kBand + 1) * kBand - 1);
+        const QRect band(QPoint(pixels.left(), top), QPoint(pixels.right(), bottom));
+        if (_solid->ColourOf(band, under)) {
+            BlendOver(p, band, color, under);
+        } else {
+            _painter.fillRect(band, color);
+            _solid->Touch(band);
+        }
+        top = bottom + 1;
+    }
+    return true;
+}
+
+void OruQtPainterRender::BlendOver(const OruRenderPrimitive& p, const QRect& pixels,
+                                   const QColor& color, QRgb under) {
     const QRgb blended = _solid->Over(color.rgba(), under);
     // A translucent fill that leaves the known colour as it is (a tree's label box in the
     // background colour over the background) has nothing to draw.
     if (blended == under)
-        return true;
+        return;
     WriteFill(p, pixels, blended);
     _solid->Fill(pixels, blended);
-    return true;
 }
 
 void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {

@@ -28,11 +28,11 @@ public:
     // colour under.
     QRgb Over(QRgb color, QRgb under);
 
-private:
-    // The drawn rectangles kept by tiles of the image, so that a question looks at the few
+    // The drawn rectangles are kept by tiles of the image, so that a question looks at the few
     // drawn around it.
     static constexpr int kTileWidth = 64, kTileHeight = 32;
 
+private:
     struct Drawn {
         QRect rect;
         bool known;
