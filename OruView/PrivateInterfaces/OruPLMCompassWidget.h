@@ -32,6 +32,9 @@ public:
     int GetState() const { return _state; }
     // With repaint, the container is invalidated.
     void SetState(int state, bool repaint);
+    // Active or Normal without a repaint, as a mode's current widget shows; a null widget (one
+    // the layout has not made) is left alone.
+    static void ShowActive(OruPLMCompassWidget* widget, bool active);
     void SetPosition(float x, float y, float width, float height);
     void GetPosition(float& x, float& y, float& width, float& height) const;
     // Sized by GetMinSize and centred on (cx, cy).

@@ -29,6 +29,9 @@ public:
     OruTextOverlayViewItem& operator=(const OruTextOverlayViewItem& other);
     OruTextOverlayViewItem& operator=(OruTextOverlayViewItem&& other) noexcept;
 
+    // The command flag of line (from 1), 0 for a line past the flags.
+    int CommandOf(int line) const { return line <= commands.Size() ? commands[line] : 0; }
+
     OruPathElement* path;                    // leaf = the labelled object; not counted here
     OruListValOruUnicodeString icons;        // static icon name of each line
     OruListValInt lineHeights;               // height of each line as last measured

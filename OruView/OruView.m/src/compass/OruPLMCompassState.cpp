@@ -24,11 +24,6 @@ void Show(OruPLMCompassWidget* widget, int visibility) {
     if (widget)
         widget->SetVisibility(visibility);
 }
-
-void StateOf(OruPLMCompassWidget* widget, bool active) {
-    if (widget)
-        widget->SetState(active ? OruPLMCompassWidget::Active : OruPLMCompassWidget::Normal, false);
-}
 } // namespace
 
 OruPLMCompassMode OruPLMCompass::GetMode() { return _vidCompass ? _vidCompass->GetMode() : _mode; }
@@ -45,11 +40,11 @@ void OruPLMCompass::SetMode(const OruPLMCompassMode& m) {
     if (!settingMode) {
         settingMode = true;
         SendNotification(this, GetModeChangeNotification());
-        StateOf(_modeSimulation, _mode.GetSimulationMode());
-        StateOf(_modeNorth, _mode.GetMode() == OruPLMCompassMode::North);
-        StateOf(_modeSouth, _mode.GetMode() == OruPLMCompassMode::South);
-        StateOf(_modeWest, _mode.GetMode() == OruPLMCompassMode::West);
-        StateOf(_modeEast, _mode.GetMode() == OruPLMCompassMode::East);
+        OruPLMCompassWidget::ShowActive(_modeSimulation, _mode.GetSimulationMode());
+        OruPLMCompassWidget::ShowActive(_modeNorth, _mode.GetMode() == OruPLMCompassMode::North);
+        OruPLMCompassWidget::ShowActive(_modeSouth, _mode.GetMode() == OruPLMCompassMode::South);
+        OruPLMCompassWidget::ShowActive(_modeWest, _mode.GetMode() == OruPLMCompassMode::West);
+        OruPLMCompassWidget::ShowActive(_modeEast, _mode.GetMode() == OruPLMCompassMode::East);
         Invalidate();
         Update();
         settingMode = false;

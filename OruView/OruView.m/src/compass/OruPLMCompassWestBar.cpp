@@ -19,11 +19,6 @@ namespace {
 // Re-entrance guard of the design mode: a change made while one runs skips the widget refresh.
 bool settingModeDesign = false;
 
-void StateOf(OruPLMCompassWidget* widget, bool active) {
-    if (widget)
-        widget->SetState(active ? OruPLMCompassWidget::Active : OruPLMCompassWidget::Normal, false);
-}
-
 void Sprites(OruVizViewer* viewer, int mode) {
     if (auto* viewer3D = dynamic_cast<OruViz3DViewer*>(viewer))
         viewer3D->ActivateSprites(mode);
@@ -74,8 +69,9 @@ void OruPLMCompass::SetModeDesign(const OruPLMCompassMode& m) {
     _designMode.SetSimulationMode(m.GetSimulationMode());
     if (!settingModeDesign) {
         settingModeDesign = true;
-        StateOf(_modeSimulation, _designMode.GetSimulationMode());
-        StateOf(_modeWestDesign, _designMode.GetMode() == OruPLMCompassMode::WestDesign);
+        OruPLMCompassWidget::ShowActive(_modeSimulation, _designMode.GetSimulationMode());
+        OruPLMCompassWidget::ShowActive(_modeWestDesign,
+                                        _designMode.GetMode() == OruPLMCompassMode::WestDesign);
         Invalidate();
         Update();
         settingModeDesign = false;
@@ -108,8 +104,8 @@ void OruPLMCompass::MakeToolbarVisible() {
     _mode.SetSimulationMode(false);
     _designMode.SetMode(OruPLMCompassMode::WestDesign);
     _designMode.SetSimulationMode(false);
-    StateOf(_modeSimulation, false);
-    StateOf(_modeWestDesign, true);
+    OruPLMCompassWidget::ShowActive(_modeSimulation, false);
+    OruPLMCompassWidget::ShowActive(_modeWestDesign, true);
     SetPlayerVisibility(0);
     SetToolbarVisibility(1);
     Invalidate();

@@ -60,6 +60,11 @@ bool OruPLMCompassWidget::IsNewLook() const {
     return _container ? _container->IsNewLook() : OruPLMCompass::ComputeNewLook();
 }
 
+void OruPLMCompassWidget::ShowActive(OruPLMCompassWidget* widget, bool active) {
+    if (widget)
+        widget->SetState(active ? Active : Normal, false);
+}
+
 void OruPLMCompassWidget::SetState(int state, bool repaint) {
     _state = state;
     if (repaint && _container)

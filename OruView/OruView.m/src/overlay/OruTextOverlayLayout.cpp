@@ -10,10 +10,6 @@
 namespace {
 using Item = OruTextOverlayViewItem;
 
-int CommandOf(const Item& item, int line) {
-    return line <= item.commands.Size() ? item.commands[line] : 0;
-}
-
 void ResetSize(Item& item) {
     item.boxWidth = item.boxHeight = 0;
     item.lineHeights.RemoveAll();
@@ -88,7 +84,7 @@ void OruTextOverlayLayout::MeasureCentred(Item& item) const {
     if (!_measure.HasFont())
         return;
     for (int k = 1; k <= item.labels.Size(); ++k) {
-        if (CommandOf(item, k))
+        if (item.CommandOf(k))
             item.hasCommand = 1;
         float w = 0, h = 0;
         if (!MeasureLine(item, k, 6, w, h))
@@ -109,7 +105,7 @@ void OruTextOverlayLayout::MeasureSpread(Item& item, int columnCount, float avai
         // A full column keeps only the lines measured so far.
         if (k > 1 && columnCount > 1 && available / columnCount <= h + item.boxHeight)
             break;
-        if (CommandOf(item, k)) {
+        if (item.CommandOf(k)) {
             item.hasCommand = 1;
             if (OruPixelImage* command = _measure.CommandIcon(item, k)) {
                 w += command->GetWidth();

@@ -15,10 +15,6 @@ using Item = OruTextOverlayViewItem;
 
 bool Shown(const Item& item) { return item.placement != Item::Hidden; }
 
-int CommandOf(const Item& item, int line) {
-    return line <= item.commands.Size() ? item.commands[line] : 0;
-}
-
 bool HasCommandName(const Item& item, int line) {
     return line <= item.commandNames.Size() && !item.commandNames[line].IsEmpty();
 }
@@ -114,7 +110,7 @@ void OruTextOverlayView::DrawLabel(OruTextOverlayViewItem& item, int highlight) 
         if (k > 1 && y + h > bottom)
             break; // the line does not fit
         if (w > 0 && (!highlight || selected)) {
-            OruPixelImage* command = CommandOf(item, k) ? _measure->CommandIcon(item, k) : nullptr;
+            OruPixelImage* command = item.CommandOf(k) ? _measure->CommandIcon(item, k) : nullptr;
             const float cw = command ? static_cast<float>(command->GetWidth()) : 0;
             const float gap = icon ? 9.0f : 3.0f;
             float textX = 0;
