@@ -99,7 +99,8 @@ private:
     bool VerticalBarAtRight() const { return (GetStyle() & StyleVerticalBarAtRight) != 0; }
     void ListenToBar(OruScrollbarView* bar);
     void BarScrolled();
-    // Hosted: the widget's height in pixels.
+    // Hosted: the visible part of the layout, in toolkit units (times the density for pixels).
+    float HostedWidth() const;
     float HostedHeight() const;
     // Hosted: tells the adaptor the content's size.
     void GiveContentSize(float extra);

@@ -269,6 +269,28 @@ TEST_F(VidViewAdaptorTest, AHostedTreeReadsTheLayoutsPercentageFromTheTop) {
     EXPECT_FLOAT_EQ(v, 25);
 }
 
+TEST_F(VidViewAdaptorTest, AHostedTreeScrollsHorizontallyOverTheRangeBeyondTheLayout) {
+    OruVidViewAdaptor* adaptor = MakeAdaptor();
+    auto* tree = new OruTreeView(adaptor, "Tree", 2);
+    OruVidLayScrollable* scrollable = adaptor->GetVidScrollable();
+    scrollable->SetDimension(200, 100);
+    tree->SetVirtualWidth(600);
+    struct Case {
+        float x, percentage;
+    } cases[] = {{400, 100}, {100, 25}, {200, 50}, {900, 100}, {-50, 0}};
+    for (const Case& c : cases) {
+        tree->SetScrollX(c.x, 0);
+        float h = 0, v = 0;
+        scrollable->GetScrollPercentage(h, v);
+        EXPECT_FLOAT_EQ(h, c.percentage) << "x " << c.x;
+    }
+    tree->SetVirtualWidth(150); // fits: nothing to scroll
+    tree->SetScrollX(30, 0);
+    float h = -1, v = 0;
+    scrollable->GetScrollPercentage(h, v);
+    EXPECT_FLOAT_EQ(h, 0);
+}
+
 TEST_F(VidViewAdaptorTest, ANotificationStaysStyledAtItsOffsetUntilTheNextClick) {
     OruVidViewAdaptor* adaptor = MakeAdaptor();
     MakeHostedList(adaptor);

@@ -112,6 +112,13 @@ float OruScrollableView::HostedHeight() const {
     return height;
 }
 
+float OruScrollableView::HostedWidth() const {
+    float width = 0, height = 0;
+    if (OruVidLayScrollable* scrollable = GetVidScrollable())
+        scrollable->GetDimension(width, height);
+    return width;
+}
+
 int OruScrollableView::GetHeight() {
     if (IsHosted())
         return static_cast<int>(GetDensity() * HostedHeight());
@@ -250,11 +257,14 @@ void OruScrollableView::SetScrollX(float x, int allowBeyond) {
         return;
     }
     OruVidLayScrollable* scrollable = GetVidScrollable();
-    const int virtualWidth = static_cast<int>(_virtualWidth);
-    if (scrollable && IsTreeView() && virtualWidth != 0) {
+    if (scrollable && IsTreeView()) {
+        // As vertically: a percentage of the range beyond the visible part, so that the far right
+        // is 100 and the layout's bar reaches the end of the content.
         float px = 0, py = 0;
         scrollable->GetScrollPercentage(px, py);
-        scrollable->SetScrollPercentage(x * 100 / virtualWidth, py);
+        const float range = _virtualWidth - GetDensity() * HostedWidth();
+        const float percentage = range > 0 ? std::max(0.0f, std::min(x * 100 / range, 100.0f)) : 0;
+        scrollable->SetScrollPercentage(percentage, py);
         Invalidate();
     } else if (scrollable && !IsTreeView() && _scrollStepX != 0) {
         int firstX = 0, firstY = 0;
