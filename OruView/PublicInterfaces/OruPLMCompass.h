@@ -274,6 +274,8 @@ private:
     void MoveWestBar(bool appearing);
     void ArmWestBar();
     void RemoveWestBarTimer();
+    // The moving bar keeps viewer in sprites mode 2 and gives it 0 back at its end.
+    void WestBarSprites(OruVizViewer* viewer, bool on);
     int ReadAnimationResource(const char* key, int& cache, int defaultValue);
 
     bool _newLook = true;
@@ -335,6 +337,7 @@ private:
     OruPLMCompassWestToolbar* _westToolbar = nullptr;
     int _westBarTimer = 0;
     bool _westBarAppearing = false;
+    bool _westBarSprites = false; // _viewer is in sprites mode 2 for the moving bar
     // Interaction state.
     OruPLMCompassController* _controllerImpl = nullptr; // held by the view as its controller
     int _repaintTimer = 0;

@@ -216,6 +216,33 @@ TEST_F(CompassWestToolbar, TheWestBarSlidesInAndOutStepByStep) {
     EXPECT_EQ(Visibilities(compass), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(CompassWestToolbar, ABarMovingWhileTheCompassLeavesItsViewerGivesThatViewerItsSprites) {
+    DeclareHeaders(3);
+    OruPLMCompass* compass = MakeCompass();
+    Run(compass);
+    auto* second = new OruViz3DViewer(root, "Second", 800, 600);
+    compass->SetModeDesign(OruPLMCompassMode(OruPLMCompassMode::WestDesign, false));
+    OruApplication::Get().AdvanceClock(60);
+    ASSERT_TRUE(compass->IsWestBarMoving());
+    ASSERT_EQ(viewer3D->GetSpritesMode(), 2);
+
+    // Reparented mid-way: the old viewer is back to 0, the bar goes on in the new one.
+    compass->Reparent(second);
+    EXPECT_EQ(viewer3D->GetSpritesMode(), 0);
+    EXPECT_EQ(second->GetSpritesMode(), 2);
+    EXPECT_EQ(Run(compass).back(), 100);
+    EXPECT_EQ(second->GetSpritesMode(), 0);
+
+    // Destroyed mid-way: the animation's end will not come, the viewer gets its 0 now.
+    compass->SetModeDesign(OruPLMCompassMode(0, false));
+    OruApplication::Get().AdvanceClock(60);
+    ASSERT_TRUE(compass->IsWestBarMoving());
+    ASSERT_EQ(second->GetSpritesMode(), 2);
+    compass->RequestDelayedDestruction();
+    OruApplication::Get().RunPending();
+    EXPECT_EQ(second->GetSpritesMode(), 0);
+}
+
 TEST_F(CompassWestToolbar, TheDesignModeShowsTheSimulationItWasGiven) {
     DeclareHeaders(1);
     OruPLMCompass* compass = MakeCompass();

@@ -152,6 +152,8 @@ void OruPLMCompass::OnDestroy() {
     Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
     CancelPlayerSubscription();
     RemoveWestBarTimer();
+    if (_westBarSprites) // the bar stops here: its end will not come
+        WestBarSprites(GetViewer(), false);
     if (_repaintTimer)
         OruApplication::Get().RemoveTimeOut(_repaintTimer);
     _repaintTimer = 0;
@@ -361,7 +363,13 @@ void OruPLMCompass::SetViewer(OruVizViewer* viewer) {
     OruDrawView::SetViewer(viewer);
     if (_destroyed || viewer == _viewer)
         return;
+    // A bar moving meanwhile leaves the old viewer as its end would and goes on in the new one.
+    const bool sprites = _westBarSprites;
+    if (sprites)
+        WestBarSprites(old, false);
     _viewer = viewer;
+    if (sprites)
+        WestBarSprites(_viewer, true);
     if (_textOverlay && (viewer || old) && _textOverlay->GetFather() != viewer)
         _textOverlay->Reparent(viewer);
     Invalidate();

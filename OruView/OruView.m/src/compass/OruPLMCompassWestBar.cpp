@@ -157,6 +157,11 @@ void OruPLMCompass::RemoveWestBarTimer() {
     _westBarTimer = 0;
 }
 
+void OruPLMCompass::WestBarSprites(OruVizViewer* viewer, bool on) {
+    Sprites(viewer, on ? 2 : 0);
+    _westBarSprites = on && viewer;
+}
+
 void OruPLMCompass::MoveWestBar(bool appearing) {
     RemoveWestBarTimer();
     _westBarAppearing = appearing;
@@ -194,22 +199,22 @@ void OruPLMCompass::OnWestBarTimer() {
     int step = WestBarStep(value, AnimationBigStep(), small);
     if (_westBarAppearing) {
         if (value <= 0)
-            Sprites(_viewer, 2);
+            WestBarSprites(_viewer, true);
         _progressivePaint += step;
         Invalidate();
         if (_progressivePaint > 100) {
             _progressivePaint = 100;
-            Sprites(_viewer, 0);
+            WestBarSprites(_viewer, false);
             return;
         }
     } else {
         if (value >= 100 - small)
-            Sprites(_viewer, 2);
+            WestBarSprites(_viewer, true);
         _progressivePaint -= step;
         Invalidate();
         if (_progressivePaint < -small) {
             _progressivePaint = -small;
-            Sprites(_viewer, 0);
+            WestBarSprites(_viewer, false);
             SetToolbarVisibility(0);
             return;
         }
