@@ -2,19 +2,22 @@
 // viewer window that paints the list, the scroll area's bars scroll it by whole lines, and the
 // layout learns the size of its visible part. The adaptor's notifications are tooltip windows
 // styled by the shipped style sheet. A list editor in an adaptor opens its popup over the cell
-// the scrolled area shows.
+// the scrolled area shows. A tree in an adaptor scrolled to its far right takes the bar to its end.
 #include "OruApplication.h"
 #include "OruDlgEditor.h"
 #include "OruEditableListModel.h"
+#include "OruGeneratedTreeModel.h"
 #include "OruListEditor.h"
 #include "OruListView.h"
 #include "OruListViewController.h"
+#include "OruPathElement.h"
 #include "OruQtDialogBackend.h"
 #include "OruQtOffscreen.h"
 #include "OruQtVidBackend.h"
 #include "OruQtViewerWindow.h"
 #include "OruSampleListModel.h"
 #include "OruTestEditingController.h"
+#include "OruTreeView.h"
 #include "OruVidFraWindow.h"
 #include "OruVidLayScrollable.h"
 #include "OruVidTooltipFrame.h"
@@ -202,3 +205,35 @@ TEST(QtEmbeddedEditorTest, ADoubleClickOnTheScrolledListEditsTheCellShownThere) 
 }
 
 } // namespace
+
+TEST(QtEmbeddedTreeTest, AScrollToTheFarRightTakesTheBarToTheEnd) {
+    OruQtVidBackend backend;
+    backend.Install();
+    auto* window = new OruVidFraWindow(&OruApplication::Get(), "EmbeddedTree");
+    auto* adaptor = new OruVidViewAdaptor(window, "Adaptor");
+    window->SetContent(adaptor);
+    window->SetResizable(1);
+    auto* tree = new OruTreeView(adaptor, "Tree", 2);
+    // A chain opened 60 levels deep: wider than the area.
+    auto chain = OruGeneratedTreeModel::MakeChain(60);
+    tree->SetModel(OruIViewModel_var(chain.Get()));
+    tree->SetRoot(OruAdopt(new OruPathElement(chain->Root().Get())));
+    for (int i = 0; i < 60; ++i)
+        tree->Expand(chain->Node(i));
+    window->Show();
+    backend.GetWidget(window)->resize(150, 300);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(backend.GetWidget(adaptor->GetVidScrollable()));
+    ASSERT_NE(nullptr, area);
+    QScrollBar* bar = area->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    float w = 0, h = 0;
+    adaptor->GetVidScrollable()->GetDimension(w, h);
+    tree->SetScrollX(tree->GetVirtualWidth() - w * tree->GetDensity(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    window->RequestDelayedDestruction();
+    OruApplication::Get().RunPending();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
