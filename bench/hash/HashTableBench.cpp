@@ -1,6 +1,8 @@
 // OruDynHashTable against std::unordered_set<void*> (left to grow, and reserved for the count
 // first) and absl::flat_hash_set<void*>: one million pointers inserted into an empty set, then
 // located in shuffled order, pointers that are in the set (hit) and pointers that are not (miss).
+// The repetitions of all sides run interleaved in a random order, so that a burst of load from
+// other processes falls on every side alike, not on whichever side runs then.
 // Prints "ratio <what> ours/<peer>: <number>".
 #include "OruBenchTimes.h"
 #include "OruDynHashTable.h"
@@ -102,7 +104,12 @@ const char* const kPeers[] = {"unordered_set", "unordered_set-reserved", "flat_h
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Put first, so that the same flag given on the command line still decides.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Data();
     auto add = [](const std::string& name, auto function) {
         benchmark::RegisterBenchmark(name.c_str(), function)
