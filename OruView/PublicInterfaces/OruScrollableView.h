@@ -100,8 +100,10 @@ private:
     void ListenToBar(OruScrollbarView* bar);
     void BarScrolled();
     // Hosted: the visible part of the layout, in toolkit units (times the density for pixels).
-    float HostedWidth() const;
-    float HostedHeight() const;
+    struct HostedSize {
+        float width = 0, height = 0;
+    };
+    HostedSize Hosted() const;
     // Hosted: tells the adaptor the content's size.
     void GiveContentSize(float extra);
 

@@ -105,23 +105,16 @@ float OruScrollableView::GetDensity() const {
     return scrollable ? scrollable->GetDensity() : 1.0f;
 }
 
-float OruScrollableView::HostedHeight() const {
-    float width = 0, height = 0;
+OruScrollableView::HostedSize OruScrollableView::Hosted() const {
+    HostedSize size;
     if (OruVidLayScrollable* scrollable = GetVidScrollable())
-        scrollable->GetDimension(width, height);
-    return height;
-}
-
-float OruScrollableView::HostedWidth() const {
-    float width = 0, height = 0;
-    if (OruVidLayScrollable* scrollable = GetVidScrollable())
-        scrollable->GetDimension(width, height);
-    return width;
+        scrollable->GetDimension(size.width, size.height);
+    return size;
 }
 
 int OruScrollableView::GetHeight() {
     if (IsHosted())
-        return static_cast<int>(GetDensity() * HostedHeight());
+        return static_cast<int>(GetDensity() * Hosted().height);
     return OruDrawView::GetHeight();
 }
 
@@ -238,7 +231,7 @@ float OruScrollableView::GetScrollY() {
             scrollable->GetFirstStep(firstX, firstY);
             _scrollY = firstY * _scrollStepY * density;
         } else {
-            const float h = density * HostedHeight();
+            const float h = density * Hosted().height;
             float px = 0, py = 0;
             scrollable->GetScrollPercentage(px, py);
             // The toolkit counts percentages from the top.
@@ -262,7 +255,7 @@ void OruScrollableView::SetScrollX(float x, int allowBeyond) {
         // is 100 and the layout's bar reaches the end of the content.
         float px = 0, py = 0;
         scrollable->GetScrollPercentage(px, py);
-        const float range = _virtualWidth - GetDensity() * HostedWidth();
+        const float range = _virtualWidth - GetDensity() * Hosted().width;
         const float percentage = range > 0 ? std::max(0.0f, std::min(x * 100 / range, 100.0f)) : 0;
         scrollable->SetScrollPercentage(percentage, py);
         Invalidate();
