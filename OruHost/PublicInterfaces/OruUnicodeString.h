@@ -25,12 +25,8 @@ public:
     void AppendUTF8(std::string& out) const;
 
     const std::u32string& Std() const { return _s; }
-    // Gives the code points away, storage included, for reuse; the string is left empty.
-    std::u32string Release() && {
-        std::u32string out;
-        out.swap(_s);
-        return out;
-    }
+    // Empties the string; its storage stays for the next text.
+    void Clear() { _s.clear(); }
     int GetLengthInChar() const { return static_cast<int>(_s.size()); }
     bool IsEmpty() const { return _s.empty(); }
     char32_t operator[](int i) const { return _s[static_cast<size_t>(i)]; }

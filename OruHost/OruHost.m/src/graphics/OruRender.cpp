@@ -29,17 +29,7 @@ struct OruRender::State {
 };
 
 OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind) {
-    // A fresh primitive that keeps the storage of the points and of the text.
-    std::vector<float> model = std::move(primitive.model), pixels = std::move(primitive.pixels);
-    std::u32string text = std::move(primitive.text).Release();
-    model.clear();
-    pixels.clear();
-    text.clear();
-    primitive = OruRenderPrimitive();
-    primitive.model = std::move(model);
-    primitive.pixels = std::move(pixels);
-    primitive.text = OruUnicodeString(std::move(text));
-    primitive.kind = kind;
+    primitive.Restart(kind);
     return primitive;
 }
 
