@@ -212,6 +212,26 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
 void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& box, QRgb color) {
     // The sides lie inside the box: one clip test holds for the four.
     const bool known = _solid && ClipHolds(p, box);
+    // Most often (a cell's frame over its fill) all four sides lie over one known colour, and
+    // are blended once and written in one go.
+    QRgb under = 0;
+    if (known && (qAlpha(color) == 255 || _solid->ColourOfOutline(box, under))) {
+        const QRgb opaque = qAlpha(color) == 255 ? color : _solid->Over(color, under);
+        // A side that leaves the known colour as it is has nothing to draw (see BlendOver).
+        if (qAlpha(color) != 255 && opaque == under)
+            return;
+        const bool direct = _direct && Holds(_directRect, box);
+        if (direct)
+            OruQtDirectPixels::Outline(*_direct, box, opaque);
+        for (const QRect& side : OutlineSides(box)) {
+            if (side.isEmpty())
+                continue;
+            if (!direct)
+                _painter.fillRect(side, QColor::fromRgb(opaque));
+            _solid->Fill(side, opaque);
+        }
+        return;
+    }
     for (const QRect& side : OutlineSides(box)) {
         if (side.isEmpty())
             continue;
