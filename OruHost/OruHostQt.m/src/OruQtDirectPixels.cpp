@@ -17,15 +17,6 @@ private:
     uchar* _bits;
     qsizetype _stride;
 };
-
-// x × a / 255 for the four channels of a premultiplied pixel, rounded as the painter rounds.
-QRgb ByteMul(QRgb x, uint a) {
-    uint t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
-}
 } // namespace
 
 bool OruQtDirectPixels::WorthIt(const QRect& area) {
