@@ -120,13 +120,19 @@ TEST_P(QtGlyphMasksTest, BlendsEveryCoverageAndOverlappingGlyphs) {
         const OruQtLatinShaper::Run copy = *run;
         for (const QPointF& baseline :
              {QPointF(5, cell), QPointF(5.3, cell), QPointF(4.7, cell - 0.5)}) {
-            QImage expected = Patchwork(QSize(int(copy.width) + 20, 2 * cell),
-                                        QImage::Format_ARGB32_Premultiplied, 7);
-            QImage blended = expected;
-            blended.detach();
-            DrawByPainter(expected, baseline, copy, qRgb(30, 30, 30), false);
-            ASSERT_TRUE(shaper->Blend(blended, blended.rect(), baseline, copy, qRgb(30, 30, 30)));
-            EXPECT_EQ(expected, blended) << baseline.x() << "," << baseline.y();
+            // Over many colours, and over one, where the blends over it are kept.
+            for (bool patchwork : {true, false}) {
+                const QSize size(int(copy.width) + 20, 2 * cell);
+                QImage expected = Patchwork(size, QImage::Format_ARGB32_Premultiplied, 7);
+                if (!patchwork)
+                    expected.fill(qRgb(240, 240, 200));
+                QImage blended = expected;
+                blended.detach();
+                DrawByPainter(expected, baseline, copy, qRgb(30, 30, 30), false);
+                ASSERT_TRUE(
+                    shaper->Blend(blended, blended.rect(), baseline, copy, qRgb(30, 30, 30)));
+                EXPECT_EQ(expected, blended) << baseline.x() << "," << baseline.y();
+            }
         }
     }
 }

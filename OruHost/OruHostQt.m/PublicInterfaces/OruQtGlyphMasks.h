@@ -58,7 +58,18 @@ private:
     static constexpr size_t kMaxCoverage = 4 << 20;
     static constexpr int32_t kRefused = -2;
 
+    // An opaque pen's products with every coverage, pen × c / 255 as the painter rounds it, and
+    // its blends over one colour, for the last few pens and colours.
+    struct PenTable {
+        bool made = false;
+        QRgb pen = 0, under = 0;
+        QRgb times[256];
+        QRgb over[256]; // the pen itself at full coverage
+    };
+    static constexpr int kPenTables = 8;
+
     static Fixed ToFixed(const QPointF& at);
+    const PenTable& TableOf(QRgb pen, QRgb under);
     uint64_t KeyOf(quint32 glyph, const Fixed& at) const;
     Slot& Find(uint64_t key);
     // Learns the masks of the wanted given, whose keys hold their glyph and place.
@@ -74,4 +85,6 @@ private:
     // Per blend, reused: each glyph's slot and pixel, and the wanted to learn.
     std::vector<Slot*> _runSlots, _missing;
     std::vector<Fixed> _runPixels;
+    PenTable _penTables[kPenTables];
+    int _nextPenTable = 0;
 };

@@ -14,6 +14,23 @@ constexpr int kRoom = 3;
 // The width of the image glyphs are learnt in, before it takes another row of them.
 constexpr int kLearnWidth = 1024;
 
+// Blends a mask of width × height coverages into the pixels from its corner on (stride pixels
+// a row apart) in an opaque pen: a pixel of the colour under takes its blend from over[c],
+// another is blended with the pen's products times[c].
+void BlendMask(QRgb* __restrict pixels, qsizetype stride, const uint8_t* __restrict coverage,
+               int width, int height, QRgb under, const QRgb* __restrict over,
+               const QRgb* __restrict times) {
+    for (int row = 0; row < height; ++row, pixels += stride, coverage += width)
+        for (int k = 0; k < width; ++k) {
+            const uint c = coverage[k];
+            if (c == 0)
+                continue;
+            const QRgb d = pixels[k];
+            pixels[k] = d == under || c == 255 ? over[c]
+                                               : times[c] + OruQtDirectPixels::ByteMul(d, 255 - c);
+        }
+}
+
 // A glyph's cell in the image it is learnt in, and where its pen falls there, in whole pixels.
 struct Cell {
     QRect area;
@@ -139,7 +156,7 @@ int OruQtGlyphMasks::CountPhases() {
     // A few glyphs at every place across a pixel: the fewest phases that give each place the
     // pixels of its phase's start. The painter keeps a glyph's image for each of its phases.
     _phases = 64;
-    const QList<quint32> glyphs = _font.glyphIndexesForString(QStringLiteral("oWl"));
+    const QList<quint32> glyphs = _font.glyphIndexesForString(QStringLiteral("oW"));
     std::vector<Slot*> wanted;
     for (quint32 glyph : glyphs)
         for (int fraction = 0; fraction < 64; ++fraction) {
@@ -210,23 +227,33 @@ bool OruQtGlyphMasks::Blend(QImage& image, const QRect& within, const QPointF& b
             return false;
     }
     uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // Most pixels under a text are of the colour at the corner of where it may draw.
+    const PenTable& table =
+        TableOf(pen, reinterpret_cast<const QRgb*>(bits)[within.top() * stride + within.left()]);
     for (int i = 0; i < count; ++i) {
         const Mask& m = _masks[static_cast<size_t>(_runSlots[static_cast<size_t>(i)]->mask)];
         const Fixed& at = _runPixels[static_cast<size_t>(i)];
-        const uint8_t* coverage = _coverage.data() + m.offset;
-        for (int row = 0; row < m.height; ++row, coverage += m.width) {
-            QRgb* pixels =
-                reinterpret_cast<QRgb*>(bits + (at.y + m.top + row) * stride) + (at.x + m.left);
-            for (int k = 0; k < m.width; ++k) {
-                const uint c = coverage[k];
-                if (c == 0)
-                    continue;
-                pixels[k] = c == 255 ? pen
-                                     : OruQtDirectPixels::ByteMul(pen, c) +
-                                           OruQtDirectPixels::ByteMul(pixels[k], 255 - c);
-            }
-        }
+        BlendMask(reinterpret_cast<QRgb*>(bits) + (at.y + m.top) * stride + (at.x + m.left), stride,
+                  _coverage.data() + m.offset, m.width, m.height, table.under, table.over,
+                  table.times);
     }
     return true;
+}
+
+const OruQtGlyphMasks::PenTable& OruQtGlyphMasks::TableOf(QRgb pen, QRgb under) {
+    for (const PenTable& table : _penTables)
+        if (table.made && table.pen == pen && table.under == under)
+            return table;
+    PenTable& table = _penTables[_nextPenTable];
+    _nextPenTable = (_nextPenTable + 1) % kPenTables;
+    for (uint c = 0; c < 256; ++c) {
+        table.times[c] = OruQtDirectPixels::ByteMul(pen, c);
+        table.over[c] =
+            c == 255 ? pen : table.times[c] + OruQtDirectPixels::ByteMul(under, 255 - c);
+    }
+    table.pen = pen;
+    table.under = under;
+    table.made = true;
+    return table;
 }
