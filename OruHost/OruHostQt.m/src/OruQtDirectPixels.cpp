@@ -21,15 +21,6 @@ private:
     qsizetype _stride;
 };
 
-// x × a / 255 for the four channels of a premultiplied pixel, rounded as the painter rounds.
-QRgb ByteMul(QRgb x, uint a) {
-    uint t = (x & 0xff00ffu) * a;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return x | t;
-}
-
 // n pixels of one row in one colour, sixteen at a time where the processor has 16-byte stores
 // (a scalar loop is four instructions a pixel, most of a cell fill's cost).
 void FillRow(QRgb* row, int n, QRgb colour) {

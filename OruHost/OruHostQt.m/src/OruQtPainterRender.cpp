@@ -432,12 +432,14 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
+    // On a fresh image, a text inside the clip is written straight into it where it can.
+    QImage* direct = DirectImage(p, ink);
     QRgb under = 0;
     if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
-        font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
-                                   *run, p.text.Std(), baseline, ink, color, under);
-    } else {
+        font->GetTextImages().Draw(_painter, direct, _solid->GetFormat(), *_shaper, *run,
+                                   p.text.Std(), baseline, ink, color, under);
+    } else if (!direct || !_shaper->Blend(*direct, ink, baseline, *run, color.rgba())) {
         _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
     }
