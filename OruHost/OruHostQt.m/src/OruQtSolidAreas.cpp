@@ -7,7 +7,7 @@
 OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
     : _format(image.format()), _image(image.rect()), _background(background.rgb()),
       _columns(image.width() / kTileWidth + 1),
-      _tiles(static_cast<size_t>(_columns * (image.height() / kTileHeight + 1)), -1) {
+      _tiles(static_cast<size_t>(_columns * (image.height() / kTileHeight + 1))) {
     // A list's frame draws a few thousand rectangles.
     _drawn.reserve(4096);
     _links.reserve(8192);
@@ -29,10 +29,21 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
     if (rect.isEmpty() || !Contains(_image, rect))
         return false;
     // The last draw over any pixel of rect: rect is of its colour if it covered all of rect.
+    // Most questions are about what was just drawn (a cell's frame over its fill, a text over
+    // it): the newest draws are looked at first, the tiles only when none of them is over rect.
+    const int newest = static_cast<int>(_drawn.size()) - 1;
+    for (int drawn = newest; drawn >= 0 && drawn > newest - kRecent; --drawn)
+        if (Intersect(_drawn[static_cast<size_t>(drawn)].rect, rect))
+            return Known(_drawn[static_cast<size_t>(drawn)], rect, colour);
     int last = -1;
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
-        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column)
-            for (int link = _tiles[static_cast<size_t>(row * _columns + column)];
+        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column) {
+            const Tile& tile = _tiles[static_cast<size_t>(row * _columns + column)];
+            // A tile drawn only above rect (a list's row before the one drawn now) has nothing to
+            // say about it.
+            if (tile.bottom < rect.top())
+                continue;
+            for (int link = tile.newest;
                  link >= 0 && _links[static_cast<size_t>(link)].drawn > last;
                  link = _links[static_cast<size_t>(link)].next) {
                 const int drawn = _links[static_cast<size_t>(link)].drawn;
@@ -41,11 +52,29 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
                     break;
                 }
             }
+        }
     if (last < 0) {
         colour = _background;
         return true;
     }
-    const Drawn& drawn = _drawn[static_cast<size_t>(last)];
+    return Known(_drawn[static_cast<size_t>(last)], rect, colour);
+}
+
+bool OruQtSolidAreas::ColourOfOutline(const QRect& box, QRgb& colour) const {
+    if (box.width() < 3 || box.height() < 3 || !Contains(_image, box))
+        return false;
+    const QRect inside = box.adjusted(1, 1, -1, -1);
+    const int newest = static_cast<int>(_drawn.size()) - 1;
+    for (int drawn = newest; drawn >= 0 && drawn > newest - kRecent; --drawn) {
+        const Drawn& d = _drawn[static_cast<size_t>(drawn)];
+        // The newest draw over a side: the sides are of its colour if it covered all of box.
+        if (Intersect(d.rect, box) && !Contains(inside, d.rect))
+            return Known(d, box, colour);
+    }
+    return false;
+}
+
+bool OruQtSolidAreas::Known(const Drawn& drawn, const QRect& rect, QRgb& colour) {
     if (!drawn.known || !Contains(drawn.rect, rect))
         return false;
     colour = drawn.colour;
@@ -53,16 +82,20 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
 }
 
 void OruQtSolidAreas::Add(const QRect& drawn, bool known, QRgb colour) {
-    const QRect rect = drawn & _image;
-    if (rect.isEmpty())
+    if (drawn.isEmpty() || !Intersect(drawn, _image))
         return;
+    // drawn & _image, without the call into QtCore.
+    const QRect rect(
+        QPoint(std::max(drawn.left(), _image.left()), std::max(drawn.top(), _image.top())),
+        QPoint(std::min(drawn.right(), _image.right()), std::min(drawn.bottom(), _image.bottom())));
     const int index = static_cast<int>(_drawn.size());
     _drawn.push_back({rect, known, colour});
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
         for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column) {
-            int& newest = _tiles[static_cast<size_t>(row * _columns + column)];
-            _links.push_back({index, newest});
-            newest = static_cast<int>(_links.size()) - 1;
+            Tile& tile = _tiles[static_cast<size_t>(row * _columns + column)];
+            _links.push_back({index, tile.newest});
+            tile.newest = static_cast<int>(_links.size()) - 1;
+            tile.bottom = std::max(tile.bottom, rect.bottom());
         }
 }
 
@@ -71,6 +104,14 @@ void OruQtSolidAreas::Fill(const QRect& rect, QRgb colour) { Add(rect, true, col
 void OruQtSolidAreas::Touch(const QRect& rect) { Add(rect, false, 0); }
 
 QRgb OruQtSolidAreas::Over(QRgb color, QRgb under) {
+    // A frame's four sides, and row after row of cells, blend the same pair.
+    if (_lastBlend.color == color && _lastBlend.under == under && _lastBlend.format == _format)
+        return _lastBlend.result;
+    _lastBlend = {color, under, _format, Blended(color, under)};
+    return _lastBlend.result;
+}
+
+QRgb OruQtSolidAreas::Blended(QRgb color, QRgb under) const {
     // Kept for the process: a new view's first frame blends the same few pairs as the last one.
     thread_local std::vector<Blend> blends;
     for (const Blend& b : blends)
