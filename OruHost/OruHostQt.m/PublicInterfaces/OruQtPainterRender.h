@@ -50,24 +50,25 @@ private:
     // painter would write them (OruQtDirectPixels): a fresh image (SetFreshBackground) of a
     // plain 32-bit format, box inside it and inside the primitive's clip; null otherwise.
     QImage* DirectImage(const OruRenderPrimitive& primitive, const QRect& box) const;
-    // Fills pixels inside the primitive's clip with an opaque colour, straight into the image
-    // where it can.
-    void WriteFill(const OruRenderPrimitive& primitive, const QRect& pixels, QRgb opaque);
+    // Fills pixels, inside the clip, with an opaque colour, straight into the image where it can.
+    void WriteFill(const QRect& pixels, QRgb opaque);
     // Fills whole pixels inside the primitive's clip, what lies under them known or not.
-    void FillPixels(const OruRenderPrimitive& primitive, const QRect& pixels, const QColor& color);
+    void FillPixels(const OruRenderPrimitive& primitive, const QRect& pixels, QRgb color);
+    // The four one-pixel sides of an outline around box (AsPixelOutline), each pixel once.
+    void FillOutline(const OruRenderPrimitive& primitive, const QRect& box, QRgb color);
     // The dots of an opaque dotted run (AsPixelRun) written straight into the image the painter
     // draws on, as its pen writes them, without the pen's set-up for each line; false (and
     // nothing drawn) where the image, its format or the clip do not allow it.
     bool WriteDots(const OruRenderPrimitive& primitive, const QPoint& from, const QPoint& to,
-                   const QColor& color);
+                   QRgb color);
     // Fills pixels, inside the primitive's clip, on a fresh image: a translucent colour is
     // blended once over each part of one known colour (OruQtSolidAreas), by the painter
     // elsewhere. False (nothing drawn) where the image is not fresh or the clip cuts the pixels.
-    bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels,
-                       const QColor& color);
+    bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels, QRgb color);
+    // FillRectangle for pixels known to lie inside the clip, on a fresh image.
+    void FillKnown(const QRect& pixels, QRgb color);
     // Fills pixels, all of the known opaque colour under, with the translucent colour over it.
-    void BlendOver(const OruRenderPrimitive& primitive, const QRect& pixels, const QColor& color,
-                   QRgb under);
+    void BlendOver(const QRect& pixels, QRgb color, QRgb under);
 
     QPainter& _painter;
     // The caller's clip, given back to primitives without a clip of their own.
@@ -82,4 +83,8 @@ private:
     QFont _qfont;
     OruQtLatinShaper* _shaper = nullptr;     // of _qfont
     std::unique_ptr<OruQtSolidAreas> _solid; // on a fresh image only
+    // The fresh image, when OruQtDirectPixels may write it (decided once: a painted image is
+    // not shared while the painter is on it), and its rectangle.
+    QImage* _direct = nullptr;
+    QRect _directRect;
 };

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // The image's lines; bits() is asked once a call, as each time it checks for sharing.
@@ -26,10 +29,30 @@ QRgb ByteMul(QRgb x, uint a) {
     x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
     return x | t;
 }
+
+// n pixels of one row in one colour, sixteen at a time where the processor has 16-byte stores
+// (a scalar loop is four instructions a pixel, most of a cell fill's cost).
+void FillRow(QRgb* row, int n, QRgb colour) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (; x + 16 <= n; x += 16) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, four);
+        _mm_storeu_si128(at + 1, four);
+        _mm_storeu_si128(at + 2, four);
+        _mm_storeu_si128(at + 3, four);
+    }
+    for (; x + 4 <= n; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    for (; x < n; ++x)
+        row[x] = colour;
+}
 } // namespace
 
 bool OruQtDirectPixels::WorthIt(const QRect& area) {
-    constexpr qsizetype kMaxPixels = 1024;
+    constexpr qsizetype kMaxPixels = 4096;
     return static_cast<qsizetype>(area.width()) * area.height() <= kMaxPixels;
 }
 
@@ -42,8 +65,12 @@ bool OruQtDirectPixels::Writable(const QImage& image) {
 
 void OruQtDirectPixels::Fill(QImage& image, const QRect& rect, QRgb opaque) {
     const Rows rows(image);
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::fill_n(rows[y] + rect.left(), rect.width(), opaque);
+    QRgb* first = rows[rect.top()] + rect.left();
+    FillRow(first, rect.width(), opaque);
+    // The other rows are copies of the first: the library's copy moves more bytes an instruction.
+    const size_t bytes = static_cast<size_t>(rect.width()) * sizeof(QRgb);
+    for (int y = rect.top() + 1; y <= rect.bottom(); ++y)
+        std::memcpy(rows[y] + rect.left(), first, bytes);
 }
 
 void OruQtDirectPixels::Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque) {

@@ -148,6 +148,12 @@ std::array<QRect, 4> OutlineSides(const QRect& r) {
     return sides;
 }
 
+// outer.contains(inner) for rectangles that are not empty, without the call into QtCore.
+bool Holds(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+
 // The pixels of rect inside the primitive's clip.
 QRect InsideClip(const OruRenderPrimitive& p, const QRect& rect) {
     if (!p.clipped)
@@ -180,65 +186,85 @@ OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
 
 void OruQtPainterRender::SetFreshBackground(const QColor& background) {
     _solid.reset();
+    _direct = nullptr;
     QPaintDevice* device = _painter.device();
     if (!device || device->devType() != QInternal::Image || _callerClipping ||
         !_painter.worldTransform().isIdentity() || _painter.opacity() != 1.0 ||
         _painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         background.alpha() != 255)
         return;
-    _solid = std::make_unique<OruQtSolidAreas>(*static_cast<QImage*>(device), background);
+    auto* image = static_cast<QImage*>(device);
+    _solid = std::make_unique<OruQtSolidAreas>(*image, background);
+    if (OruQtDirectPixels::Writable(*image)) {
+        _direct = image;
+        _directRect = image->rect();
+    }
 }
 
-void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels,
-                                    const QColor& color) {
+void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels, QRgb color) {
     if (FillRectangle(p, pixels, color))
         return;
-    _painter.fillRect(pixels, color);
+    _painter.fillRect(pixels, QColor::fromRgba(color));
     if (_solid)
         _solid->Touch(InsideClip(p, pixels));
 }
 
-QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect& box) const {
-    if (!_solid || box.isEmpty() || !ClipHolds(p, box))
-        return nullptr;
-    auto* image = static_cast<QImage*>(_painter.device());
-    return OruQtDirectPixels::Writable(*image) && image->rect().contains(box) ? image : nullptr;
+void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& box, QRgb color) {
+    // The sides lie inside the box: one clip test holds for the four.
+    const bool known = _solid && ClipHolds(p, box);
+    for (const QRect& side : OutlineSides(box)) {
+        if (side.isEmpty())
+            continue;
+        if (known)
+            FillKnown(side, color);
+        else
+            FillPixels(p, side, color);
+    }
 }
 
-void OruQtPainterRender::WriteFill(const OruRenderPrimitive& p, const QRect& pixels, QRgb opaque) {
-    QImage* image = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr;
-    if (image)
-        OruQtDirectPixels::Fill(*image, pixels, opaque);
+QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect& box) const {
+    return _direct && !box.isEmpty() && Holds(_directRect, box) && ClipHolds(p, box) ? _direct
+                                                                                     : nullptr;
+}
+
+void OruQtPainterRender::WriteFill(const QRect& pixels, QRgb opaque) {
+    if (_direct && OruQtDirectPixels::WorthIt(pixels) && Holds(_directRect, pixels))
+        OruQtDirectPixels::Fill(*_direct, pixels, opaque);
     else
         _painter.fillRect(pixels, QColor::fromRgb(opaque));
 }
 
 bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& from,
-                                   const QPoint& to, const QColor& color) {
+                                   const QPoint& to, QRgb color) {
     const QRect box = RunBox(from, to);
-    QImage* image = color.alpha() == 255 ? DirectImage(p, box) : nullptr;
+    QImage* image = qAlpha(color) == 255 ? DirectImage(p, box) : nullptr;
     if (!image)
         return false;
-    OruQtDirectPixels::Dots(*image, from, to, color.rgba()); // opaque: the same in the formats
+    OruQtDirectPixels::Dots(*image, from, to, color); // opaque: the same in the formats
     _solid->Touch(box);
     return true;
 }
 
 bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect& pixels,
-                                       const QColor& color) {
+                                       QRgb color) {
     if (pixels.isEmpty())
         return true;
     if (!_solid || !ClipHolds(p, pixels))
         return false;
-    if (color.alpha() == 255) {
-        WriteFill(p, pixels, color.rgba());
-        _solid->Fill(pixels, color.rgb());
-        return true;
+    FillKnown(pixels, color);
+    return true;
+}
+
+void OruQtPainterRender::FillKnown(const QRect& pixels, QRgb color) {
+    if (qAlpha(color) == 255) {
+        WriteFill(pixels, color);
+        _solid->Fill(pixels, color);
+        return;
     }
     QRgb under = 0;
     if (_solid->ColourOf(pixels, under)) {
-        BlendOver(p, pixels, color, under);
-        return true;
+        BlendOver(pixels, color, under);
+        return;
     }
     // Over several colours (a scroll bar's track beside a header and the background): band by
     // band, each of the solid areas' rows of tiles, blended once where it is over one known colour
@@ -248,25 +274,25 @@ bool OruQtPainterRender::FillRectangle(const OruRenderPrimitive& p, const QRect&
         const int bottom = std::min(pixels.bottom(), (top / kBand + 1) * kBand - 1);
         const QRect band(QPoint(pixels.left(), top), QPoint(pixels.right(), bottom));
         if (_solid->ColourOf(band, under)) {
-            BlendOver(p, band, color, under);
+            BlendOver(band, color, under);
         } else {
-            _painter.fillRect(band, color);
+            _painter.fillRect(band, QColor::fromRgba(color));
             _solid->Touch(band);
         }
         top = bottom + 1;
     }
-    return true;
 }
 
-void OruQtPainterRender::BlendOver(const OruRenderPrimitive& p, const QRect& pixels,
-                                   const QColor& color, QRgb under) {
-    const QRgb blended = _solid->Over(color.rgba(), under);
+void OruQtPainterRender::BlendOver(const QRect& pixels, QRgb color, QRgb under) {
+    const QRgb blended = _solid->Over(color, under);
     // A translucent fill that leaves the known colour as it is (a tree's label box in the
-    // background colour over the background) has nothing to draw.
-    if (blended == under)
-        return;
-    WriteFill(p, pixels, blended);
-    _solid->Fill(pixels, blended);
+    // background colour over the background) has nothing to draw. Such an area is still kept as
+    // a fill, which spares what is drawn over it (a cell's text and frame) a look through the
+    // tiles; a line is not: nothing is drawn over it.
+    if (blended != under)
+        WriteFill(pixels, blended);
+    if (blended != under || (pixels.width() > 1 && pixels.height() > 1))
+        _solid->Fill(pixels, blended);
 }
 
 void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {
@@ -299,22 +325,22 @@ void OruQtPainterRender::ApplyAntiAliasing(bool on) {
 void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
     ApplyClip(p);
     ApplyAntiAliasing(p.antiAliasing != 0);
-    QColor color(p.r, p.g, p.b, p.a);
+    const QRgb rgba = qRgba(p.r, p.g, p.b, p.a);
+    const QColor color(p.r, p.g, p.b, p.a);
     // What the primitive drew over, when it is not just its pixels in one known colour.
     std::optional<QRect> touched;
     switch (p.kind) {
     case OruRenderPrimitive::Polyline: {
-        if (QRect pixels; AsPixelOutline(p, pixels)) {
-            for (const QRect& side : OutlineSides(pixels))
-                FillPixels(p, side, color);
+        if (QRect box; AsPixelOutline(p, box)) {
+            FillOutline(p, box, rgba);
             break;
         }
         if (QPoint from, to; AsPixelRun(p, from, to)) {
             if (!p.attributes.IsDotted()) {
-                FillPixels(p, RunBox(from, to), color);
+                FillPixels(p, RunBox(from, to), rgba);
                 break;
             }
-            if (WriteDots(p, from, to, color))
+            if (WriteDots(p, from, to, rgba))
                 break;
         }
         QPen pen(color);
@@ -337,7 +363,7 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         const bool rectangle = IsRectangle(p, rect);
         QRect pixels;
         const bool covered = rectangle && CoveredPixels(rect, pixels);
-        if (covered && FillRectangle(p, pixels, color))
+        if (covered && FillRectangle(p, pixels, rgba))
             break;
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
         if (covered && !inBands) {

@@ -29,6 +29,12 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
     if (rect.isEmpty() || !Contains(_image, rect))
         return false;
     // The last draw over any pixel of rect: rect is of its colour if it covered all of rect.
+    // Most questions are about what was just drawn (a cell's frame over its fill, a text over
+    // it): the newest draws are looked at first, the tiles only when none of them is over rect.
+    const int newest = static_cast<int>(_drawn.size()) - 1;
+    for (int drawn = newest; drawn >= 0 && drawn > newest - kRecent; --drawn)
+        if (Intersect(_drawn[static_cast<size_t>(drawn)].rect, rect))
+            return Known(_drawn[static_cast<size_t>(drawn)], rect, colour);
     int last = -1;
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
         for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column)
@@ -45,7 +51,10 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
         colour = _background;
         return true;
     }
-    const Drawn& drawn = _drawn[static_cast<size_t>(last)];
+    return Known(_drawn[static_cast<size_t>(last)], rect, colour);
+}
+
+bool OruQtSolidAreas::Known(const Drawn& drawn, const QRect& rect, QRgb& colour) {
     if (!drawn.known || !Contains(drawn.rect, rect))
         return false;
     colour = drawn.colour;
@@ -53,9 +62,12 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
 }
 
 void OruQtSolidAreas::Add(const QRect& drawn, bool known, QRgb colour) {
-    const QRect rect = drawn & _image;
-    if (rect.isEmpty())
+    if (drawn.isEmpty() || !Intersect(drawn, _image))
         return;
+    // drawn & _image, without the call into QtCore.
+    const QRect rect(
+        QPoint(std::max(drawn.left(), _image.left()), std::max(drawn.top(), _image.top())),
+        QPoint(std::min(drawn.right(), _image.right()), std::min(drawn.bottom(), _image.bottom())));
     const int index = static_cast<int>(_drawn.size());
     _drawn.push_back({rect, known, colour});
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
@@ -71,6 +83,14 @@ void OruQtSolidAreas::Fill(const QRect& rect, QRgb colour) { Add(rect, true, col
 void OruQtSolidAreas::Touch(const QRect& rect) { Add(rect, false, 0); }
 
 QRgb OruQtSolidAreas::Over(QRgb color, QRgb under) {
+    // A frame's four sides, and row after row of cells, blend the same pair.
+    if (_lastBlend.color == color && _lastBlend.under == under && _lastBlend.format == _format)
+        return _lastBlend.result;
+    _lastBlend = {color, under, _format, Blended(color, under)};
+    return _lastBlend.result;
+}
+
+QRgb OruQtSolidAreas::Blended(QRgb color, QRgb under) const {
     // Kept for the process: a new view's first frame blends the same few pairs as the last one.
     thread_local std::vector<Blend> blends;
     for (const Blend& b : blends)

@@ -49,7 +49,13 @@ private:
         QRgb result;
     };
     static constexpr size_t kMaxBlends = 64;
+    // The newest draws ColourOf looks at before the tiles.
+    static constexpr int kRecent = 8;
     void Add(const QRect& rect, bool known, QRgb colour);
+    // The colour of rect, when drawn, the last draw over it, covered all of it in a known colour.
+    static bool Known(const Drawn& drawn, const QRect& rect, QRgb& colour);
+    // Over without the last pair: from the process's blends, or the painter.
+    QRgb Blended(QRgb color, QRgb under) const;
 
     QImage::Format _format;
     QRect _image;
@@ -58,4 +64,5 @@ private:
     std::vector<Drawn> _drawn;
     std::vector<Link> _links;
     std::vector<int> _tiles; // each tile's newest link, or -1
+    Blend _lastBlend{0, 0, QImage::Format_Invalid, 0};
 };
