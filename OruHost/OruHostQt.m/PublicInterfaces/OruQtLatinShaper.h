@@ -15,12 +15,15 @@
 #include <QRawFont>
 #include <QRect>
 #include <QRectF>
+#include <QRgb>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class OruQtGlyphMasks;
+class QImage;
 class QPainter;
 
 class ORUHOSTQT_API OruQtLatinShaper {
@@ -43,6 +46,12 @@ public:
     const Run* Shape(const std::u32string& text);
     // Draws a run of this shaper with its left end at the baseline point, in the painter's pen.
     void Draw(QPainter& painter, const QPointF& baseline, const Run& run);
+    // Blends a run of this shaper, its left end at the baseline point, in an opaque pen straight
+    // into an image (OruQtGlyphMasks), writing only pixels within (inside the image), as Draw
+    // draws it there with no clip or transform; false, and nothing drawn, where the masks cannot
+    // do it (a translucent pen, the image's format, glyphs beyond within).
+    bool Blend(QImage& image, const QRect& within, const QPointF& baseline, const Run& run,
+               QRgb pen);
     // The pixels the run's glyphs may draw on with its left end at the baseline point.
     static QRect Ink(const Run& run, const QPointF& baseline);
     // Shapes and draws the text; false (nothing drawn) for a text the shaper does not take. ink,
@@ -78,5 +87,6 @@ private:
     Run _run;
     std::u32string _shapedText; // the text of _run, when _shaped
     bool _shaped = false;
-    QGlyphRun _glyphRun; // reused, so that a draw allocates nothing
+    QGlyphRun _glyphRun;                     // reused, so that a draw allocates nothing
+    std::unique_ptr<OruQtGlyphMasks> _masks; // of _raw, made on the first blend
 };

@@ -12,6 +12,14 @@
 class OruPixelImage;
 
 namespace OruQtDirectPixels {
+// x × a / 255 for the four channels of a premultiplied pixel, rounded as the painter rounds.
+inline QRgb ByteMul(QRgb x, uint a) {
+    uint t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
 // Areas of up to so many pixels are worth writing here; over larger ones the painter's own loops,
 // which write several pixels at a time, win over its set-up.
 bool WorthIt(const QRect& area);
@@ -19,6 +27,9 @@ bool WorthIt(const QRect& area);
 bool Writable(const QImage& image);
 // Fills rect, inside the image, with an opaque colour.
 void Fill(QImage& image, const QRect& rect, QRgb opaque);
+// The four one-pixel sides of box, inside the image, in an opaque colour: its top and bottom
+// rows and its left and right columns.
+void Outline(QImage& image, const QRect& box, QRgb opaque);
 // Every third pixel from `from` to `to` along an axis, both inside the image, in an opaque
 // colour.
 void Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque);

@@ -1,4 +1,5 @@
 #include "OruQtLatinShaper.h"
+#include "OruQtGlyphMasks.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -156,6 +157,16 @@ void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Ru
     _glyphRun.setRawData(run.glyphs.data(), run.positions.data(),
                          static_cast<int>(run.glyphs.size()));
     painter.drawGlyphRun(baseline, _glyphRun);
+}
+
+bool OruQtLatinShaper::Blend(QImage& image, const QRect& within, const QPointF& baseline,
+                             const Run& run, QRgb pen) {
+    if (!OruQtGlyphMasks::Takes(image) || qAlpha(pen) != 255)
+        return false;
+    if (!_masks)
+        _masks = std::make_unique<OruQtGlyphMasks>(_raw);
+    return _masks->Blend(image, within, baseline, run.glyphs.data(), run.positions.data(),
+                         static_cast<int>(run.glyphs.size()), pen);
 }
 
 bool OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text,

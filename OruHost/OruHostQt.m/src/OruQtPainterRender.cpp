@@ -212,6 +212,26 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
 void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& box, QRgb color) {
     // The sides lie inside the box: one clip test holds for the four.
     const bool known = _solid && ClipHolds(p, box);
+    // Most often (a cell's frame over its fill) all four sides lie over one known colour, and
+    // are blended once and written in one go.
+    QRgb under = 0;
+    if (known && (qAlpha(color) == 255 || _solid->ColourOfOutline(box, under))) {
+        const QRgb opaque = qAlpha(color) == 255 ? color : _solid->Over(color, under);
+        // A side that leaves the known colour as it is has nothing to draw (see BlendOver).
+        if (qAlpha(color) != 255 && opaque == under)
+            return;
+        const bool direct = _direct && Holds(_directRect, box);
+        if (direct)
+            OruQtDirectPixels::Outline(*_direct, box, opaque);
+        for (const QRect& side : OutlineSides(box)) {
+            if (side.isEmpty())
+                continue;
+            if (!direct)
+                _painter.fillRect(side, QColor::fromRgb(opaque));
+            _solid->Fill(side, opaque);
+        }
+        return;
+    }
     for (const QRect& side : OutlineSides(box)) {
         if (side.isEmpty())
             continue;
@@ -412,12 +432,14 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
+    // On a fresh image, a text inside the clip is written straight into it where it can.
+    QImage* direct = DirectImage(p, ink);
     QRgb under = 0;
     if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
-        font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
-                                   *run, p.text.Std(), baseline, ink, color, under);
-    } else {
+        font->GetTextImages().Draw(_painter, direct, _solid->GetFormat(), *_shaper, *run,
+                                   p.text.Std(), baseline, ink, color, under);
+    } else if (!direct || !_shaper->Blend(*direct, ink, baseline, *run, color.rgba())) {
         _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
     }

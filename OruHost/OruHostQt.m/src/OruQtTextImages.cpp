@@ -43,8 +43,10 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     size_t& seen = _seen[hash % kSeenSlots];
     if (seen != hash) { // the first time: remembered, drawn as usual
         seen = hash;
-        painter.setPen(pen);
-        shaper.Draw(painter, baseline, run);
+        if (!target || !shaper.Blend(*target, ink, baseline, run, rgba)) {
+            painter.setPen(pen);
+            shaper.Draw(painter, baseline, run);
+        }
         return;
     }
     const auto [first, end] = _kept.equal_range(hash);
@@ -60,11 +62,12 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     // blend over the same colour.
     QImage image(ink.size(), format);
     image.fill(QColor::fromRgb(under));
-    QPainter own(&image);
-    own.setRenderHints(painter.renderHints());
-    own.setPen(pen);
-    shaper.Draw(own, inside, run);
-    own.end();
+    if (!shaper.Blend(image, image.rect(), inside, run, rgba)) {
+        QPainter own(&image);
+        own.setRenderHints(painter.renderHints());
+        own.setPen(pen);
+        shaper.Draw(own, inside, run);
+    }
     _bytes += image.sizeInBytes();
     Put(painter, target, ink.topLeft(), image);
     _kept.emplace(hash, Kept{text, pixelSize, rgba, under, inside, std::move(image)});
