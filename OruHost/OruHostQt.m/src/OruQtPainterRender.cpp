@@ -204,9 +204,13 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
 void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels, QRgb color) {
     if (FillRectangle(p, pixels, color))
         return;
+    // Pixels all outside the clip (a list's rows below its window) have nothing to draw.
+    const QRect inside = InsideClip(p, pixels);
+    if (inside.isEmpty())
+        return;
     _painter.fillRect(pixels, QColor::fromRgba(color));
     if (_solid)
-        _solid->Touch(InsideClip(p, pixels));
+        _solid->Touch(inside);
 }
 
 void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& box, QRgb color) {
@@ -387,8 +391,9 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             break;
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
         if (covered && !inBands) {
-            _painter.fillRect(pixels, color);
             touched = InsideClip(p, pixels);
+            if (!touched->isEmpty()) // else all outside the clip
+                _painter.fillRect(pixels, color);
             break;
         }
         _painter.setPen(Qt::NoPen);
