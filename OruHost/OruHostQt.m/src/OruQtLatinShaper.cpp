@@ -159,13 +159,13 @@ void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Ru
     painter.drawGlyphRun(baseline, _glyphRun);
 }
 
-bool OruQtLatinShaper::Blend(QImage& image, const QRect& within, const QPointF& baseline,
+bool OruQtLatinShaper::Blend(QImage& image, const QRect& inside, const QPointF& baseline,
                              const Run& run, QRgb pen) {
     if (!OruQtGlyphMasks::Takes(image) || qAlpha(pen) != 255)
         return false;
     if (!_masks)
         _masks = std::make_unique<OruQtGlyphMasks>(_raw);
-    return _masks->Blend(image, within, baseline, run.glyphs.data(), run.positions.data(),
+    return _masks->Blend(image, inside, baseline, run.glyphs.data(), run.positions.data(),
                          static_cast<int>(run.glyphs.size()), pen);
 }
 

@@ -115,6 +115,21 @@ bool ClipHolds(const OruRenderPrimitive& p, const QRect& pixels) {
            spans(p.clip[1], p.clip[3], pixels.y(), pixels.height());
 }
 
+// Cuts pixels to the primitive's clip where the clip's edges fall between whole pixels, which
+// is then the painter's clip exactly; false, pixels as they were, otherwise.
+bool WholePixelClip(const OruRenderPrimitive& p, QRect& pixels) {
+    for (float edge : p.clip)
+        if (edge != std::floor(edge) || std::fabs(edge) > 1e7f)
+            return false;
+    if (p.clip[2] < p.clip[0] || p.clip[3] < p.clip[1])
+        return false;
+    const auto at = [](float v) { return static_cast<int>(v); };
+    const QRect clip(QPoint(at(p.clip[0]), at(p.clip[1])),
+                     QPoint(at(p.clip[2]) - 1, at(p.clip[3]) - 1));
+    pixels &= clip;
+    return true;
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -419,7 +434,19 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
         // The text images set the pen only when they draw glyphs.
         font->GetTextImages().Draw(_painter, direct, _solid->GetFormat(), *_shaper, *run,
                                    p.text.Std(), baseline, ink, color, under);
-    } else if (!direct || !_shaper->Blend(*direct, ink, baseline, *run, color.rgba())) {
+        return InsideClip(p, ink);
+    }
+    // Or, on a fresh image, what of it lies inside a clip of whole pixels.
+    QRect inside = ink;
+    if (!direct && _solid && p.clipped && WholePixelClip(p, inside)) {
+        auto* image = static_cast<QImage*>(_painter.device());
+        inside &= image->rect();
+        if (inside.isEmpty())
+            return QRect(); // all of it clipped
+        if (OruQtDirectPixels::Writable(*image))
+            direct = image;
+    }
+    if (!direct || !_shaper->Blend(*direct, inside, baseline, *run, color.rgba())) {
         _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
     }
