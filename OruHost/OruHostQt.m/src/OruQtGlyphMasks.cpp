@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -111,7 +112,7 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
     }
     for (size_t i = 0; i < wanted.size(); ++i) {
         const QRect& area = cells[i].area;
-        QRect inked;
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN; // of the ink
         bool refused = false;
         for (int py = area.top(); py <= area.bottom() && !refused; ++py) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(py));
@@ -127,7 +128,8 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
                     refused = true;
                     break;
                 }
-                inked |= QRect(px, py, 1, 1);
+                left = std::min(left, px), right = std::max(right, px);
+                top = std::min(top, py), bottom = std::max(bottom, py);
             }
         }
         if (refused) {
@@ -136,7 +138,8 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
         }
         Mask mask;
         mask.offset = static_cast<uint32_t>(_coverage.size());
-        if (!inked.isEmpty()) {
+        const QRect inked(QPoint(left, top), QPoint(right, bottom));
+        if (left <= right) {
             mask.left = static_cast<int16_t>(inked.left() - cells[i].pen.x());
             mask.top = static_cast<int16_t>(inked.top() - cells[i].pen.y());
             mask.width = static_cast<uint16_t>(inked.width());

@@ -115,18 +115,24 @@ bool ClipHolds(const OruRenderPrimitive& p, const QRect& pixels) {
            spans(p.clip[1], p.clip[3], pixels.y(), pixels.height());
 }
 
-// Cuts pixels to the primitive's clip where the clip's edges fall between whole pixels, which
-// is then the painter's clip exactly; false, pixels as they were, otherwise.
-bool WholePixelClip(const OruRenderPrimitive& p, QRect& pixels) {
+// Cuts pixels to the primitive's clip where the painter's choice is plain: a pixel wholly inside
+// the clip is drawn, one wholly outside is not, and the painter rounds an edge between pixels
+// its own way. False, pixels as they were, where pixels reach a pixel the clip's edge cuts.
+bool CutByClip(const OruRenderPrimitive& p, QRect& pixels) {
     for (float edge : p.clip)
-        if (edge != std::floor(edge) || std::fabs(edge) > 1e7f)
+        if (!(std::fabs(edge) < 1e7f))
             return false;
     if (p.clip[2] < p.clip[0] || p.clip[3] < p.clip[1])
         return false;
-    const auto at = [](float v) { return static_cast<int>(v); };
-    const QRect clip(QPoint(at(p.clip[0]), at(p.clip[1])),
-                     QPoint(at(p.clip[2]) - 1, at(p.clip[3]) - 1));
-    pixels &= clip;
+    const auto low = [](float v) { return static_cast<int>(std::floor(v)); };
+    const auto high = [](float v) { return static_cast<int>(std::ceil(v)); };
+    const QRect inside(QPoint(high(p.clip[0]), high(p.clip[1])),
+                       QPoint(low(p.clip[2]) - 1, low(p.clip[3]) - 1));
+    const QRect touched(QPoint(low(p.clip[0]), low(p.clip[1])),
+                        QPoint(high(p.clip[2]) - 1, high(p.clip[3]) - 1));
+    if ((pixels & inside) != (pixels & touched))
+        return false;
+    pixels &= inside;
     return true;
 }
 
@@ -436,9 +442,9 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
                                    p.text.Std(), baseline, ink, color, under);
         return InsideClip(p, ink);
     }
-    // Or, on a fresh image, what of it lies inside a clip of whole pixels.
+    // Or, on a fresh image, what of it lies plainly inside its clip.
     QRect inside = ink;
-    if (!direct && _solid && p.clipped && WholePixelClip(p, inside)) {
+    if (!direct && _solid && p.clipped && CutByClip(p, inside)) {
         auto* image = static_cast<QImage*>(_painter.device());
         inside &= image->rect();
         if (inside.isEmpty())
