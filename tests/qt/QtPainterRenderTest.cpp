@@ -144,16 +144,24 @@ TEST_F(QtPainterRenderTest, TextsDrawnAgainKeepTheirPixels) {
         r.DrawText(20, 40, OruUnicodeString(std::u32string(U"\u05E9\u05DC\u05D5\u05DD 12")),
                    OruAnchor::UpperLeft, 15);
     };
-    const QImage first = Paint(draw);
+    // Drawn by the painter: kept the second time.
+    Paint(draw);
+    glyphs.Clear();
+    const QImage first = PaintBlendingEach();
     EXPECT_EQ(glyphs.CountKept(), 0u);
-    const QImage second =
-        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    const QImage second = PaintBlendingEach();
     EXPECT_EQ(glyphs.CountKept(), 1u);
-    const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    const QImage third = PaintBlendingEach();
     EXPECT_EQ(glyphs.CountKept(), 1u);
     EXPECT_GT(CountNot(first, Background(), first.rect()), 100);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, third);
+    // On a fresh image, the Latin text with a ligature is laid out at once and blended from its
+    // glyphs' masks: drawText's pixels all the same.
+    glyphs.Clear();
+    EXPECT_EQ(first, OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(glyphs.CountKept(), 1u);
+    EXPECT_EQ(first, OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32));
 }
 
 // A Latin text drawn again over one known colour is copied from the image its font kept of it:
@@ -450,7 +458,7 @@ TEST_F(QtPainterRenderTest, TextsOnAFreshImageKeepThePaintersPixels) {
     auto rep = OruAdopt(OruTestPrimitive::MakeRep([&random](OruRender& r) {
         std::mt19937 again = random; // the same texts each time the scene is drawn
         const char* texts[] = {"Item 05000012", "AVAWAY To.", "12:41 PM", "caf\u00e9 na\u00efve",
-                               "Wavy"};
+                               "Specification"};
         for (int i = 0; i < 60; ++i) {
             const float x =
                 static_cast<float>(again() % 160) + static_cast<float>(again() % 64) / 64;

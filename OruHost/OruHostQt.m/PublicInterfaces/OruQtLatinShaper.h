@@ -52,6 +52,12 @@ public:
     // pen, the image's format, a glyph whose mask cannot be learnt).
     bool Blend(QImage& image, const QRect& inside, const QPointF& baseline, const Run& run,
                QRgb pen);
+    // The same for a glyph run laid out in this shaper's font (a ligature), from its origin;
+    // false for one of another font.
+    bool Blend(QImage& image, const QRect& inside, const QPointF& origin, const QGlyphRun& run,
+               QRgb pen);
+    // The pixels such a glyph run may draw on from its origin.
+    QRect Ink(const QGlyphRun& run, const QPointF& origin) const;
     // The pixels the run's glyphs may draw on with its left end at the baseline point.
     static QRect Ink(const Run& run, const QPointF& baseline);
     // Shapes and draws the text; false (nothing drawn) for a text the shaper does not take. ink,

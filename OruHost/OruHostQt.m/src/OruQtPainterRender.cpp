@@ -428,35 +428,58 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
     const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
     if (!run) {
-        _painter.setPen(color);
-        font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
+        if (!BlendLaidOut(p, *font, baseline, color)) {
+            _painter.setPen(color);
+            font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
+        }
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
-    // On a fresh image, a text inside the clip is written straight into it where it can.
-    QImage* direct = DirectImage(p, ink);
     QRgb under = 0;
     if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
-        font->GetTextImages().Draw(_painter, direct, _solid->GetFormat(), *_shaper, *run,
-                                   p.text.Std(), baseline, ink, color, under);
+        font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
+                                   *run, p.text.Std(), baseline, ink, color, under);
         return InsideClip(p, ink);
     }
-    // Or, on a fresh image, what of it lies plainly inside its clip.
-    QRect inside = ink;
-    if (!direct && _solid && p.clipped && CutByClip(p, inside)) {
-        auto* image = static_cast<QImage*>(_painter.device());
-        inside &= image->rect();
-        if (inside.isEmpty())
-            return QRect(); // all of it clipped
-        if (OruQtDirectPixels::Writable(*image))
-            direct = image;
-    }
-    if (!direct || !_shaper->Blend(*direct, inside, baseline, *run, color.rgba())) {
+    QRect inside;
+    QImage* target = TextTarget(p, ink, inside);
+    if (target && inside.isEmpty())
+        return QRect(); // all of it clipped
+    if (!target || !_shaper->Blend(*target, inside, baseline, *run, color.rgba())) {
         _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
     }
     return InsideClip(p, ink);
+}
+
+QImage* OruQtPainterRender::TextTarget(const OruRenderPrimitive& p, const QRect& ink,
+                                       QRect& inside) const {
+    inside = ink;
+    if (!_solid || ink.isEmpty())
+        return nullptr;
+    if (QImage* image = DirectImage(p, ink))
+        return image;
+    if (!p.clipped || !CutByClip(p, inside))
+        return nullptr;
+    auto* image = static_cast<QImage*>(_painter.device());
+    inside &= image->rect();
+    return OruQtDirectPixels::Writable(*image) ? image : nullptr;
+}
+
+bool OruQtPainterRender::BlendLaidOut(const OruRenderPrimitive& p, OruQtFont& font,
+                                      const QPointF& baseline, const QColor& color) {
+    if (!_solid || color.alpha() != 255)
+        return false;
+    qreal ascent = 0;
+    const QGlyphRun* run = font.GetGlyphRuns().Laid(_qfont, p.pixelHeight, p.text, ascent);
+    if (!run)
+        return false;
+    const QPointF origin(baseline.x(), baseline.y() - ascent);
+    QRect inside;
+    QImage* target = TextTarget(p, _shaper->Ink(*run, origin), inside);
+    return target &&
+           (inside.isEmpty() || _shaper->Blend(*target, inside, origin, *run, color.rgba()));
 }
 
 QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
