@@ -33,7 +33,10 @@ OruBaseUnknown_var OruSampleTreeModel::Node(int index) {
 int OruSampleTreeModel::IndexOf(const OruBaseUnknown_var& node) const {
     if (!node)
         return -1;
-    auto* sample = dynamic_cast<OruSampleTreeNode*>(node->GetIdentity());
+    // The meta-class chain answers in a few compares where a dynamic_cast costs about 80
+    // instructions, and every model call of a walk asks it.
+    auto* sample = static_cast<OruSampleTreeNode*>(
+        OruSysDynamicCast(OruSampleTreeNode::MetaObject(), node->GetIdentity()));
     if (!sample || sample->Index() < 0 || sample->Index() >= CountNodes())
         return -1;
     return _nodes[static_cast<size_t>(sample->Index())] == sample ? sample->Index() : -1;

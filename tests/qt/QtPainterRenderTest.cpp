@@ -518,26 +518,35 @@ TEST_F(QtPainterRenderTest, FillsNearTheColourUnderThemKeepTheirPixels) {
 // A list's rows: translucent cell fills side by side and below each other, translucent frames
 // over them, texts and icons (one between pixels) inside. On a fresh image each fill and frame
 // lands on pixels of one known colour and is filled opaque: the pixels are those of blending each.
+// The frames come before or after what is inside, and in the last column an icon crosses the
+// frame's left side, which is then not of one colour.
 TEST_F(QtPainterRenderTest, CellsOnAFreshImageKeepTheirPixels) {
     const uint8_t rgba[] = {200, 30, 30, 255, 30, 200, 30, 128, 30, 30, 200, 0, 90, 90, 90, 255};
     auto icon = OruAdopt(new OruPixelImage(2, 2, OruPixelImage::RGBA, rgba));
     icon->SetTransparency(1);
     const QImage fresh = Paint([&](OruRender& r) {
         for (int row = 0; row < 3; ++row)
-            for (int cell = 0; cell < 2; ++cell) {
+            for (int cell = 0; cell < 3; ++cell) {
                 // Pixels x0 .. x0 + 58 and y0 .. y0 + 17, as the list fills and frames a cell.
                 const float x0 = 10.0f + 60 * cell, y0 = 10.0f + 19 * row;
                 const float x1 = x0 + 59, y1 = y0 + 18;
                 r.SetCurrentAttributes(Translucent(20, 90, 200, row % 2 ? 150 : 90));
                 const float fill[] = {x0, 100 - y0, x1, 100 - y0, x1, 100 - y1, x0, 100 - y1};
                 r.FillPolygon(fill, 4);
-                r.SetCurrentAttributes(Translucent(20, 90, 200, 150));
-                const float frame[] = {x0 + 0.5f, 99.5f - y0,  x1 - 0.5f, 99.5f - y0,
-                                       x1 - 0.5f, 100.5f - y1, x0 + 0.5f, 100.5f - y1};
-                r.DrawPolyline(frame, 4, 1);
-                r.DrawImage(x0 + 2.5f, 100 - y0 - 8, icon, OruAnchor::UpperLeft);
+                const auto frame = [&] {
+                    r.SetCurrentAttributes(Translucent(20, 90, 200, 150));
+                    const float points[] = {x0 + 0.5f, 99.5f - y0,  x1 - 0.5f, 99.5f - y0,
+                                            x1 - 0.5f, 100.5f - y1, x0 + 0.5f, 100.5f - y1};
+                    r.DrawPolyline(points, 4, 1);
+                };
+                if (cell == 0)
+                    frame();
+                r.DrawImage(cell == 2 ? x0 - 0.5f : x0 + 2.5f, 100 - y0 - 8, icon,
+                            OruAnchor::UpperLeft);
                 r.SetCurrentAttributes(Own(10, 10, 10));
                 r.DrawText(x0 + 8, 100 - y0 - 2, "Tg\u00c5y", OruAnchor::UpperLeft, 15);
+                if (cell != 0)
+                    frame();
             }
     });
     EXPECT_EQ(fresh, PaintBlendingEach());

@@ -88,6 +88,26 @@ TEST_F(TreeViewLayout, ExpandingOnTheLastVisibleLineScrollsTheNewChildrenIntoVie
     EXPECT_EQ(tree->GetLine(8)->label.ToUTF8(), "Z");
 }
 
+TEST_F(TreeViewLayout, ExpandingTheFirstLineListsItsChildrenOnlyInTheUpdate) {
+    // On the first line the new children always fit: there is nothing to scroll, so nothing to
+    // count. Below it the model is asked at once.
+    auto m = OruGeneratedTreeModel::MakeBalanced(21, 4);
+    MakeTree(m.Get(), BarRight, false);
+    ASSERT_EQ(Labels(), "Root");
+    m->ResetCalls();
+    Expand(0);
+    EXPECT_EQ(m->Calls().getChildren, 0);
+    EXPECT_EQ(tree->GetScrollY(), 0);
+    Redraw();
+    EXPECT_EQ(m->Calls().getChildren, 1);
+    EXPECT_EQ(Labels(), "Root,Node 1,Node 2,Node 3,Node 4");
+    m->ResetCalls();
+    Expand(1);
+    EXPECT_EQ(m->Calls().getChildren, 1);
+    Redraw();
+    EXPECT_EQ(Labels(), "Root,Node 1,Node 5,Node 6,Node 7,Node 8,Node 2,Node 3,Node 4");
+}
+
 TEST_F(TreeViewLayout, ANodeCollapsedWithItsParentOpensAgainAsItWas) {
     auto m = Assembly();
     MakeTree(m.Get());

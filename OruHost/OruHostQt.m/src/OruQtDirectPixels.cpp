@@ -58,10 +58,27 @@ void OruQtDirectPixels::Fill(QImage& image, const QRect& rect, QRgb opaque) {
     const Rows rows(image);
     QRgb* first = rows[rect.top()] + rect.left();
     FillRow(first, rect.width(), opaque);
-    // The other rows are copies of the first: the library's copy moves more bytes an instruction.
+    // The other rows of a wide rectangle are copies of the first: the library's copy moves more
+    // bytes an instruction. A narrow one's are written as they are.
+    constexpr int kCopiedWidth = 32;
     const size_t bytes = static_cast<size_t>(rect.width()) * sizeof(QRgb);
-    for (int y = rect.top() + 1; y <= rect.bottom(); ++y)
-        std::memcpy(rows[y] + rect.left(), first, bytes);
+    for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
+        if (rect.width() >= kCopiedWidth)
+            std::memcpy(rows[y] + rect.left(), first, bytes);
+        else
+            FillRow(rows[y] + rect.left(), rect.width(), opaque);
+    }
+}
+
+void OruQtDirectPixels::Outline(QImage& image, const QRect& box, QRgb opaque) {
+    const Rows rows(image);
+    FillRow(rows[box.top()] + box.left(), box.width(), opaque);
+    for (int y = box.top() + 1; y < box.bottom(); ++y) {
+        rows[y][box.left()] = opaque;
+        rows[y][box.right()] = opaque;
+    }
+    if (box.bottom() > box.top())
+        FillRow(rows[box.bottom()] + box.left(), box.width(), opaque);
 }
 
 void OruQtDirectPixels::Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque) {

@@ -27,6 +27,9 @@ bool WorthIt(const QRect& area);
 bool Writable(const QImage& image);
 // Fills rect, inside the image, with an opaque colour.
 void Fill(QImage& image, const QRect& rect, QRgb opaque);
+// The four one-pixel sides of box, inside the image, in an opaque colour: its top and bottom
+// rows and its left and right columns.
+void Outline(QImage& image, const QRect& box, QRgb opaque);
 // Every third pixel from `from` to `to` along an axis, both inside the image, in an opaque
 // colour.
 void Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque);

@@ -225,14 +225,38 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
 void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels, QRgb color) {
     if (FillRectangle(p, pixels, color))
         return;
+    // Pixels all outside the clip (a list's rows below its window) have nothing to draw.
+    const QRect inside = InsideClip(p, pixels);
+    if (inside.isEmpty())
+        return;
     _painter.fillRect(pixels, QColor::fromRgba(color));
     if (_solid)
-        _solid->Touch(InsideClip(p, pixels));
+        _solid->Touch(inside);
 }
 
 void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& box, QRgb color) {
     // The sides lie inside the box: one clip test holds for the four.
     const bool known = _solid && ClipHolds(p, box);
+    // Most often (a cell's frame over its fill) all four sides lie over one known colour, and
+    // are blended once and written in one go.
+    QRgb under = 0;
+    if (known && (qAlpha(color) == 255 || _solid->ColourOfOutline(box, under))) {
+        const QRgb opaque = qAlpha(color) == 255 ? color : _solid->Over(color, under);
+        // A side that leaves the known colour as it is has nothing to draw (see BlendOver).
+        if (qAlpha(color) != 255 && opaque == under)
+            return;
+        const bool direct = _direct && Holds(_directRect, box);
+        if (direct)
+            OruQtDirectPixels::Outline(*_direct, box, opaque);
+        for (const QRect& side : OutlineSides(box)) {
+            if (side.isEmpty())
+                continue;
+            if (!direct)
+                _painter.fillRect(side, QColor::fromRgb(opaque));
+            _solid->Fill(side, opaque);
+        }
+        return;
+    }
     for (const QRect& side : OutlineSides(box)) {
         if (side.isEmpty())
             continue;
@@ -388,8 +412,9 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             break;
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
         if (covered && !inBands) {
-            _painter.fillRect(pixels, color);
             touched = InsideClip(p, pixels);
+            if (!touched->isEmpty()) // else all outside the clip
+                _painter.fillRect(pixels, color);
             break;
         }
         _painter.setPen(Qt::NoPen);

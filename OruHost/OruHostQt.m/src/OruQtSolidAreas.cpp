@@ -7,7 +7,7 @@
 OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
     : _format(image.format()), _image(image.rect()), _background(background.rgb()),
       _columns(image.width() / kTileWidth + 1),
-      _tiles(static_cast<size_t>(_columns * (image.height() / kTileHeight + 1)), -1) {
+      _tiles(static_cast<size_t>(_columns * (image.height() / kTileHeight + 1))) {
     // A list's frame draws a few thousand rectangles.
     _drawn.reserve(4096);
     _links.reserve(8192);
@@ -37,8 +37,13 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
             return Known(_drawn[static_cast<size_t>(drawn)], rect, colour);
     int last = -1;
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
-        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column)
-            for (int link = _tiles[static_cast<size_t>(row * _columns + column)];
+        for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column) {
+            const Tile& tile = _tiles[static_cast<size_t>(row * _columns + column)];
+            // A tile drawn only above rect (a list's row before the one drawn now) has nothing to
+            // say about it.
+            if (tile.bottom < rect.top())
+                continue;
+            for (int link = tile.newest;
                  link >= 0 && _links[static_cast<size_t>(link)].drawn > last;
                  link = _links[static_cast<size_t>(link)].next) {
                 const int drawn = _links[static_cast<size_t>(link)].drawn;
@@ -47,11 +52,26 @@ bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {
                     break;
                 }
             }
+        }
     if (last < 0) {
         colour = _background;
         return true;
     }
     return Known(_drawn[static_cast<size_t>(last)], rect, colour);
+}
+
+bool OruQtSolidAreas::ColourOfOutline(const QRect& box, QRgb& colour) const {
+    if (box.width() < 3 || box.height() < 3 || !Contains(_image, box))
+        return false;
+    const QRect inside = box.adjusted(1, 1, -1, -1);
+    const int newest = static_cast<int>(_drawn.size()) - 1;
+    for (int drawn = newest; drawn >= 0 && drawn > newest - kRecent; --drawn) {
+        const Drawn& d = _drawn[static_cast<size_t>(drawn)];
+        // The newest draw over a side: the sides are of its colour if it covered all of box.
+        if (Intersect(d.rect, box) && !Contains(inside, d.rect))
+            return Known(d, box, colour);
+    }
+    return false;
 }
 
 bool OruQtSolidAreas::Known(const Drawn& drawn, const QRect& rect, QRgb& colour) {
@@ -72,9 +92,10 @@ void OruQtSolidAreas::Add(const QRect& drawn, bool known, QRgb colour) {
     _drawn.push_back({rect, known, colour});
     for (int row = rect.top() / kTileHeight; row <= rect.bottom() / kTileHeight; ++row)
         for (int column = rect.left() / kTileWidth; column <= rect.right() / kTileWidth; ++column) {
-            int& newest = _tiles[static_cast<size_t>(row * _columns + column)];
-            _links.push_back({index, newest});
-            newest = static_cast<int>(_links.size()) - 1;
+            Tile& tile = _tiles[static_cast<size_t>(row * _columns + column)];
+            _links.push_back({index, tile.newest});
+            tile.newest = static_cast<int>(_links.size()) - 1;
+            tile.bottom = std::max(tile.bottom, rect.bottom());
         }
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
 
     // The one colour of every pixel of rect, when it is known.
     bool ColourOf(const QRect& rect, QRgb& colour) const;
+    // The one colour under the four one-pixel sides of box, when the newest draws over them
+    // (what is drawn inside box aside, a cell's text) show it; false leaves the question to be
+    // asked side by side.
+    bool ColourOfOutline(const QRect& box, QRgb& colour) const;
     // rect was just filled with one opaque colour.
     void Fill(const QRect& rect, QRgb colour);
     // Pixels of rect were drawn in colours not known here.
@@ -63,6 +68,10 @@ private:
     int _columns;
     std::vector<Drawn> _drawn;
     std::vector<Link> _links;
-    std::vector<int> _tiles; // each tile's newest link, or -1
+    struct Tile {
+        int newest = -1;      // the tile's newest link, or -1
+        int bottom = INT_MIN; // the lowest pixel row its draws cover
+    };
+    std::vector<Tile> _tiles;
     Blend _lastBlend{0, 0, QImage::Format_Invalid, 0};
 };

@@ -142,6 +142,15 @@ HRESULT OruBaseUnknown::QueryInterface(const OruGUID& iid, OruBaseUnknown** out)
     *out = nullptr;
     // A delegate speaks for its owner, which is an object or an extension of one.
     OruBaseUnknown* self = _role == Role::Delegate ? _owner : this;
+    const OruGUID& base = ClassId();
+    if (&iid == &base || iid == base) {
+        // Every class chain ends here, so the answer is known without a walk: an extension
+        // answers for itself, anything else for its identity. Views ask it for every node.
+        OruBaseUnknown* answer = self->_role == Role::Extension ? self : GetIdentity();
+        answer->AddRef();
+        *out = answer;
+        return S_OK;
+    }
     if (self->_role == Role::Extension && self->QueryOwn(iid, out) == S_OK)
         return S_OK;
     OruBaseUnknown* root = GetIdentity();

@@ -2,11 +2,25 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
-std::map<std::pair<std::string, OruGUID>, OruDictionary::Entry>& Table() {
-    static auto* table = new std::map<std::pair<std::string, OruGUID>, OruDictionary::Entry>;
+using Key = std::pair<std::string, OruGUID>;
+// A lookup by the class name as given: every interface query that reaches the dictionary asks
+// once per class of its chain, and building a std::string key for each would allocate.
+using Probe = std::pair<std::string_view, const OruGUID&>;
+
+struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const A& a, const B& b) const {
+        const int names = std::string_view(a.first).compare(std::string_view(b.first));
+        return names != 0 ? names < 0 : a.second < b.second;
+    }
+};
+
+std::map<Key, OruDictionary::Entry, KeyLess>& Table() {
+    static auto* table = new std::map<Key, OruDictionary::Entry, KeyLess>;
     return *table;
 }
 } // namespace
@@ -25,7 +39,7 @@ const OruDictionary::Entry* OruDictionary::Find(const char* className, const Oru
     auto& table = Table();
     if (table.empty())
         return nullptr;
-    auto it = table.find({className, iid});
+    auto it = table.find(Probe(className ? className : "", iid));
     return it == table.end() ? nullptr : &it->second;
 }
 

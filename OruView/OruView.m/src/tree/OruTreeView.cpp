@@ -262,8 +262,12 @@ void OruTreeView::Expand(const OruBaseUnknown_var& node) {
         if (_lines[index + 1].depth >= MaxDepth)
             return; // beyond the depth limit: never opened
         // Only a node on a line asks the model (the interface lookup is dear): expanding a whole
-        // hierarchy before its next update goes by the expanded set alone.
-        if (OruITreeViewModel_var model = TreeModel()) {
+        // hierarchy before its next update goes by the expanded set alone. On the first line the
+        // node and its first children always fit (p + min(n + 2, visible) - 1 <= visible for
+        // p = 1), so its children are not listed just to be counted: a root of a million
+        // children would list them twice in its first update.
+        OruITreeViewModel_var model = index > 0 ? TreeModel() : OruITreeViewModel_var();
+        if (model) {
             OruListValOruBaseUnknown_var children;
             model->GetChildren(node, children);
             const int n = children.Size();
