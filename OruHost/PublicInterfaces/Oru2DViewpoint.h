@@ -34,6 +34,7 @@ public:
                                          int clip);
 
     bool ModelToPixel(float x, float y, float& px, float& py) const override;
+    bool ModelToPixels(const float* points, int count, float* pixels) const override;
     bool PixelToModel(float px, float py, float& x, float& y) const override;
     float GetModelPerPixel() const override;
 

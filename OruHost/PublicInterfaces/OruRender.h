@@ -55,6 +55,8 @@ public:
     bool GetClipRect(float& xmin, float& ymin, float& xmax, float& ymax) const;
     // Model to pixel with the current viewpoint (identity without one, y kept).
     bool ModelToPixel(float x, float y, float& px, float& py) const;
+    // count (x, y) pairs at once; false as soon as one has no image.
+    bool ModelToPixels(const float* points, int count, float* pixels) const;
     bool PixelToModel(float px, float py, float& x, float& y) const;
 
     OruViewpoint* GetViewpoint() const;

@@ -43,4 +43,28 @@ struct OruRenderPrimitive {
     OruViewpoint* viewpoint = nullptr;
 
     int GetPointCount() const { return static_cast<int>(model.size() / 2); }
+
+    // Back to a new primitive of that kind, every field as declared above, keeping the storage of
+    // the points and of the text: a render emits thousands of primitives a frame through one.
+    void Restart(Kind newKind) {
+        kind = newKind;
+        model.clear();
+        pixels.clear();
+        closed = false;
+        text.Clear();
+        height = pixelHeight = 0;
+        anchor = 0;
+        image = nullptr;
+        imageWidth = imageHeight = 0;
+        box[0] = box[1] = box[2] = box[3] = 0;
+        attributes = OruGraphicAttributeSet();
+        r = g = b = 0;
+        a = 255;
+        clipped = false;
+        clip[0] = clip[1] = clip[2] = clip[3] = 0;
+        dimensionAsPixel = false;
+        antiAliasing = 0;
+        rep = nullptr;
+        viewpoint = nullptr;
+    }
 };

@@ -25,6 +25,8 @@ public:
     void AppendUTF8(std::string& out) const;
 
     const std::u32string& Std() const { return _s; }
+    // Empties the string; its storage stays for the next text.
+    void Clear() { _s.clear(); }
     int GetLengthInChar() const { return static_cast<int>(_s.size()); }
     bool IsEmpty() const { return _s.empty(); }
     char32_t operator[](int i) const { return _s[static_cast<size_t>(i)]; }

@@ -39,6 +39,9 @@ public:
     // Model point to viewer pixel and back; false when the point has no image (behind a camera).
     virtual bool ModelToPixel(float x, float y, float& px, float& py) const = 0;
     virtual bool PixelToModel(float px, float py, float& x, float& y) const = 0;
+    // count (x, y) pairs at once, into pixels (which may be points); false as soon as one point
+    // has no image. The render converts every primitive's points through it.
+    virtual bool ModelToPixels(const float* points, int count, float* pixels) const;
     // Model units per pixel along y: a height of h pixels is h × this in model units.
     virtual float GetModelPerPixel() const = 0;
 

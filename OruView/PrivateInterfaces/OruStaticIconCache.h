@@ -30,6 +30,8 @@ public:
     int PngSwitch();
     // The host's icon-look level, read once.
     int IconLookLevel();
+    // Counts the resets, so that what was remembered from the cache can tell it is stale.
+    unsigned Generation() const { return _generation; }
 
 private:
     OruStaticIconCache();
@@ -43,4 +45,5 @@ private:
     OruListValOruFilePath _folders;
     int _pngSwitch = -2;     // -2: not read yet
     int _iconLookLevel = -1; // -1: not read yet
+    unsigned _generation = 0;
 };

@@ -18,8 +18,8 @@ public:
     // Unchanged when at most maxChars long; below 5 the plain prefix; else maxChars − 3 kept.
     static OruUnicodeString ToChars(const OruUnicodeString& text, int maxChars);
     // Unchanged when it fits; empty when "..." alone does not; else the longest join that fits.
-    static OruUnicodeString ToWidth(const OruUnicodeString& text, float width,
-                                    const Measure& measure);
+    // By value: a text that fits, most of them, is handed back without a copy when moved in.
+    static OruUnicodeString ToWidth(OruUnicodeString text, float width, const Measure& measure);
 
     OruTextCrop() = delete;
 };

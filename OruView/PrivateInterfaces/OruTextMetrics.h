@@ -19,7 +19,7 @@ public:
     float EntrySize(int index) const;
     float Width(const OruUnicodeString& text, int index) const;
     // The text cropped to width pixels at the entry (unchanged without a font).
-    OruUnicodeString Crop(const OruUnicodeString& text, int index, float width) const;
+    OruUnicodeString Crop(OruUnicodeString text, int index, float width) const;
 
 private:
     OruCharacterFont* _font;

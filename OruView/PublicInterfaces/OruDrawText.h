@@ -28,7 +28,7 @@ public:
     // At most maxChars characters: head, "..." and tail (a plain prefix below 5).
     static OruUnicodeString CropString(const OruUnicodeString& text, int maxChars);
     // At most width pixels at the font entry: head, "..." and tail; empty when "..." does not fit.
-    OruUnicodeString CropString(const OruUnicodeString& text, int fontIndex, float width) const;
+    OruUnicodeString CropString(OruUnicodeString text, int fontIndex, float width) const;
 
     // Text with its upper-left corner at (x, y); size 0 takes the current text size.
     void DrawTextW(float x, float y, const OruUnicodeString& text, float size = 0);

@@ -56,6 +56,33 @@ template <size_t N> std::vector<int> RanksOf(const char* const (&words)[N]) {
     return ranks;
 }
 
+// The word tables as host strings, decoded once: labels and icons are asked for every cell drawn.
+template <size_t N> std::vector<OruUnicodeString> Decode(const char* const (&words)[N]) {
+    return std::vector<OruUnicodeString>(words, words + N);
+}
+struct DecodedWords {
+    std::vector<OruUnicodeString> types, typeIcons, statuses, owners;
+};
+const DecodedWords& Decoded() {
+    static const DecodedWords words{Decode(kTypes), Decode(kTypeIcons), Decode(kStatuses),
+                                    Decode(kOwners)};
+    return words;
+}
+
+// value in decimal, zero-padded to at least minDigits digits.
+void AppendDecimal(std::u32string& out, unsigned value, int minDigits) {
+    char32_t digits[16];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char32_t>(U'0' + value % 10);
+        value /= 10;
+    } while (value && n < 16);
+    for (int pad = std::min(minDigits, 16) - n; pad > 0; --pad)
+        out += U'0';
+    while (n)
+        out += digits[--n];
+}
+
 int TypeOf(int id) { return Pick(id, 0, 5); }
 int SizeOf(int id) { return Pick(id, 8, 10000000); }
 bool HasWeight(int id) { return id % 97 != 13; }
@@ -96,8 +123,15 @@ int OruSampleCells::ColumnWidth(int column) {
 }
 
 int OruSampleCells::ColumnOf(const OruString& name) {
+    // Asked several times for every cell drawn: compared as std::string, length first.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const ColumnInfo& c : kColumns)
+            all.emplace_back(c.name);
+        return all;
+    }();
     for (int c = 0; c < ColumnCount; ++c)
-        if (name == kColumns[c].name)
+        if (name.Std() == names[static_cast<size_t>(c)])
             return c;
     return -1;
 }
@@ -105,27 +139,38 @@ int OruSampleCells::ColumnOf(const OruString& name) {
 int OruSampleCells::OwnerOf(int id) { return Pick(id, 44, 8); }
 
 OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
+    // Built straight into code points: a list asks for every shown cell at each frame.
+    std::u32string out;
     switch (column) {
     case Name:
-        return OruUnicodeString(OruString::Format("Item %0*d", nameDigits, id));
+        if (id < 0 || nameDigits < 0)
+            return OruUnicodeString(OruString::Format("Item %0*d", nameDigits, id));
+        out = U"Item ";
+        AppendDecimal(out, static_cast<unsigned>(id), nameDigits);
+        return OruUnicodeString(std::move(out));
     case Type:
-        return OruUnicodeString(kTypes[TypeOf(id)]);
+        return Decoded().types[static_cast<size_t>(TypeOf(id))];
     case Size:
-        return OruUnicodeString(OruString::Format("%d", SizeOf(id)));
+        AppendDecimal(out, static_cast<unsigned>(SizeOf(id)), 1);
+        return OruUnicodeString(std::move(out));
     case Weight:
         if (!HasWeight(id))
             return OruUnicodeString("n/a");
-        return OruUnicodeString(
-            OruString::Format("%d.%02d", WeightCentsOf(id) / 100, WeightCentsOf(id) % 100));
+        AppendDecimal(out, static_cast<unsigned>(WeightCentsOf(id) / 100), 1);
+        out += U'.';
+        AppendDecimal(out, static_cast<unsigned>(WeightCentsOf(id) % 100), 2);
+        return OruUnicodeString(std::move(out));
     case Modified:
         return DateOf(id).Format("%x %I:%M %p");
     case Status:
-        return OruUnicodeString(kStatuses[StatusOf(id)]);
+        return Decoded().statuses[static_cast<size_t>(StatusOf(id))];
     case Owner:
-        return OruUnicodeString(kOwners[OwnerOf(id)]);
+        return Decoded().owners[static_cast<size_t>(OwnerOf(id))];
     case Revision:
-        return OruUnicodeString(
-            OruString::Format("%c.%d", 'A' + RevisionOf(id) / 9, RevisionOf(id) % 9 + 1));
+        out += static_cast<char32_t>(U'A' + RevisionOf(id) / 9);
+        out += U'.';
+        AppendDecimal(out, static_cast<unsigned>(RevisionOf(id) % 9 + 1), 1);
+        return OruUnicodeString(std::move(out));
     default:
         return OruUnicodeString();
     }
@@ -134,7 +179,7 @@ OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
 OruUnicodeString OruSampleCells::Icon(int column, int id) {
     if (column != Type)
         return OruUnicodeString();
-    return OruUnicodeString(kTypeIcons[TypeOf(id)]);
+    return Decoded().typeIcons[static_cast<size_t>(TypeOf(id))];
 }
 
 int OruSampleCells::Style(int column, int id) {

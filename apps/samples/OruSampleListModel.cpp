@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
 
 ORU_IMPLEMENT_CLASS(OruSampleListModel, OruListViewModel, "OruSamples");
 ORU_DECLARE_DELEGATION(OruSampleListModel, OruIListColorModel,
@@ -13,7 +14,7 @@ ORU_DECLARE_DELEGATION(OruSampleListModel, OruIListColorModel,
 
 namespace {
 // One row of the sample: its id and the model it belongs to (compared, never followed).
-class OruSampleRow : public OruBaseUnknown {
+class OruSampleRow final : public OruBaseUnknown {
     ORU_DECLARE_CLASS(OruSampleRow)
 public:
     OruSampleRow(const void* model, int id) : model(model), id(id) {}
@@ -63,7 +64,11 @@ void OruSampleListModel::AddColumnsTo(OruIColumnModel* columns) {
 }
 
 int OruSampleListModel::GetRowId(const OruBaseUnknown_var& row) const {
-    auto* own = row ? dynamic_cast<OruSampleRow*>(row->GetIdentity()) : nullptr;
+    // Asked for each cell several times: the exact type, final, checked without a dynamic_cast.
+    OruBaseUnknown* identity = row ? row->GetIdentity() : nullptr;
+    auto* own = identity && typeid(*identity) == typeid(OruSampleRow)
+                    ? static_cast<OruSampleRow*>(identity)
+                    : nullptr;
     return own && own->model == this ? own->id : -1;
 }
 

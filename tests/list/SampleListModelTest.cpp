@@ -124,6 +124,32 @@ TEST_F(SampleListModel, CellsCarryTheirKindAlignmentIconAndColours) {
     EXPECT_LT(colour->GetStyleBackgroundColor(0x102, r, g, b, a), 0);
 }
 
+// The numeric labels are built digit by digit: they read as printf writes their keys.
+TEST_F(SampleListModel, NumericLabelsReadAsTheirKeysPrinted) {
+    using Cells = OruSampleCells;
+    std::vector<int> ids{999999, 12345678, INT_MAX};
+    for (int id = 0; id < 2000; ++id)
+        ids.push_back(id);
+    for (int id : ids) {
+        for (int digits : {1, 7, 10})
+            EXPECT_EQ(Cells::Label(Cells::Name, id, digits).ToUTF8(),
+                      OruString::Format("Item %0*d", digits, id).Std());
+        EXPECT_EQ(Cells::Label(Cells::Size, id, 7).ToUTF8(),
+                  std::to_string(Cells::SortKey(Cells::Size, id)));
+        const uint64_t cents = Cells::SortKey(Cells::Weight, id);
+        EXPECT_EQ(Cells::Label(Cells::Weight, id, 7).ToUTF8(),
+                  cents >= 1000000 ? std::string("n/a")
+                                   : OruString::Format("%d.%02d", static_cast<int>(cents / 100),
+                                                       static_cast<int>(cents % 100))
+                                         .Std())
+            << id;
+        const int revision = static_cast<int>(Cells::SortKey(Cells::Revision, id));
+        EXPECT_EQ(Cells::Label(Cells::Revision, id, 7).ToUTF8(),
+                  OruString::Format("%c.%d", 'A' + revision / 9, revision % 9 + 1).Std());
+    }
+    EXPECT_EQ(Cells::Label(Cells::Name, -5, 3).ToUTF8(), "Item -05");
+}
+
 // The model's order for every column and direction is the order that OruListViewSort finds by
 // reading the texts, in both date orders of the locale.
 TEST_F(SampleListModel, SortingByKeysMatchesSortingTheTexts) {

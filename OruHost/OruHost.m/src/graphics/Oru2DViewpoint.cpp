@@ -87,6 +87,17 @@ bool Oru2DViewpoint::ModelToPixel(float x, float y, float& px, float& py) const 
     return true;
 }
 
+// The frame looked up once for all the points.
+bool Oru2DViewpoint::ModelToPixels(const float* points, int count, float* pixels) const {
+    float left, top, ux, uy;
+    CurrentFrame(left, top, ux, uy);
+    for (int i = 0; i < 2 * count; i += 2) {
+        pixels[i] = (points[i] - left) / ux;
+        pixels[i + 1] = (top - points[i + 1]) / uy;
+    }
+    return true;
+}
+
 bool Oru2DViewpoint::PixelToModel(float px, float py, float& x, float& y) const {
     float left, top, ux, uy;
     CurrentFrame(left, top, ux, uy);

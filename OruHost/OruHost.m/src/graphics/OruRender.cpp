@@ -29,13 +29,7 @@ struct OruRender::State {
 };
 
 OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind) {
-    std::vector<float> model = std::move(primitive.model), pixels = std::move(primitive.pixels);
-    model.clear();
-    pixels.clear();
-    primitive = OruRenderPrimitive();
-    primitive.model = std::move(model);
-    primitive.pixels = std::move(pixels);
-    primitive.kind = kind;
+    primitive.Restart(kind);
     return primitive;
 }
 
@@ -82,9 +76,8 @@ HRESULT OruRender::EmitPoints(OruRenderPrimitive::Kind kind, const float* points
     p.closed = closed;
     p.model.assign(points, points + 2 * count);
     p.pixels.resize(p.model.size());
-    for (size_t i = 0; i < p.model.size(); i += 2)
-        if (!ModelToPixel(p.model[i], p.model[i + 1], p.pixels[i], p.pixels[i + 1]))
-            return E_FAIL;
+    if (!ModelToPixels(points, count, p.pixels.data()))
+        return E_FAIL;
     Fill(p);
     Emit(p);
     return S_OK;
@@ -168,14 +161,15 @@ bool OruRender::GetClipRect(float& xmin, float& ymin, float& xmax, float& ymax) 
     Oru2DViewport* v = _state->viewport;
     if (!v || !v->IsClipping())
         return false;
-    float x0, y0, x1, y1;
-    if (!ModelToPixel(v->GetMin().x, v->GetMin().y, x0, y0) ||
-        !ModelToPixel(v->GetMax().x, v->GetMax().y, x1, y1))
+    // Asked for every primitive: both corners in one conversion.
+    const float corners[] = {v->GetMin().x, v->GetMin().y, v->GetMax().x, v->GetMax().y};
+    float pixels[4];
+    if (!ModelToPixels(corners, 2, pixels))
         return false;
-    xmin = std::min(x0, x1);
-    xmax = std::max(x0, x1);
-    ymin = std::min(y0, y1);
-    ymax = std::max(y0, y1);
+    xmin = std::min(pixels[0], pixels[2]);
+    xmax = std::max(pixels[0], pixels[2]);
+    ymin = std::min(pixels[1], pixels[3]);
+    ymax = std::max(pixels[1], pixels[3]);
     return true;
 }
 
@@ -184,6 +178,13 @@ bool OruRender::ModelToPixel(float x, float y, float& px, float& py) const {
         return _state->viewpoint->ModelToPixel(x, y, px, py);
     px = x;
     py = y;
+    return true;
+}
+
+bool OruRender::ModelToPixels(const float* points, int count, float* pixels) const {
+    if (_state->viewpoint)
+        return _state->viewpoint->ModelToPixels(points, count, pixels);
+    std::copy(points, points + 2 * count, pixels);
     return true;
 }
 

@@ -41,3 +41,10 @@ std::vector<OruRep_var> OruViewpoint::GetDrawOrder() const {
     all.insert(all.end(), _onTop.begin(), _onTop.end());
     return all;
 }
+
+bool OruViewpoint::ModelToPixels(const float* points, int count, float* pixels) const {
+    for (int i = 0; i < 2 * count; i += 2)
+        if (!ModelToPixel(points[i], points[i + 1], pixels[i], pixels[i + 1]))
+            return false;
+    return true;
+}

@@ -1,15 +1,24 @@
 #include "OruTime.h"
 #include "OruLocale.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+// value (not negative) on at least digits digits, zero-padded.
 void AppendNumber(OruUnicodeString& out, int value, int digits) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*d", digits, value);
-    out += OruUnicodeString(buffer);
+    char32_t reversed[12];
+    int n = 0;
+    unsigned rest = static_cast<unsigned>(value);
+    do {
+        reversed[n++] = static_cast<char32_t>(U'0' + rest % 10);
+        rest /= 10;
+    } while (rest && n < 12);
+    for (; digits > n; --digits)
+        out += U'0';
+    while (n)
+        out += reversed[--n];
 }
 } // namespace
 
@@ -90,7 +99,8 @@ void OruTime::AppendField(OruUnicodeString& out, char conversion) const {
         AppendNumber(out, _second, 2);
         break;
     case 'p':
-        out += OruUnicodeString(_hour < 12 ? "AM" : "PM");
+        out += _hour < 12 ? U'A' : U'P';
+        out += U'M';
         break;
     default: // "%%" and unknown conversions are copied
         if (conversion != '%')

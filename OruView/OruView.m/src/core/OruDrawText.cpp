@@ -47,9 +47,8 @@ OruUnicodeString OruDrawText::CropString(const OruUnicodeString& text, int maxCh
     return OruTextCrop::ToChars(text, maxChars);
 }
 
-OruUnicodeString OruDrawText::CropString(const OruUnicodeString& text, int fontIndex,
-                                         float width) const {
-    return OruTextMetrics(GetFont()).Crop(text, fontIndex, width);
+OruUnicodeString OruDrawText::CropString(OruUnicodeString text, int fontIndex, float width) const {
+    return OruTextMetrics(GetFont()).Crop(std::move(text), fontIndex, width);
 }
 
 // Drawing ----------------------------------------------------------------------------------------

@@ -145,7 +145,11 @@ OruDrawView::~OruDrawView() {
 
 // Viewer -----------------------------------------------------------------------------------------
 
-OruVizViewer* OruDrawView::GetViewer() const { return _state->viewerRef.As<OruVizViewer>(); }
+// Asked for every text and icon drawn: the weak reference says whether the viewer lives, and
+// viewerSeen, set with it, is that viewer already cast.
+OruVizViewer* OruDrawView::GetViewer() const {
+    return _state->viewerRef.Get() ? _state->viewerSeen : nullptr;
+}
 
 void OruDrawView::SetViewer(OruVizViewer* viewer) {
     if (viewer == _state->viewerSeen)

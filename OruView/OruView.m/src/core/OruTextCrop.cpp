@@ -22,8 +22,7 @@ OruUnicodeString OruTextCrop::ToChars(const OruUnicodeString& text, int maxChars
     return Join(text, maxChars - 3);
 }
 
-OruUnicodeString OruTextCrop::ToWidth(const OruUnicodeString& text, float width,
-                                      const Measure& measure) {
+OruUnicodeString OruTextCrop::ToWidth(OruUnicodeString text, float width, const Measure& measure) {
     if (measure(text) <= width)
         return text;
     if (measure(kEllipsis) > width)

@@ -30,9 +30,10 @@ float OruTextMetrics::Width(const OruUnicodeString& text, int index) const {
     return width;
 }
 
-OruUnicodeString OruTextMetrics::Crop(const OruUnicodeString& text, int index, float width) const {
+OruUnicodeString OruTextMetrics::Crop(OruUnicodeString text, int index, float width) const {
     if (!_font)
         return text;
-    return OruTextCrop::ToWidth(
-        text, width, [this, index](const OruUnicodeString& s) { return Width(s, index); });
+    return OruTextCrop::ToWidth(std::move(text), width, [this, index](const OruUnicodeString& s) {
+        return Width(s, index);
+    });
 }

@@ -108,6 +108,49 @@ OruPixelImage* FilePicture(const OruFilePath& path) {
     return image;
 }
 
+// The last named icons answered from the cache, by name, size class and scale: a view asks for the
+// same few icons at every cell or line it draws, and the cache's key is a string built per call.
+class RecentIcons {
+public:
+    bool Find(const OruUnicodeString& name, int size, float scale, OruPixelImage*& image) const {
+        if (_generation != OruStaticIconCache::Get().Generation())
+            return false;
+        for (const Entry& e : _entries)
+            if (e.small == (size < 24) && e.scale == scale && e.name == name) {
+                image = e.image;
+                return true;
+            }
+        return false;
+    }
+    void Keep(const OruUnicodeString& name, int size, float scale, OruPixelImage* image) {
+        const unsigned generation = OruStaticIconCache::Get().Generation();
+        if (_generation != generation) {
+            _generation = generation;
+            for (Entry& e : _entries)
+                e = Entry();
+        }
+        _entries[_next] = Entry{name, size < 24, scale, image};
+        _next = (_next + 1) % kCount;
+    }
+
+private:
+    static constexpr int kCount = 8;
+    struct Entry {
+        OruUnicodeString name;
+        bool small = false;
+        float scale = 0; // no scale is 0: an empty entry matches nothing
+        OruPixelImage* image = nullptr;
+    };
+    Entry _entries[kCount];
+    int _next = 0;
+    unsigned _generation = 0;
+};
+
+RecentIcons& Recent() {
+    static RecentIcons* recent = new RecentIcons(); // like the cache, never destroyed
+    return *recent;
+}
+
 OruPixelImage* NamedIcon(const OruUnicodeString& name, int size, float scale) {
     OruStaticIconCache& cache = OruStaticIconCache::Get();
     OruUnicodeString key = CacheKey(name, size, scale);
@@ -152,9 +195,13 @@ OruPixelImage* OruGetStaticIcon(const OruUnicodeString& name, int size, float sc
     }
     // A name already answered touches no file, not even to ask whether it is a path.
     OruPixelImage* image = nullptr;
-    if (OruStaticIconCache::Get().Find(OruStaticIconCache::Icons, CacheKey(name, size, scale),
-                                       image))
+    if (Recent().Find(name, size, scale, image))
         return image;
+    if (OruStaticIconCache::Get().Find(OruStaticIconCache::Icons, CacheKey(name, size, scale),
+                                       image)) {
+        Recent().Keep(name, size, scale, image);
+        return image;
+    }
     OruFilePath asPath(name);
     if (asPath.IsFile())
         return FilePicture(asPath);

@@ -38,6 +38,7 @@ void OruStaticIconCache::Clear() {
     _folders.RemoveAll();
     _pngSwitch = -2;
     _iconLookLevel = -1;
+    ++_generation;
 }
 
 OruHashDico& OruStaticIconCache::DicoOf(Cache cache) const {
