@@ -504,6 +504,33 @@ TEST_F(QtPainterRenderTest, CellsOnAFreshImageKeepTheirPixels) {
     EXPECT_NE(fresh.pixel(11, 11), fresh.pixel(11, 30)); // rows of two colours
 }
 
+// A tree's labels: a box in the background colour, its text, and a translucent frame whose sides
+// cross the text's ink, so that they are blended over pixels of no one known colour, for alphas
+// from nearly transparent to nearly opaque: the pixels are those of blending each.
+TEST_F(QtPainterRenderTest, FramesOverTextsKeepTheirPixels) {
+    const int alphas[] = {1, 64, 128, 200, 254};
+    const QImage fresh = Paint([&](OruRender& r) {
+        float r0 = 0, g0 = 0, b0 = 0;
+        scene.viewer->GetBackgroundColor(r0, g0, b0);
+        for (int i = 0; i < 5; ++i) {
+            const float x0 = 5.0f + 38 * i, y0 = 20, x1 = x0 + 30.6f, y1 = y0 + 13;
+            r.SetCurrentAttributes(Translucent(static_cast<int>(r0 * 255),
+                                               static_cast<int>(g0 * 255),
+                                               static_cast<int>(b0 * 255), 192));
+            const float box[] = {x0, 100 - y0, x1, 100 - y0, x1, 100 - y1, x0, 100 - y1};
+            r.FillPolygon(box, 4);
+            r.SetCurrentAttributes(Own(24, 24, 28));
+            r.DrawText(x0 + 1, 100 - y0 + 2, "Tgjy", OruAnchor::UpperLeft, 16);
+            r.SetCurrentAttributes(Translucent(40, 90, 200, alphas[i]));
+            const float frame[] = {x0 + 0.5f, 99.5f - y0,  x1 - 0.5f, 99.5f - y0,
+                                   x1 - 0.5f, 100.5f - y1, x0 + 0.5f, 100.5f - y1};
+            r.DrawPolyline(frame, 4, 1);
+        }
+    });
+    EXPECT_EQ(fresh, PaintBlendingEach());
+    EXPECT_NE(Background(), fresh.pixel(5 + 3 * 38, 20)); // a frame drawn
+}
+
 // Images written straight into a fresh image: every alpha of a transparent image over the
 // background, over opaque and translucent fills and over dotted lines, an image with alpha not to
 // be trusted and one of three bytes, on whole pixels and between them (the painter rounds the

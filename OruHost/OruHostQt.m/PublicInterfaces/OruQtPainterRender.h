@@ -67,6 +67,9 @@ private:
     bool FillRectangle(const OruRenderPrimitive& primitive, const QRect& pixels, QRgb color);
     // FillRectangle for pixels known to lie inside the clip, on a fresh image.
     void FillKnown(const QRect& pixels, QRgb color);
+    // Blends a translucent colour over a few pixels inside the clip, whatever their colours,
+    // straight into a fresh image; false (nothing drawn) where it cannot or it is not worth it.
+    bool BlendDirect(const QRect& pixels, QRgb color);
     // Fills pixels, all of the known opaque colour under, with the translucent colour over it.
     void BlendOver(const QRect& pixels, QRgb color, QRgb under);
 

@@ -70,6 +70,19 @@ void OruQtDirectPixels::Fill(QImage& image, const QRect& rect, QRgb opaque) {
     }
 }
 
+bool OruQtDirectPixels::Blend(QImage& image, const QRect& rect, QRgb source) {
+    if (image.format() == QImage::Format_ARGB32)
+        return false;
+    const uint rest = 255 - qAlpha(source);
+    const Rows rows(image);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        QRgb* row = rows[y];
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            row[x] = source + ByteMul(row[x], rest);
+    }
+    return true;
+}
+
 void OruQtDirectPixels::Outline(QImage& image, const QRect& box, QRgb opaque) {
     const Rows rows(image);
     FillRow(rows[box.top()] + box.left(), box.width(), opaque);

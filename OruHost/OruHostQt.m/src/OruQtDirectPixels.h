@@ -27,6 +27,11 @@ bool WorthIt(const QRect& area);
 bool Writable(const QImage& image);
 // Fills rect, inside the image, with an opaque colour.
 void Fill(QImage& image, const QRect& rect, QRgb opaque);
+// Blends a translucent colour over the pixels of rect, inside the image, as the painter's
+// source-over fill: source (premultiplied, as the painter makes it: OruQtSolidAreas::SourceOf)
+// plus each pixel times the rest of its alpha. False, and nothing drawn, on an image whose
+// colours are not premultiplied.
+bool Blend(QImage& image, const QRect& rect, QRgb source);
 // The four one-pixel sides of box, inside the image, in an opaque colour: its top and bottom
 // rows and its left and right columns.
 void Outline(QImage& image, const QRect& box, QRgb opaque);

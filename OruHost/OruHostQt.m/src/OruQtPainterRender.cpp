@@ -300,11 +300,22 @@ void OruQtPainterRender::FillKnown(const QRect& pixels, QRgb color) {
         if (_solid->ColourOf(band, under)) {
             BlendOver(band, color, under);
         } else {
-            _painter.fillRect(band, QColor::fromRgba(color));
+            if (!BlendDirect(band, color))
+                _painter.fillRect(band, QColor::fromRgba(color));
             _solid->Touch(band);
         }
         top = bottom + 1;
     }
+}
+
+bool OruQtPainterRender::BlendDirect(const QRect& pixels, QRgb color) {
+    // One pixel at a time: worth it over the painter's set-up for a side of a frame over a text
+    // (a tree's label box), not for a fill.
+    constexpr qsizetype kMaxPixels = 48;
+    if (!_direct || static_cast<qsizetype>(pixels.width()) * pixels.height() > kMaxPixels ||
+        !Holds(_directRect, pixels))
+        return false;
+    return OruQtDirectPixels::Blend(*_direct, pixels, OruQtSolidAreas::SourceOf(color));
 }
 
 void OruQtPainterRender::BlendOver(const QRect& pixels, QRgb color, QRgb under) {

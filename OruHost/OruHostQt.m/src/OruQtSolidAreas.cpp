@@ -129,3 +129,22 @@ QRgb OruQtSolidAreas::Blended(QRgb color, QRgb under) const {
     blends.push_back({color, under, _format, probe.pixel(128, 0)});
     return blends.back().result;
 }
+
+QRgb OruQtSolidAreas::SourceOf(QRgb color) {
+    // Kept for the process, as the blends are: a tree's frames are of one or two colours.
+    thread_local std::vector<std::pair<QRgb, QRgb>> sources;
+    for (const auto& [c, source] : sources)
+        if (c == color)
+            return source;
+    if (sources.size() >= kMaxBlends)
+        sources.clear();
+    // What the painter leaves over a transparent pixel is its source colour.
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        painter.fillRect(QRect(0, 0, 1, 1), QColor::fromRgba(color));
+    }
+    sources.emplace_back(color, reinterpret_cast<const QRgb*>(probe.constScanLine(0))[0]);
+    return sources.back().second;
+}

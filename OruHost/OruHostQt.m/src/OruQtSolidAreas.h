@@ -33,6 +33,10 @@ public:
     // colour under.
     QRgb Over(QRgb color, QRgb under);
 
+    // The premultiplied colour the painter puts down for color (not premultiplied) to blend it
+    // over any pixel: the pixel becomes it plus the pixel times the rest of its alpha.
+    static QRgb SourceOf(QRgb color);
+
     // The drawn rectangles are kept by tiles of the image, so that a question looks at the few
     // drawn around it.
     static constexpr int kTileWidth = 64, kTileHeight = 32;
