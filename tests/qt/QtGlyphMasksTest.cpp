@@ -137,26 +137,41 @@ TEST_P(QtGlyphMasksTest, BlendsEveryCoverageAndOverlappingGlyphs) {
     }
 }
 
-// A text with a glyph outside the image or the pixels it may write, in another format or in a
-// translucent pen is left to the painter: nothing of it is drawn.
-TEST_P(QtGlyphMasksTest, DrawsNothingWhereItCannotDrawAll) {
+// A text cut by the pixels it may write (a clip of whole pixels, the image's edges) keeps the
+// pixels the painter draws with that clip; in another format or a translucent pen it is left to
+// the painter, and nothing of it is drawn.
+TEST_P(QtGlyphMasksTest, ClipsToWholePixelsOrDrawsNothing) {
     const OruQtLatinShaper::Run* run = shaper->Shape(U"Wavy edge");
     ASSERT_NE(nullptr, run);
     const OruQtLatinShaper::Run copy = *run;
-    QImage image(int(copy.width) + 20, 40, QImage::Format_RGB32);
+    const QSize size(int(copy.width) + 20, 2 * cell);
+    const QRect clips[] = {QRect(QPoint(0, 0), size), QRect(8, 0, 20, size.height()),
+                           QRect(0, cell - 4, size.width(), 3), QRect(12, cell - 6, 1, 1),
+                           QRect(size.width() + 2, 0, 5, 5)};
+    for (const QRect& clip : clips)
+        for (const QPointF& baseline :
+             {QPointF(-1.5, cell), QPointF(30.25, cell), QPointF(5, 2), QPointF(4.5, cell)}) {
+            QImage expected = Patchwork(size, QImage::Format_RGB32, 3);
+            QImage blended = expected;
+            blended.detach();
+            {
+                QPainter painter(&expected);
+                painter.setClipRect(QRectF(clip));
+                painter.setPen(QColor(10, 20, 30));
+                shaper->Draw(painter, baseline, copy);
+            }
+            ASSERT_TRUE(shaper->Blend(blended, clip, baseline, copy, qRgb(10, 20, 30)));
+            EXPECT_EQ(expected, blended)
+                << "clip " << clip.x() << "," << clip.y() << " " << clip.width() << "x"
+                << clip.height() << " at " << baseline.x() << "," << baseline.y();
+        }
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     const QImage before = image.copy();
-    EXPECT_FALSE(shaper->Blend(image, image.rect(), QPointF(-1.5, 30), copy, qRgb(0, 0, 0)));
-    EXPECT_FALSE(shaper->Blend(image, image.rect(), QPointF(30, 30), copy, qRgb(0, 0, 0)));
-    EXPECT_FALSE(shaper->Blend(image, image.rect(), QPointF(5, 2), copy, qRgb(0, 0, 0)));
-    EXPECT_FALSE(shaper->Blend(image, image.rect(), QPointF(5, 30), copy, qRgba(0, 0, 0, 128)));
-    EXPECT_FALSE(shaper->Blend(image, image.rect().adjusted(0, 0, -30, 0), QPointF(5, 30), copy,
-                               qRgb(0, 0, 0)));
+    EXPECT_FALSE(shaper->Blend(image, image.rect(), QPointF(5, cell), copy, qRgba(0, 0, 0, 128)));
     EXPECT_EQ(before, image);
     QImage other(image.size(), QImage::Format_ARGB32);
-    EXPECT_FALSE(shaper->Blend(other, other.rect(), QPointF(5, 30), copy, qRgb(0, 0, 0)));
-    EXPECT_TRUE(shaper->Blend(image, image.rect(), QPointF(5, 30), copy, qRgb(0, 0, 0)));
-    EXPECT_NE(before, image);
+    EXPECT_FALSE(shaper->Blend(other, other.rect(), QPointF(5, cell), copy, qRgb(0, 0, 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, QtGlyphMasksTest, ::testing::Values(11, 15, 21, 32));

@@ -144,16 +144,24 @@ TEST_F(QtPainterRenderTest, TextsDrawnAgainKeepTheirPixels) {
         r.DrawText(20, 40, OruUnicodeString(std::u32string(U"\u05E9\u05DC\u05D5\u05DD 12")),
                    OruAnchor::UpperLeft, 15);
     };
-    const QImage first = Paint(draw);
+    // Drawn by the painter: kept the second time.
+    Paint(draw);
+    glyphs.Clear();
+    const QImage first = PaintBlendingEach();
     EXPECT_EQ(glyphs.CountKept(), 0u);
-    const QImage second =
-        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    const QImage second = PaintBlendingEach();
     EXPECT_EQ(glyphs.CountKept(), 1u);
-    const QImage third = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    const QImage third = PaintBlendingEach();
     EXPECT_EQ(glyphs.CountKept(), 1u);
     EXPECT_GT(CountNot(first, Background(), first.rect()), 100);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, third);
+    // On a fresh image, the Latin text with a ligature is laid out at once and blended from its
+    // glyphs' masks: drawText's pixels all the same.
+    glyphs.Clear();
+    EXPECT_EQ(first, OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(glyphs.CountKept(), 1u);
+    EXPECT_EQ(first, OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32));
 }
 
 // A Latin text drawn again over one known colour is copied from the image its font kept of it:
@@ -440,6 +448,48 @@ TEST_F(QtPainterRenderTest, PrimitivesBetweenPixelsKeepThePaintersPixels) {
     QImage background(width, height, QImage::Format_ARGB32_Premultiplied);
     background.fill(QColor::fromRgb(Background()));
     EXPECT_EQ(painted(background, false), OruQtOffscreen::Render(scene.viewer));
+}
+
+// Texts on a fresh image, blended straight into it from their glyphs' masks where they can, keep
+// the painter's pixels: inside their clip or cut by it (whole pixels or not), wholly clipped,
+// over fills and the background, in opaque and translucent pens, at places between pixels.
+TEST_F(QtPainterRenderTest, TextsOnAFreshImageKeepThePaintersPixels) {
+    std::mt19937 random(29);
+    auto rep = OruAdopt(OruTestPrimitive::MakeRep([&random](OruRender& r) {
+        std::mt19937 again = random; // the same texts each time the scene is drawn
+        const char* texts[] = {"Item 05000012", "AVAWAY To.", "12:41 PM", "caf\u00e9 na\u00efve",
+                               "Specification"};
+        for (int i = 0; i < 60; ++i) {
+            const float x =
+                static_cast<float>(again() % 160) + static_cast<float>(again() % 64) / 64;
+            const float y = static_cast<float>(again() % 80) + (again() % 3 ? 0.0f : 0.5f);
+            const int kind = static_cast<int>(again() % 4);
+            if (kind == 0) {
+                r.SetViewport(nullptr);
+            } else {
+                const float left = x + static_cast<float>(again() % 30) - 10;
+                const float top = y - static_cast<float>(again() % 20);
+                const float offset = kind == 3 ? 0.5f : 0.0f; // not whole pixels
+                auto clip = OruAdopt(
+                    new Oru2DViewport({left + offset, top}, {left + 40 + offset, top + 14}, 1));
+                r.SetViewport(clip);
+            }
+            if (i % 7 == 0) {
+                r.SetCurrentAttributes(Own(200, 220, 90));
+                const float fill[] = {x - 5, y + 5, x + 60, y + 5, x + 60, y - 20, x - 5, y - 20};
+                r.FillPolygon(fill, 4);
+            }
+            if (i % 5 == 4)
+                r.SetCurrentAttributes(Translucent(20, 30, 160, 140));
+            else
+                r.SetCurrentAttributes(Own(static_cast<int>(again() % 120), 10, 40));
+            r.DrawText(x, y, texts[i % 5], OruAnchor::UpperLeft, 15);
+        }
+    }));
+    scene.viewpoint->AddRep(rep);
+    const QImage fresh = OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(CountNot(fresh, Background(), fresh.rect()), 2000);
+    EXPECT_EQ(PaintBlendingEach(), fresh);
 }
 
 // A translucent fill in the colour under it leaves it as it is; one a level off the colour under

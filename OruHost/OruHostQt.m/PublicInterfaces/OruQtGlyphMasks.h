@@ -26,10 +26,10 @@ public:
     // painter blends glyphs this way.
     static bool Takes(const QImage& image);
     // Blends the glyphs, at their positions from the baseline point, in an opaque pen into image
-    // (one Takes accepts, not shared), as QPainter::drawGlyphRun draws them there with no clip
-    // or transform, writing only pixels within (inside the image). False, and nothing drawn,
-    // where a glyph would fall beyond within or its mask cannot be learnt.
-    bool Blend(QImage& image, const QRect& within, const QPointF& baseline, const quint32* glyphs,
+    // (one Takes accepts, not shared), as QPainter::drawGlyphRun draws them there with no
+    // transform and a clip of whole pixels, inside: only pixels inside it (and the image) are
+    // written. False, and nothing drawn, where a glyph's mask cannot be learnt.
+    bool Blend(QImage& image, const QRect& inside, const QPointF& baseline, const quint32* glyphs,
                const QPointF* positions, int count, QRgb pen);
 
     // The places between pixels across a pixel that give a glyph different masks.

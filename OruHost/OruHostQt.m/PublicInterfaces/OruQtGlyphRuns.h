@@ -24,6 +24,10 @@ public:
     // which must be font (its entry height the key of the text's runs).
     void Draw(QPainter& painter, const QFont& font, float height, const QPointF& baseline,
               const OruUnicodeString& text);
+    // The text's glyph run, laid out once and kept, its origin ascent above the baseline; null
+    // for a text of other scripts or one laid out in several runs.
+    const QGlyphRun* Laid(const QFont& font, float height, const OruUnicodeString& text,
+                          qreal& ascent);
     size_t CountKept() const { return _kept; }
     void Clear();
 
@@ -42,6 +46,8 @@ private:
         size_t operator()(const Key& k) const;
     };
     static constexpr size_t kMaxTexts = 8192;
+    // Lays the entry's text out and keeps its runs.
+    void Keep(Entry& entry, const QString& text, const QFont& font);
 
     std::unordered_map<Key, Entry, KeyHash> _texts;
     size_t _kept = 0;

@@ -47,11 +47,17 @@ public:
     // Draws a run of this shaper with its left end at the baseline point, in the painter's pen.
     void Draw(QPainter& painter, const QPointF& baseline, const Run& run);
     // Blends a run of this shaper, its left end at the baseline point, in an opaque pen straight
-    // into an image (OruQtGlyphMasks), writing only pixels within (inside the image), as Draw
-    // draws it there with no clip or transform; false, and nothing drawn, where the masks cannot
-    // do it (a translucent pen, the image's format, glyphs beyond within).
-    bool Blend(QImage& image, const QRect& within, const QPointF& baseline, const Run& run,
+    // into an image (OruQtGlyphMasks), as Draw draws it there with no transform and a clip of
+    // whole pixels, inside; false, and nothing drawn, where the masks cannot do it (a translucent
+    // pen, the image's format, a glyph whose mask cannot be learnt).
+    bool Blend(QImage& image, const QRect& inside, const QPointF& baseline, const Run& run,
                QRgb pen);
+    // The same for a glyph run laid out in this shaper's font (a ligature), from its origin;
+    // false for one of another font.
+    bool Blend(QImage& image, const QRect& inside, const QPointF& origin, const QGlyphRun& run,
+               QRgb pen);
+    // The pixels such a glyph run may draw on from its origin.
+    QRect Ink(const QGlyphRun& run, const QPointF& origin) const;
     // The pixels the run's glyphs may draw on with its left end at the baseline point.
     static QRect Ink(const Run& run, const QPointF& baseline);
     // Shapes and draws the text; false (nothing drawn) for a text the shaper does not take. ink,

@@ -23,6 +23,7 @@ class OruQtSolidAreas;
 class OruQtLatinShaper;
 class QImage;
 class QPainter;
+class QPointF;
 
 class ORUHOSTQT_API OruQtPainterRender : public OruDrawRender {
 public:
@@ -46,6 +47,15 @@ private:
     // Each draws the primitive and gives back the pixels it may have drawn on.
     QRect EmitText(const OruRenderPrimitive& primitive, const QColor& color);
     QRect EmitImage(const OruRenderPrimitive& primitive);
+    // The fresh image a text's ink may be written straight into, and inside, the pixels of the
+    // ink to write: all of it inside the clip, or what lies plainly inside the clip when the ink
+    // reaches no pixel the clip's edge cuts (inside then may be empty: nothing to draw). Null
+    // otherwise.
+    QImage* TextTarget(const OruRenderPrimitive& primitive, const QRect& ink, QRect& inside) const;
+    // Blends a text the Latin shaper does not take, from its laid-out glyph run (a ligature of
+    // the same font), straight into the fresh image where it can; false, nothing drawn, otherwise.
+    bool BlendLaidOut(const OruRenderPrimitive& primitive, OruQtFont& font, const QPointF& baseline,
+                      const QColor& color);
     // The painter's image, when the pixels of box may be written straight into it as the
     // painter would write them (OruQtDirectPixels): a fresh image (SetFreshBackground) of a
     // plain 32-bit format, box inside it and inside the primitive's clip; null otherwise.

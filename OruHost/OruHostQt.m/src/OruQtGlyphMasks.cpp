@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -14,13 +15,13 @@ constexpr int kRoom = 3;
 // The width of the image glyphs are learnt in, before it takes another row of them.
 constexpr int kLearnWidth = 1024;
 
-// Blends a mask of width × height coverages into the pixels from its corner on (stride pixels
-// a row apart) in an opaque pen: a pixel of the colour under takes its blend from over[c],
-// another is blended with the pen's products times[c].
+// Blends width × height coverages (coverageStride a row apart) into the pixels from their
+// corner on (stride pixels a row apart) in an opaque pen: a pixel of the colour under takes its
+// blend from over[c], another is blended with the pen's products times[c].
 void BlendMask(QRgb* __restrict pixels, qsizetype stride, const uint8_t* __restrict coverage,
-               int width, int height, QRgb under, const QRgb* __restrict over,
+               int coverageStride, int width, int height, QRgb under, const QRgb* __restrict over,
                const QRgb* __restrict times) {
-    for (int row = 0; row < height; ++row, pixels += stride, coverage += width)
+    for (int row = 0; row < height; ++row, pixels += stride, coverage += coverageStride)
         for (int k = 0; k < width; ++k) {
             const uint c = coverage[k];
             if (c == 0)
@@ -111,7 +112,7 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
     }
     for (size_t i = 0; i < wanted.size(); ++i) {
         const QRect& area = cells[i].area;
-        QRect inked;
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN; // of the ink
         bool refused = false;
         for (int py = area.top(); py <= area.bottom() && !refused; ++py) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(py));
@@ -127,7 +128,8 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
                     refused = true;
                     break;
                 }
-                inked |= QRect(px, py, 1, 1);
+                left = std::min(left, px), right = std::max(right, px);
+                top = std::min(top, py), bottom = std::max(bottom, py);
             }
         }
         if (refused) {
@@ -136,7 +138,8 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
         }
         Mask mask;
         mask.offset = static_cast<uint32_t>(_coverage.size());
-        if (!inked.isEmpty()) {
+        const QRect inked(QPoint(left, top), QPoint(right, bottom));
+        if (left <= right) {
             mask.left = static_cast<int16_t>(inked.left() - cells[i].pen.x());
             mask.top = static_cast<int16_t>(inked.top() - cells[i].pen.y());
             mask.width = static_cast<uint16_t>(inked.width());
@@ -191,9 +194,10 @@ int OruQtGlyphMasks::CountPhases() {
     return phases;
 }
 
-bool OruQtGlyphMasks::Blend(QImage& image, const QRect& within, const QPointF& baseline,
+bool OruQtGlyphMasks::Blend(QImage& image, const QRect& inside, const QPointF& baseline,
                             const quint32* glyphs, const QPointF* positions, int count, QRgb pen) {
-    if (count <= 0)
+    const QRect within = inside & image.rect();
+    if (count <= 0 || within.isEmpty())
         return true;
     if (_count + static_cast<size_t>(count) > kMaxMasks || _coverage.size() > kMaxCoverage)
         Clear();
@@ -214,18 +218,10 @@ bool OruQtGlyphMasks::Blend(QImage& image, const QRect& within, const QPointF& b
     }
     if (!_missing.empty())
         Learn(_missing);
-    // Every mask first, so that a glyph refused or outside draws nothing of the text.
-    for (int i = 0; i < count; ++i) {
-        const int32_t index = _runSlots[static_cast<size_t>(i)]->mask;
-        if (index < 0)
+    // Every mask first, so that a glyph refused draws nothing of the text.
+    for (int i = 0; i < count; ++i)
+        if (_runSlots[static_cast<size_t>(i)]->mask < 0)
             return false;
-        const Mask& m = _masks[static_cast<size_t>(index)];
-        const Fixed& at = _runPixels[static_cast<size_t>(i)];
-        if (m.width > 0 && (at.x + m.left < within.left() || at.y + m.top < within.top() ||
-                            at.x + m.left + m.width - 1 > within.right() ||
-                            at.y + m.top + m.height - 1 > within.bottom()))
-            return false;
-    }
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     // Most pixels under a text are of the colour at the corner of where it may draw.
@@ -234,8 +230,15 @@ bool OruQtGlyphMasks::Blend(QImage& image, const QRect& within, const QPointF& b
     for (int i = 0; i < count; ++i) {
         const Mask& m = _masks[static_cast<size_t>(_runSlots[static_cast<size_t>(i)]->mask)];
         const Fixed& at = _runPixels[static_cast<size_t>(i)];
-        BlendMask(reinterpret_cast<QRgb*>(bits) + (at.y + m.top) * stride + (at.x + m.left), stride,
-                  _coverage.data() + m.offset, m.width, m.height, table.under, table.over,
+        // The mask's pixels within, as a clip of whole pixels cuts them.
+        const QRect pixels = QRect(at.x + m.left, at.y + m.top, m.width, m.height) & within;
+        if (pixels.isEmpty())
+            continue;
+        const uint8_t* coverage = _coverage.data() + m.offset +
+                                  (pixels.top() - at.y - m.top) * m.width +
+                                  (pixels.left() - at.x - m.left);
+        BlendMask(reinterpret_cast<QRgb*>(bits) + pixels.top() * stride + pixels.left(), stride,
+                  coverage, m.width, pixels.width(), pixels.height(), table.under, table.over,
                   table.times);
     }
     return true;

@@ -45,7 +45,28 @@ void OruQtGlyphRuns::Draw(QPainter& painter, const QFont& font, float height,
         painter.drawText(baseline, string);
         return;
     }
-    QTextLayout layout(string, font);
+    Keep(entry, string, font);
+    for (const QGlyphRun& run : entry.runs)
+        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - entry.ascent), run);
+}
+
+const QGlyphRun* OruQtGlyphRuns::Laid(const QFont& font, float height, const OruUnicodeString& text,
+                                      qreal& ascent) {
+    if (!IsSimple(text.Std()))
+        return nullptr;
+    if (_texts.size() >= kMaxTexts)
+        Clear();
+    Entry& entry = _texts[Key{height, text.Std()}];
+    if (!entry.kept) {
+        entry.seen = true;
+        Keep(entry, OruQtStrings::ToQString(text), font);
+    }
+    ascent = entry.ascent;
+    return entry.runs.size() == 1 ? &entry.runs[0] : nullptr;
+}
+
+void OruQtGlyphRuns::Keep(Entry& entry, const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e7); // one line, however long
@@ -54,6 +75,4 @@ void OruQtGlyphRuns::Draw(QPainter& painter, const QFont& font, float height,
     entry.runs = layout.glyphRuns();
     entry.kept = true;
     ++_kept;
-    for (const QGlyphRun& run : entry.runs)
-        painter.drawGlyphRun(QPointF(baseline.x(), baseline.y() - entry.ascent), run);
 }

@@ -147,6 +147,34 @@ const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text)
     return &_run;
 }
 
+bool OruQtLatinShaper::Blend(QImage& image, const QRect& inside, const QPointF& origin,
+                             const QGlyphRun& run, QRgb pen) {
+    if (!_raw.isValid() || !(run.rawFont() == _raw) || !OruQtGlyphMasks::Takes(image) ||
+        qAlpha(pen) != 255)
+        return false;
+    if (!_masks)
+        _masks = std::make_unique<OruQtGlyphMasks>(_raw);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    return glyphs.size() == positions.size() &&
+           _masks->Blend(image, inside, origin, glyphs.constData(), positions.constData(),
+                         static_cast<int>(glyphs.size()), pen);
+}
+
+QRect OruQtLatinShaper::Ink(const QGlyphRun& run, const QPointF& origin) const {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QRectF outlines;
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const QRectF outline = _raw.boundingRect(glyphs[i]);
+        if (!outline.isEmpty())
+            outlines |= outline.translated(positions[i]);
+    }
+    // A pixel more each side for where the glyphs fall between pixels, as for a shaped run.
+    return outlines.isEmpty() ? QRect()
+                              : outlines.translated(origin).toAlignedRect().adjusted(-1, 0, 1, 0);
+}
+
 QRect OruQtLatinShaper::Ink(const Run& run, const QPointF& baseline) {
     // A pixel more each side for where the glyphs fall between pixels.
     return run.outlines.translated(baseline).toAlignedRect().adjusted(-1, 0, 1, 0);
@@ -159,13 +187,13 @@ void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Ru
     painter.drawGlyphRun(baseline, _glyphRun);
 }
 
-bool OruQtLatinShaper::Blend(QImage& image, const QRect& within, const QPointF& baseline,
+bool OruQtLatinShaper::Blend(QImage& image, const QRect& inside, const QPointF& baseline,
                              const Run& run, QRgb pen) {
     if (!OruQtGlyphMasks::Takes(image) || qAlpha(pen) != 255)
         return false;
     if (!_masks)
         _masks = std::make_unique<OruQtGlyphMasks>(_raw);
-    return _masks->Blend(image, within, baseline, run.glyphs.data(), run.positions.data(),
+    return _masks->Blend(image, inside, baseline, run.glyphs.data(), run.positions.data(),
                          static_cast<int>(run.glyphs.size()), pen);
 }
 

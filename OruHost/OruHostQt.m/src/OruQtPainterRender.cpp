@@ -115,6 +115,27 @@ bool ClipHolds(const OruRenderPrimitive& p, const QRect& pixels) {
            spans(p.clip[1], p.clip[3], pixels.y(), pixels.height());
 }
 
+// Cuts pixels to the primitive's clip where the painter's choice is plain: a pixel wholly inside
+// the clip is drawn, one wholly outside is not, and the painter rounds an edge between pixels
+// its own way. False, pixels as they were, where pixels reach a pixel the clip's edge cuts.
+bool CutByClip(const OruRenderPrimitive& p, QRect& pixels) {
+    for (float edge : p.clip)
+        if (!(std::fabs(edge) < 1e7f))
+            return false;
+    if (p.clip[2] < p.clip[0] || p.clip[3] < p.clip[1])
+        return false;
+    const auto low = [](float v) { return static_cast<int>(std::floor(v)); };
+    const auto high = [](float v) { return static_cast<int>(std::ceil(v)); };
+    const QRect inside(QPoint(high(p.clip[0]), high(p.clip[1])),
+                       QPoint(low(p.clip[2]) - 1, low(p.clip[3]) - 1));
+    const QRect touched(QPoint(low(p.clip[0]), low(p.clip[1])),
+                        QPoint(high(p.clip[2]) - 1, high(p.clip[3]) - 1));
+    if ((pixels & inside) != (pixels & touched))
+        return false;
+    pixels &= inside;
+    return true;
+}
+
 // The pixels a primitive may touch: its box or its points, with room for pen widths and
 // anti-aliased edges, inside its clip.
 QRect Touched(const OruRenderPrimitive& p) {
@@ -443,23 +464,58 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
     const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
     if (!run) {
-        _painter.setPen(color);
-        font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
+        if (!BlendLaidOut(p, *font, baseline, color)) {
+            _painter.setPen(color);
+            font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
+        }
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
-    // On a fresh image, a text inside the clip is written straight into it where it can.
-    QImage* direct = DirectImage(p, ink);
     QRgb under = 0;
     if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
-        font->GetTextImages().Draw(_painter, direct, _solid->GetFormat(), *_shaper, *run,
-                                   p.text.Std(), baseline, ink, color, under);
-    } else if (!direct || !_shaper->Blend(*direct, ink, baseline, *run, color.rgba())) {
+        font->GetTextImages().Draw(_painter, DirectImage(p, ink), _solid->GetFormat(), *_shaper,
+                                   *run, p.text.Std(), baseline, ink, color, under);
+        return InsideClip(p, ink);
+    }
+    QRect inside;
+    QImage* target = TextTarget(p, ink, inside);
+    if (target && inside.isEmpty())
+        return QRect(); // all of it clipped
+    if (!target || !_shaper->Blend(*target, inside, baseline, *run, color.rgba())) {
         _painter.setPen(color);
         _shaper->Draw(_painter, baseline, *run);
     }
     return InsideClip(p, ink);
+}
+
+QImage* OruQtPainterRender::TextTarget(const OruRenderPrimitive& p, const QRect& ink,
+                                       QRect& inside) const {
+    inside = ink;
+    if (!_solid || ink.isEmpty())
+        return nullptr;
+    if (QImage* image = DirectImage(p, ink))
+        return image;
+    if (!p.clipped || !CutByClip(p, inside))
+        return nullptr;
+    auto* image = static_cast<QImage*>(_painter.device());
+    inside &= image->rect();
+    return OruQtDirectPixels::Writable(*image) ? image : nullptr;
+}
+
+bool OruQtPainterRender::BlendLaidOut(const OruRenderPrimitive& p, OruQtFont& font,
+                                      const QPointF& baseline, const QColor& color) {
+    if (!_solid || color.alpha() != 255)
+        return false;
+    qreal ascent = 0;
+    const QGlyphRun* run = font.GetGlyphRuns().Laid(_qfont, p.pixelHeight, p.text, ascent);
+    if (!run)
+        return false;
+    const QPointF origin(baseline.x(), baseline.y() - ascent);
+    QRect inside;
+    QImage* target = TextTarget(p, _shaper->Ink(*run, origin), inside);
+    return target &&
+           (inside.isEmpty() || _shaper->Blend(*target, inside, origin, *run, color.rgba()));
 }
 
 QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
