@@ -118,11 +118,19 @@ const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text)
     qreal left = 0, top = 0, right = 0, bottom = 0;
     bool inked = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        const Glyph* glyph = GlyphOf(text[i]);
-        if (!glyph)
+        // The tables at once, the learning only for what is not in them yet.
+        const char32_t c = text[i];
+        if (!Takes(c))
+            return nullptr;
+        const Glyph* glyph = &_glyphs[c - kFirst];
+        if (glyph->state != 0 && !(glyph = GlyphOf(c)))
             return nullptr;
         if (i > 0) {
-            const int16_t adjustment = PairOf(text[i - 1], text[i]);
+            int16_t adjustment =
+                _pairs ? _pairs[static_cast<size_t>(text[i - 1] - kFirst) * kCount + (c - kFirst)]
+                       : kUnknown;
+            if (adjustment == kUnknown)
+                adjustment = PairOf(text[i - 1], c);
             if (adjustment == kRefused)
                 return nullptr;
             x += adjustment;
