@@ -156,10 +156,11 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
 }
 
 int OruQtGlyphMasks::CountPhases() {
-    // A few glyphs at every place across a pixel: the fewest phases that give each place the
-    // pixels of its phase's start. The painter keeps a glyph's image for each of its phases.
+    // A round glyph at every place across a pixel: the fewest phases that give each place the
+    // pixels of its phase's start. The painter keeps a glyph's image for each of its phases, the
+    // same count for every glyph of a font.
     _phases = 64;
-    const QList<quint32> glyphs = _font.glyphIndexesForString(QStringLiteral("oW"));
+    const QList<quint32> glyphs = _font.glyphIndexesForString(QStringLiteral("o"));
     std::vector<Slot*> wanted;
     for (quint32 glyph : glyphs)
         for (int fraction = 0; fraction < 64; ++fraction) {
@@ -199,6 +200,8 @@ bool OruQtGlyphMasks::Blend(QImage& image, const QRect& inside, const QPointF& b
     const QRect within = inside & image.rect();
     if (count <= 0 || within.isEmpty())
         return true;
+    if (static_cast<size_t>(count) > kMaxMasks) // more places than the masks keep
+        return false;
     if (_count + static_cast<size_t>(count) > kMaxMasks || _coverage.size() > kMaxCoverage)
         Clear();
     _runSlots.resize(static_cast<size_t>(count));
