@@ -65,10 +65,11 @@ private:
     static constexpr int kPenTables = 8;
 
     void Clear();
-    static Fixed ToFixed(const QPointF& at);
-    const PenTable& TableOf(QRgb pen, QRgb under);
-    uint64_t KeyOf(quint32 glyph, const Fixed& at) const;
-    Slot& Find(uint64_t key);
+    // Hidden, so that calls inside the library bind here and may be inlined.
+    Q_DECL_HIDDEN static Fixed ToFixed(const QPointF& at);
+    Q_DECL_HIDDEN const PenTable& TableOf(QRgb pen, QRgb under);
+    Q_DECL_HIDDEN uint64_t KeyOf(quint32 glyph, const Fixed& at) const;
+    Q_DECL_HIDDEN Slot& Find(uint64_t key);
     // Learns the masks of the wanted given, whose keys hold their glyph and place.
     void Learn(const std::vector<Slot*>& wanted);
     int CountPhases();
