@@ -21,7 +21,11 @@ public:
         float scale = 1.0f;
         float top = 0.0f; // model y of the view's top edge
         bool yFlipped = true;
-        void ToModel(float x, float y, float& modelX, float& modelY) const;
+        // Inline: every point of every primitive goes through it.
+        void ToModel(float x, float y, float& modelX, float& modelY) const {
+            modelX = scale * x;
+            modelY = yFlipped ? top - y : y;
+        }
         void FromModel(float modelX, float modelY, float& x, float& y) const;
     };
 

@@ -20,11 +20,6 @@ OruDrawPrimitives::~OruDrawPrimitives() = default;
 
 // Space ------------------------------------------------------------------------------------------
 
-void OruDrawPrimitives::Space::ToModel(float x, float y, float& modelX, float& modelY) const {
-    modelX = scale * x;
-    modelY = yFlipped ? top - y : y;
-}
-
 void OruDrawPrimitives::Space::FromModel(float modelX, float modelY, float& x, float& y) const {
     x = modelX / (scale > 0 ? scale : 1.0f);
     y = yFlipped ? top - modelY : modelY;
