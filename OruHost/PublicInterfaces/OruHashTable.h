@@ -63,8 +63,13 @@ public:
             return LocateByFunctions(element);
         const Home home = HomeOf(PointerHash(element));
         const Slots stored = SlotsNow();
-        if (_control[home.slot] == home.tag && stored[home.slot] == element)
+        const uint8_t byte = _control[home.slot];
+        if (byte == home.tag && stored[home.slot] == element)
             return stored[home.slot];
+        // A probe chain starts at its home and ends at the first free slot (removals shift the
+        // chain back), so a free home is a miss: a tree asks this for every node it walks.
+        if (byte == kFree)
+            return nullptr;
         const int s = Probe<true>(element, home);
         return s < 0 ? nullptr : stored[static_cast<uint32_t>(s)];
     }

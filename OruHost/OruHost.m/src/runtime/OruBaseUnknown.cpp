@@ -142,7 +142,7 @@ HRESULT OruBaseUnknown::QueryInterface(const OruGUID& iid, OruBaseUnknown** out)
     *out = nullptr;
     // A delegate speaks for its owner, which is an object or an extension of one.
     OruBaseUnknown* self = _role == Role::Delegate ? _owner : this;
-    const OruGUID& base = ClassId();
+    static const OruGUID& base = ClassId(); // asked for every node of a tree: kept
     if (&iid == &base || iid == base) {
         // Every class chain ends here, so the answer is known without a walk: an extension
         // answers for itself, anything else for its identity. Views ask it for every node.

@@ -389,8 +389,10 @@ int OruViewBase::RestoreState(OruNotification* notification, OruMarshal& marshal
 OruBaseUnknown* OruViewBase::GetStablePointer(OruBaseUnknown* object) {
     if (!object)
         return nullptr;
+    // The id is kept: a tree asks this for each node of every walk and expansion.
+    static const OruGUID& baseId = OruBaseUnknown::ClassId();
     OruBaseUnknown* base = nullptr;
-    if (object->QueryInterface(OruBaseUnknown::ClassId(), &base) != S_OK || !base)
+    if (object->QueryInterface(baseId, &base) != S_OK || !base)
         return nullptr;
     base->Release();
     return base;
