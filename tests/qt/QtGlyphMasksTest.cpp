@@ -138,8 +138,8 @@ TEST_P(QtGlyphMasksTest, BlendsEveryCoverageAndOverlappingGlyphs) {
 }
 
 // A text cut by the pixels it may write (a clip of whole pixels, the image's edges) keeps the
-// pixels the painter draws with that clip; in another format or a translucent pen it is left to
-// the painter, and nothing of it is drawn.
+// pixels the painter draws with that clip; in another format, a translucent pen or with more
+// glyphs than the masks keep it is left to the painter, and nothing of it is drawn.
 TEST_P(QtGlyphMasksTest, ClipsToWholePixelsOrDrawsNothing) {
     const OruQtLatinShaper::Run* run = shaper->Shape(U"Wavy edge");
     ASSERT_NE(nullptr, run);
@@ -172,6 +172,14 @@ TEST_P(QtGlyphMasksTest, ClipsToWholePixelsOrDrawsNothing) {
     EXPECT_EQ(before, image);
     QImage other(image.size(), QImage::Format_ARGB32);
     EXPECT_FALSE(shaper->Blend(other, other.rect(), QPointF(5, cell), copy, qRgb(0, 0, 0)));
+    // More glyphs than the masks keep (a text of 20,000 characters).
+    OruQtLatinShaper::Run longRun;
+    for (int i = 0; i < 20000; ++i) {
+        longRun.glyphs.push_back(copy.glyphs[0]);
+        longRun.positions.push_back(QPointF(i / 64.0, 0));
+    }
+    EXPECT_FALSE(shaper->Blend(image, image.rect(), QPointF(5, cell), longRun, qRgb(0, 0, 0)));
+    EXPECT_EQ(before, image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, QtGlyphMasksTest, ::testing::Values(11, 15, 21, 32));

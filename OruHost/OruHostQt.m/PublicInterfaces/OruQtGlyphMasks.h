@@ -28,14 +28,10 @@ public:
     // Blends the glyphs, at their positions from the baseline point, in an opaque pen into image
     // (one Takes accepts, not shared), as QPainter::drawGlyphRun draws them there with no
     // transform and a clip of whole pixels, inside: only pixels inside it (and the image) are
-    // written. False, and nothing drawn, where a glyph's mask cannot be learnt.
+    // written. False, and nothing drawn, where a glyph's mask cannot be learnt or the glyphs are
+    // more than the masks keep.
     bool Blend(QImage& image, const QRect& inside, const QPointF& baseline, const quint32* glyphs,
                const QPointF* positions, int count, QRgb pen);
-
-    // The places between pixels across a pixel that give a glyph different masks.
-    int GetPhases() const { return _phases; }
-    size_t CountKept() const { return _count; }
-    void Clear();
 
 private:
     // A glyph's coverage at one place, its corner from the pixel of the glyph's position
@@ -68,16 +64,18 @@ private:
     };
     static constexpr int kPenTables = 8;
 
-    static Fixed ToFixed(const QPointF& at);
-    const PenTable& TableOf(QRgb pen, QRgb under);
-    uint64_t KeyOf(quint32 glyph, const Fixed& at) const;
-    Slot& Find(uint64_t key);
+    void Clear();
+    // Hidden, so that calls inside the library bind here and may be inlined.
+    Q_DECL_HIDDEN static Fixed ToFixed(const QPointF& at);
+    Q_DECL_HIDDEN const PenTable& TableOf(QRgb pen, QRgb under);
+    Q_DECL_HIDDEN uint64_t KeyOf(quint32 glyph, const Fixed& at) const;
+    Q_DECL_HIDDEN Slot& Find(uint64_t key);
     // Learns the masks of the wanted given, whose keys hold their glyph and place.
     void Learn(const std::vector<Slot*>& wanted);
     int CountPhases();
 
     QRawFont _font;
-    int _phases = 64;
+    int _phases = 64; // the places across a pixel that give a glyph different masks
     std::vector<Slot> _slots = std::vector<Slot>(kSlots);
     std::vector<Mask> _masks;
     std::vector<uint8_t> _coverage;

@@ -1,8 +1,8 @@
 // The shaped glyphs of texts drawn again and again (a hover or a selection repaints the same
 // rows): a text's glyph runs are kept the second time it is drawn in one font and drawn from then
-// on without shaping it again; the first time it is drawn as usual. Only texts of left-to-right
-// alphabets are kept, where the runs draw exactly the pixels of drawText. Bounded: emptied when
-// full.
+// on without shaping it again; the first time it is drawn as usual. A text to be blended from its
+// glyphs' masks (Laid) is laid out and kept at once. Only texts of left-to-right alphabets are
+// kept, where the runs draw exactly the pixels of drawText. Bounded: emptied when full.
 #pragma once
 
 #include "OruHostQtExport.h"

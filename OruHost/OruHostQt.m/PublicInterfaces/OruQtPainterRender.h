@@ -6,7 +6,9 @@
 // goes; between primitives only what changes is set again (clip, anti-aliasing, font). A Latin
 // text is drawn from the glyphs of the font's Latin shaper (OruQtLatinShaper), or, drawn again
 // over one known colour, from the image of it its font kept (OruQtTextImages); another text drawn
-// again, from the glyphs its font kept (OruQtGlyphRuns).
+// again, from the glyphs its font kept (OruQtGlyphRuns). On a fresh image, an opaque text inside
+// its clip (or plainly cut by it) is blended straight into the image from its glyphs' masks
+// (OruQtGlyphMasks), the painter's pixels without its set-up for each glyph run.
 #pragma once
 
 #include "OruDrawRender.h"

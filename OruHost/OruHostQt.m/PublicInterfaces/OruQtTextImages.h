@@ -2,7 +2,8 @@
 // same rows): the second time a text is drawn with one font and pen over one known opaque colour,
 // at one place between pixels, its ink box is drawn into an image of its own over that colour
 // and kept; from then on the image is copied, which gives the pixels of drawing its glyphs there.
-// The first time it is drawn as usual. Bounded: emptied when full.
+// The first time it is drawn as usual: blended from its glyphs' masks where the image may be
+// written straight into (OruQtGlyphMasks), by the painter otherwise. Bounded: emptied when full.
 #pragma once
 
 #include "OruHostQtExport.h"

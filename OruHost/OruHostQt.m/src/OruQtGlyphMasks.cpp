@@ -21,15 +21,17 @@ constexpr int kLearnWidth = 1024;
 void BlendMask(QRgb* __restrict pixels, qsizetype stride, const uint8_t* __restrict coverage,
                int coverageStride, int width, int height, QRgb under, const QRgb* __restrict over,
                const QRgb* __restrict times) {
-    for (int row = 0; row < height; ++row, pixels += stride, coverage += coverageStride)
-        for (int k = 0; k < width; ++k) {
-            const uint c = coverage[k];
-            if (c == 0)
+    for (int row = 0; row < height; ++row, pixels += stride, coverage += coverageStride) {
+        QRgb* pixel = pixels;
+        for (const uint8_t *c = coverage, *end = coverage + width; c != end; ++c, ++pixel) {
+            const uint v = *c;
+            if (v == 0)
                 continue;
-            const QRgb d = pixels[k];
-            pixels[k] = d == under || c == 255 ? over[c]
-                                               : times[c] + OruQtDirectPixels::ByteMul(d, 255 - c);
+            const QRgb d = *pixel;
+            *pixel = d == under || v == 255 ? over[v]
+                                            : times[v] + OruQtDirectPixels::ByteMul(d, 255 - v);
         }
+    }
 }
 
 // A glyph's cell in the image it is learnt in, and where its pen falls there, in whole pixels.
@@ -156,10 +158,11 @@ void OruQtGlyphMasks::Learn(const std::vector<Slot*>& wanted) {
 }
 
 int OruQtGlyphMasks::CountPhases() {
-    // A few glyphs at every place across a pixel: the fewest phases that give each place the
-    // pixels of its phase's start. The painter keeps a glyph's image for each of its phases.
+    // A round glyph at every place across a pixel: the fewest phases that give each place the
+    // pixels of its phase's start. The painter keeps a glyph's image for each of its phases, the
+    // same count for every glyph of a font.
     _phases = 64;
-    const QList<quint32> glyphs = _font.glyphIndexesForString(QStringLiteral("oW"));
+    const QList<quint32> glyphs = _font.glyphIndexesForString(QStringLiteral("o"));
     std::vector<Slot*> wanted;
     for (quint32 glyph : glyphs)
         for (int fraction = 0; fraction < 64; ++fraction) {
@@ -199,6 +202,8 @@ bool OruQtGlyphMasks::Blend(QImage& image, const QRect& inside, const QPointF& b
     const QRect within = inside & image.rect();
     if (count <= 0 || within.isEmpty())
         return true;
+    if (static_cast<size_t>(count) > kMaxMasks) // more places than the masks keep
+        return false;
     if (_count + static_cast<size_t>(count) > kMaxMasks || _coverage.size() > kMaxCoverage)
         Clear();
     _runSlots.resize(static_cast<size_t>(count));
@@ -231,15 +236,16 @@ bool OruQtGlyphMasks::Blend(QImage& image, const QRect& inside, const QPointF& b
         const Mask& m = _masks[static_cast<size_t>(_runSlots[static_cast<size_t>(i)]->mask)];
         const Fixed& at = _runPixels[static_cast<size_t>(i)];
         // The mask's pixels within, as a clip of whole pixels cuts them.
-        const QRect pixels = QRect(at.x + m.left, at.y + m.top, m.width, m.height) & within;
-        if (pixels.isEmpty())
+        const int left = std::max(at.x + m.left, within.left());
+        const int top = std::max(at.y + m.top, within.top());
+        const int right = std::min(at.x + m.left + m.width - 1, within.right());
+        const int bottom = std::min(at.y + m.top + m.height - 1, within.bottom());
+        if (left > right || top > bottom)
             continue;
-        const uint8_t* coverage = _coverage.data() + m.offset +
-                                  (pixels.top() - at.y - m.top) * m.width +
-                                  (pixels.left() - at.x - m.left);
-        BlendMask(reinterpret_cast<QRgb*>(bits) + pixels.top() * stride + pixels.left(), stride,
-                  coverage, m.width, pixels.width(), pixels.height(), table.under, table.over,
-                  table.times);
+        const uint8_t* coverage =
+            _coverage.data() + m.offset + (top - at.y - m.top) * m.width + (left - at.x - m.left);
+        BlendMask(reinterpret_cast<QRgb*>(bits) + top * stride + left, stride, coverage, m.width,
+                  right - left + 1, bottom - top + 1, table.under, table.over, table.times);
     }
     return true;
 }
