@@ -62,7 +62,8 @@ private:
     bool _on = false;
     OruListValOruBaseUnknown_var _list;
     OruHashTable _index;
-    std::deque<Record> _records; // stable addresses for the index
+    std::deque<Record> _records;          // stable addresses for the index
+    mutable Record _probe{nullptr, 0, 0}; // the key of a look-up (Find)
     std::vector<int> _lineCounts;
     OruListValOruBaseUnknown_var _scratch;
 };

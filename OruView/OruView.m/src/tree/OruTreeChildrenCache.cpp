@@ -29,8 +29,11 @@ int OruTreeChildrenCache::Compare(const void* a, const void* b) {
 }
 
 OruTreeChildrenCache::Record* OruTreeChildrenCache::Find(OruBaseUnknown* node) const {
-    Record key{node, 0, 0};
-    return static_cast<Record*>(_index.Locate(&key));
+    // The key is a member, not a local: the table's inline path for pointer identity hands back
+    // the key's own address, which the compiler flags for a local even though this table
+    // compares by node and never takes that path.
+    _probe.node = node;
+    return static_cast<Record*>(_index.Locate(&_probe));
 }
 
 OruTreeChildrenCache::Range OruTreeChildrenCache::Children(OruITreeViewModel* model,
