@@ -52,6 +52,9 @@ public:
         _s += c;
         return *this;
     }
+    // Appends value in decimal, zero-padded to at least minDigits digits (16 at most), without a
+    // format call: labels and dates are built so for every cell drawn.
+    OruUnicodeString& AppendDecimal(unsigned value, int minDigits = 1);
     friend OruUnicodeString operator+(const OruUnicodeString& a, const OruUnicodeString& b) {
         return OruUnicodeString(a._s + b._s);
     }

@@ -69,20 +69,6 @@ const DecodedWords& Decoded() {
     return words;
 }
 
-// value in decimal, zero-padded to at least minDigits digits.
-void AppendDecimal(std::u32string& out, unsigned value, int minDigits) {
-    char32_t digits[16];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char32_t>(U'0' + value % 10);
-        value /= 10;
-    } while (value && n < 16);
-    for (int pad = std::min(minDigits, 16) - n; pad > 0; --pad)
-        out += U'0';
-    while (n)
-        out += digits[--n];
-}
-
 int TypeOf(int id) { return Pick(id, 0, 5); }
 int SizeOf(int id) { return Pick(id, 8, 10000000); }
 bool HasWeight(int id) { return id % 97 != 13; }
@@ -139,27 +125,27 @@ int OruSampleCells::ColumnOf(const OruString& name) {
 int OruSampleCells::OwnerOf(int id) { return Pick(id, 44, 8); }
 
 OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
-    // Built straight into code points: a list asks for every shown cell at each frame.
-    std::u32string out;
+    // Built without format calls: a list asks for every shown cell at each frame.
+    OruUnicodeString out;
     switch (column) {
     case Name:
         if (id < 0 || nameDigits < 0)
             return OruUnicodeString(OruString::Format("Item %0*d", nameDigits, id));
-        out = U"Item ";
-        AppendDecimal(out, static_cast<unsigned>(id), nameDigits);
-        return OruUnicodeString(std::move(out));
+        out = OruUnicodeString("Item ");
+        out.AppendDecimal(static_cast<unsigned>(id), nameDigits);
+        return out;
     case Type:
         return Decoded().types[static_cast<size_t>(TypeOf(id))];
     case Size:
-        AppendDecimal(out, static_cast<unsigned>(SizeOf(id)), 1);
-        return OruUnicodeString(std::move(out));
+        out.AppendDecimal(static_cast<unsigned>(SizeOf(id)), 1);
+        return out;
     case Weight:
         if (!HasWeight(id))
             return OruUnicodeString("n/a");
-        AppendDecimal(out, static_cast<unsigned>(WeightCentsOf(id) / 100), 1);
+        out.AppendDecimal(static_cast<unsigned>(WeightCentsOf(id) / 100), 1);
         out += U'.';
-        AppendDecimal(out, static_cast<unsigned>(WeightCentsOf(id) % 100), 2);
-        return OruUnicodeString(std::move(out));
+        out.AppendDecimal(static_cast<unsigned>(WeightCentsOf(id) % 100), 2);
+        return out;
     case Modified:
         return DateOf(id).Format("%x %I:%M %p");
     case Status:
@@ -169,8 +155,8 @@ OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
     case Revision:
         out += static_cast<char32_t>(U'A' + RevisionOf(id) / 9);
         out += U'.';
-        AppendDecimal(out, static_cast<unsigned>(RevisionOf(id) % 9 + 1), 1);
-        return OruUnicodeString(std::move(out));
+        out.AppendDecimal(static_cast<unsigned>(RevisionOf(id) % 9 + 1), 1);
+        return out;
     default:
         return OruUnicodeString();
     }

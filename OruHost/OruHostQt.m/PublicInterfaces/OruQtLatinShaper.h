@@ -68,6 +68,11 @@ public:
     const QFont& GetFont() const { return _font; }
 
 private:
+    // The pixels glyphs whose outlines join into outlines may draw on from at.
+    static QRect InkOf(const QRectF& outlines, const QPointF& at);
+    // The masks that may blend in pen into image, made on the first blend; null where they
+    // cannot (a translucent pen, the image's format).
+    OruQtGlyphMasks* MasksFor(const QImage& image, QRgb pen);
     // Characters 0x20 to 0xFF; the C1 controls and the soft hyphen, which Qt shapes by context,
     // are refused.
     static constexpr char32_t kFirst = 0x20, kEnd = 0x100;

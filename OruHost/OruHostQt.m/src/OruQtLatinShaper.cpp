@@ -157,16 +157,15 @@ const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text)
 
 bool OruQtLatinShaper::Blend(QImage& image, const QRect& inside, const QPointF& origin,
                              const QGlyphRun& run, QRgb pen) {
-    if (!_raw.isValid() || !(run.rawFont() == _raw) || !OruQtGlyphMasks::Takes(image) ||
-        qAlpha(pen) != 255)
+    OruQtGlyphMasks* masks =
+        _raw.isValid() && run.rawFont() == _raw ? MasksFor(image, pen) : nullptr;
+    if (!masks)
         return false;
-    if (!_masks)
-        _masks = std::make_unique<OruQtGlyphMasks>(_raw);
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     return glyphs.size() == positions.size() &&
-           _masks->Blend(image, inside, origin, glyphs.constData(), positions.constData(),
-                         static_cast<int>(glyphs.size()), pen);
+           masks->Blend(image, inside, origin, glyphs.constData(), positions.constData(),
+                        static_cast<int>(glyphs.size()), pen);
 }
 
 QRect OruQtLatinShaper::Ink(const QGlyphRun& run, const QPointF& origin) const {
@@ -178,14 +177,16 @@ QRect OruQtLatinShaper::Ink(const QGlyphRun& run, const QPointF& origin) const {
         if (!outline.isEmpty())
             outlines |= outline.translated(positions[i]);
     }
-    // A pixel more each side for where the glyphs fall between pixels, as for a shaped run.
-    return outlines.isEmpty() ? QRect()
-                              : outlines.translated(origin).toAlignedRect().adjusted(-1, 0, 1, 0);
+    return outlines.isEmpty() ? QRect() : InkOf(outlines, origin);
 }
 
 QRect OruQtLatinShaper::Ink(const Run& run, const QPointF& baseline) {
+    return InkOf(run.outlines, baseline);
+}
+
+QRect OruQtLatinShaper::InkOf(const QRectF& outlines, const QPointF& at) {
     // A pixel more each side for where the glyphs fall between pixels.
-    return run.outlines.translated(baseline).toAlignedRect().adjusted(-1, 0, 1, 0);
+    return outlines.translated(at).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
 void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Run& run) {
@@ -197,12 +198,17 @@ void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Ru
 
 bool OruQtLatinShaper::Blend(QImage& image, const QRect& inside, const QPointF& baseline,
                              const Run& run, QRgb pen) {
+    OruQtGlyphMasks* masks = MasksFor(image, pen);
+    return masks && masks->Blend(image, inside, baseline, run.glyphs.data(), run.positions.data(),
+                                 static_cast<int>(run.glyphs.size()), pen);
+}
+
+OruQtGlyphMasks* OruQtLatinShaper::MasksFor(const QImage& image, QRgb pen) {
     if (!OruQtGlyphMasks::Takes(image) || qAlpha(pen) != 255)
-        return false;
+        return nullptr;
     if (!_masks)
         _masks = std::make_unique<OruQtGlyphMasks>(_raw);
-    return _masks->Blend(image, inside, baseline, run.glyphs.data(), run.positions.data(),
-                         static_cast<int>(run.glyphs.size()), pen);
+    return _masks.get();
 }
 
 bool OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const std::u32string& text,

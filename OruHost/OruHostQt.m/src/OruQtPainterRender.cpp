@@ -3,6 +3,7 @@
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
 #include "OruQtLatinShaper.h"
+#include "OruQtRects.h"
 #include "OruQtSolidAreas.h"
 #include "OruQtTextImages.h"
 
@@ -169,11 +170,7 @@ std::array<QRect, 4> OutlineSides(const QRect& r) {
     return sides;
 }
 
-// outer.contains(inner) for rectangles that are not empty, without the call into QtCore.
-bool Holds(const QRect& outer, const QRect& inner) {
-    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
-           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
-}
+using OruQtRects::Contains;
 
 // The pixels of rect inside the primitive's clip.
 QRect InsideClip(const OruRenderPrimitive& p, const QRect& rect) {
@@ -245,7 +242,7 @@ void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& b
         // A side that leaves the known colour as it is has nothing to draw (see BlendOver).
         if (qAlpha(color) != 255 && opaque == under)
             return;
-        const bool direct = _direct && Holds(_directRect, box);
+        const bool direct = _direct && Contains(_directRect, box);
         if (direct)
             OruQtDirectPixels::Outline(*_direct, box, opaque);
         for (const QRect& side : OutlineSides(box)) {
@@ -268,12 +265,12 @@ void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& b
 }
 
 QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect& box) const {
-    return _direct && !box.isEmpty() && Holds(_directRect, box) && ClipHolds(p, box) ? _direct
-                                                                                     : nullptr;
+    return _direct && !box.isEmpty() && Contains(_directRect, box) && ClipHolds(p, box) ? _direct
+                                                                                        : nullptr;
 }
 
 void OruQtPainterRender::WriteFill(const QRect& pixels, QRgb opaque) {
-    if (_direct && OruQtDirectPixels::WorthIt(pixels) && Holds(_directRect, pixels))
+    if (_direct && OruQtDirectPixels::WorthIt(pixels) && Contains(_directRect, pixels))
         OruQtDirectPixels::Fill(*_direct, pixels, opaque);
     else
         _painter.fillRect(pixels, QColor::fromRgb(opaque));
@@ -334,7 +331,7 @@ bool OruQtPainterRender::BlendDirect(const QRect& pixels, QRgb color) {
     // (a tree's label box), not for a fill.
     constexpr qsizetype kMaxPixels = 48;
     if (!_direct || static_cast<qsizetype>(pixels.width()) * pixels.height() > kMaxPixels ||
-        !Holds(_directRect, pixels))
+        !Contains(_directRect, pixels))
         return false;
     return OruQtDirectPixels::Blend(*_direct, pixels, OruQtSolidAreas::SourceOf(color));
 }
@@ -496,11 +493,10 @@ QImage* OruQtPainterRender::TextTarget(const OruRenderPrimitive& p, const QRect&
         return nullptr;
     if (QImage* image = DirectImage(p, ink))
         return image;
-    if (!p.clipped || !CutByClip(p, inside))
+    if (!_direct || !p.clipped || !CutByClip(p, inside))
         return nullptr;
-    auto* image = static_cast<QImage*>(_painter.device());
-    inside &= image->rect();
-    return OruQtDirectPixels::Writable(*image) ? image : nullptr;
+    inside &= _directRect;
+    return _direct;
 }
 
 bool OruQtPainterRender::BlendLaidOut(const OruRenderPrimitive& p, OruQtFont& font,

@@ -1,4 +1,5 @@
 #include "OruQtSolidAreas.h"
+#include "OruQtRects.h"
 
 #include <QPainter>
 
@@ -14,15 +15,8 @@ OruQtSolidAreas::OruQtSolidAreas(const QImage& image, const QColor& background)
 }
 
 namespace {
-// QRect's own tests are calls into the library; these are asked thousands of times a frame.
-bool Intersect(const QRect& a, const QRect& b) {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
-}
-bool Contains(const QRect& outer, const QRect& inner) {
-    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
-           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
-}
+using OruQtRects::Contains;
+using OruQtRects::Intersect;
 } // namespace
 
 bool OruQtSolidAreas::ColourOf(const QRect& rect, QRgb& colour) const {

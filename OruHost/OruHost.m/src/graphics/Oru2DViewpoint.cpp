@@ -80,10 +80,11 @@ Oru2DViewport* Oru2DViewpoint::CreateClippedViewport(const OruMathPoint2Df& min,
 }
 
 bool Oru2DViewpoint::ModelToPixel(float x, float y, float& px, float& py) const {
-    float left, top, ux, uy;
-    CurrentFrame(left, top, ux, uy);
-    px = (x - left) / ux;
-    py = (top - y) / uy;
+    const float point[] = {x, y};
+    float pixel[2];
+    ModelToPixels(point, 1, pixel);
+    px = pixel[0];
+    py = pixel[1];
     return true;
 }
 

@@ -8,17 +8,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 // value (not negative) on at least digits digits, zero-padded.
 void AppendNumber(OruUnicodeString& out, int value, int digits) {
-    char32_t reversed[12];
-    int n = 0;
-    unsigned rest = static_cast<unsigned>(value);
-    do {
-        reversed[n++] = static_cast<char32_t>(U'0' + rest % 10);
-        rest /= 10;
-    } while (rest && n < 12);
-    for (; digits > n; --digits)
-        out += U'0';
-    while (n)
-        out += reversed[--n];
+    out.AppendDecimal(static_cast<unsigned>(value), digits);
 }
 } // namespace
 

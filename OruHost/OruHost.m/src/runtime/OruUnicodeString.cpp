@@ -165,3 +165,18 @@ int OruUnicodeString::SortCompare(const OruUnicodeString& other) const {
     }
     return 0;
 }
+
+OruUnicodeString& OruUnicodeString::AppendDecimal(unsigned value, int minDigits) {
+    constexpr int kMaxDigits = 16;
+    char32_t digits[kMaxDigits];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char32_t>(U'0' + value % 10);
+        value /= 10;
+    } while (value && n < kMaxDigits);
+    for (int pad = std::min(minDigits, kMaxDigits) - n; pad > 0; --pad)
+        _s += U'0';
+    while (n)
+        _s += digits[--n];
+    return *this;
+}
