@@ -1,5 +1,6 @@
-// What the benchmarks share for their times: the median of a set of times, and a console reporter
-// that keeps each benchmark's time for the ratios a benchmark prints after its run.
+// What the benchmarks share for their times: the median of a set of times, a console reporter
+// that keeps each benchmark's time for the ratios a benchmark prints after its run, and a way to
+// leave the caches as cold for one side as for the other.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,18 @@
 #include <map>
 #include <string>
 #include <vector>
+
+// Writes a buffer larger than the caches, so that whatever ran before leaves nothing warm for the
+// next measure: a cold measure of one side must not follow the other side's light work while the
+// other follows heavy work.
+inline void OruBenchFlushCaches() {
+    static std::vector<char> buffer(64 << 20);
+    static char round = 0;
+    ++round;
+    for (size_t i = 0; i < buffer.size(); i += 64)
+        buffer[i] = static_cast<char>(round + i);
+    benchmark::DoNotOptimize(buffer.data());
+}
 
 inline double OruBenchMedian(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -10,9 +10,10 @@
 // Two kinds of frame: "frame" repaints the same rows (what a hover or a selection change costs),
 // "scroll-frame" shows the next page each frame, so that no text repeats. Times are the medians
 // of rounds that interleave the sides. The cold frame is from a new view to its first pixels
-// (construction, model, first paint), the median of several new views. Every side must show the
-// same rows; the floor must draw our pixels. Then the heap the list view holds with 1,000 and with
-// N rows, the model's own allocations set apart. --save DIR keeps the last image of each side.
+// (construction, model, first paint) on flushed caches, the median of several new views. Every side
+// must show the same rows; the floor must draw our pixels. Then the heap the list view holds with
+// 1,000 and with N rows, the model's own allocations set apart. --save DIR keeps the last image of
+// each side.
 #include "OruBenchAllocations.h"
 #include "OruBenchFloor.h"
 #include "OruBenchLightDelegate.h"
@@ -556,13 +557,14 @@ int main(int argc, char** argv) {
             Fail("cannot save the images in " + saveDir);
     }
 
-    // Cold frames: a new view to its first pixels, the main views hidden meanwhile.
-    // Each also split where the view is built (with its model, and shown for the table) and its
-    // first paint begins.
+    // Cold frames: a new view to its first pixels, the main views hidden meanwhile, the caches
+    // flushed before each side alike. Each also split where the view is built (with its model,
+    // and shown for the table) and its first paint begins.
     constexpr int kColdViews = 7;
     std::vector<double> coldOurs, coldTable, coldOursPaint, coldTablePaint;
     ours->List()->SetVisibility(0);
     for (int v = 0; v < kColdViews; ++v) {
+        OruBenchFlushCaches();
         auto start = Clock::now();
         {
             Ours fresh(viewer, model, ourImage);
@@ -574,6 +576,7 @@ int main(int argc, char** argv) {
                 Fail("a new list view shows other rows");
         }
         if (withTable) {
+            OruBenchFlushCaches();
             start = Clock::now();
             Table fresh(*tableModel, qfont, looks, false);
             const auto built = Clock::now();

@@ -3,7 +3,9 @@
 // 256 deep, the deepest our tree opens), every node expanded, both painted into a 640 × 480
 // QImage with QPainter (ours through the painter render of the Qt backend). QTreeView gets our
 // font and our row height (through a delegate's size hint) and uniform row heights:
-//   first update  expanding every node, the first layout and the first paint
+//   first update  expanding every node, the first layout and the first paint; each side first
+//                 does one unmeasured first update of its own, so that neither side's measure
+//                 pays for the caches the benchmark before it left cold
 //   scroll page   one page further down (wrapping at the end) and its paint; ours with the
 //                 children cache on, as during a scroll, after a first cached page
 // Prints "ratio <what> ours/QTreeView: <number>" (below 1 we are faster) and the model calls
@@ -190,6 +192,11 @@ private:
 std::map<std::string, double> modelCalls;
 
 void OursFirstUpdate(benchmark::State& state, const ShapeInfo* info) {
+    {
+        OursRig warmUp(*info);
+        warmUp.ExpandAll();
+        warmUp.Paint();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<OursRig>(*info);
@@ -206,6 +213,11 @@ void OursFirstUpdate(benchmark::State& state, const ShapeInfo* info) {
 }
 
 void QtFirstUpdate(benchmark::State& state, const ShapeInfo* info) {
+    {
+        QtRig warmUp(*info);
+        warmUp.ExpandAll();
+        warmUp.Paint();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<QtRig>(*info);
