@@ -1,4 +1,5 @@
 #include "OruQtPainterRender.h"
+#include "OruQtDeferredClear.h"
 #include "OruQtDirectPixels.h"
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
@@ -200,9 +201,14 @@ OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {
     _painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
+OruQtPainterRender::~OruQtPainterRender() {
+    if (_clear)
+        _clear->Finish();
+    _painter.restore();
+}
 
 void OruQtPainterRender::SetFreshBackground(const QColor& background) {
+    _clear.reset();
     _solid.reset();
     _direct = nullptr;
     QPaintDevice* device = _painter.device();
@@ -219,6 +225,22 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
     }
 }
 
+bool OruQtPainterRender::ClearLater(const QColor& background) {
+    SetFreshBackground(background);
+    // The late fill is written straight into the image.
+    if (!_direct) {
+        _solid.reset();
+        return false;
+    }
+    _clear = std::make_unique<OruQtDeferredClear>(*_direct, background.rgb());
+    return true;
+}
+
+void OruQtPainterRender::Prepare(const QRect& pixels) {
+    if (_clear)
+        _clear->Prepare(pixels);
+}
+
 void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels, QRgb color) {
     if (FillRectangle(p, pixels, color))
         return;
@@ -226,6 +248,7 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
     const QRect inside = InsideClip(p, pixels);
     if (inside.isEmpty())
         return;
+    Prepare(inside);
     _painter.fillRect(pixels, QColor::fromRgba(color));
     if (_solid)
         _solid->Touch(inside);
@@ -243,6 +266,7 @@ void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& b
         if (qAlpha(color) != 255 && opaque == under)
             return;
         const bool direct = _direct && Contains(_directRect, box);
+        Prepare(box);
         if (direct)
             OruQtDirectPixels::Outline(*_direct, box, opaque);
         for (const QRect& side : OutlineSides(box)) {
@@ -270,6 +294,7 @@ QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect
 }
 
 void OruQtPainterRender::WriteFill(const QRect& pixels, QRgb opaque) {
+    Prepare(pixels);
     if (_direct && OruQtDirectPixels::WorthIt(pixels) && Contains(_directRect, pixels))
         OruQtDirectPixels::Fill(*_direct, pixels, opaque);
     else
@@ -282,6 +307,7 @@ bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& fr
     QImage* image = qAlpha(color) == 255 ? DirectImage(p, box) : nullptr;
     if (!image)
         return false;
+    Prepare(box);
     OruQtDirectPixels::Dots(*image, from, to, color); // opaque: the same in the formats
     _solid->Touch(box);
     return true;
@@ -318,6 +344,7 @@ void OruQtPainterRender::FillKnown(const QRect& pixels, QRgb color) {
         if (_solid->ColourOf(band, under)) {
             BlendOver(band, color, under);
         } else {
+            Prepare(band);
             if (!BlendDirect(band, color))
                 _painter.fillRect(band, QColor::fromRgba(color));
             _solid->Touch(band);
@@ -396,6 +423,8 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             if (WriteDots(p, from, to, rgba))
                 break;
         }
+        touched = Touched(p);
+        Prepare(*touched);
         QPen pen(color);
         pen.setWidthF(p.attributes.GetLineWidth());
         pen.setStyle(p.attributes.IsDotted() ? Qt::DotLine : Qt::SolidLine);
@@ -408,7 +437,6 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             _painter.drawPolygon(Points(p));
         else
             _painter.drawPolyline(Points(p));
-        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Polygon: {
@@ -421,17 +449,20 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
         if (covered && !inBands) {
             touched = InsideClip(p, pixels);
-            if (!touched->isEmpty()) // else all outside the clip
+            if (!touched->isEmpty()) { // else all outside the clip
+                Prepare(*touched);
                 _painter.fillRect(pixels, color);
+            }
             break;
         }
+        touched = Touched(p);
+        Prepare(*touched);
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
         if (inBands)
             FillInBands(_painter, rect);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
-        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Text:
@@ -461,6 +492,11 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
     const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
     if (!run) {
+        // Glyphs of other scripts may reach further from the box than Touched allows for.
+        const float reach = p.pixelHeight;
+        Prepare(InsideClip(p, QRectF(QPointF(p.box[0] - reach, p.box[1] - reach),
+                                     QPointF(p.box[2] + reach, p.box[3] + reach))
+                                  .toAlignedRect()));
         if (!BlendLaidOut(p, *font, baseline, color)) {
             _painter.setPen(color);
             font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
@@ -468,6 +504,7 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
+    Prepare(InsideClip(p, ink));
     QRgb under = 0;
     if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
@@ -523,9 +560,11 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     const QRect pixels(
         QPoint(qRound(static_cast<qreal>(p.box[0])), qRound(static_cast<qreal>(p.box[1]))),
         QSize(image->GetWidth(), image->GetHeight()));
-    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr)
+    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr) {
+        Prepare(pixels);
         if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
             return pixels;
+    }
     int bytes = image->GetBytesPerPixel();
     QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
                             : image->GetTransparency() ? QImage::Format_RGBA8888
@@ -535,7 +574,9 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     if (format == QImage::Format_RGBX8888) // the alpha bytes are to be ignored, not trusted
         view = view.convertToFormat(QImage::Format_RGB32);
     const QPointF at(p.box[0], p.box[1]);
-    _painter.drawImage(at, view);
     // Its pixels, and the next ones where it lies between pixels.
-    return InsideClip(p, QRectF(at, QSizeF(view.size())).toAlignedRect());
+    const QRect touched = InsideClip(p, QRectF(at, QSizeF(view.size())).toAlignedRect());
+    Prepare(touched);
+    _painter.drawImage(at, view);
+    return touched;
 }
