@@ -662,6 +662,43 @@ TEST_F(QtPainterRenderTest, ImagesOnAFreshImageKeepThePaintersPixels) {
     EXPECT_NE(fresh.pixel(36, 12), fresh.pixel(76, 12)); // one image over two fills
 }
 
+// Opaque dotted lines along an axis that leave their clip (whole pixels or not) or the image, at
+// either end, or lie wholly outside them, keep the painter's dots inside, in their places.
+TEST_F(QtPainterRenderTest, DottedLinesCutByTheirClipKeepThePaintersDots) {
+    std::mt19937 random(41);
+    const QImage fresh = Paint([&random](OruRender& r) {
+        std::mt19937 again = random; // the same lines each time the scene is drawn
+        OruGraphicAttributeSet dotted = Own(0, 0, 0);
+        dotted.SetAttributeWord((dotted.GetAttributeWord() & 0xFF041FFFu) | 0x41000u);
+        r.SetCurrentAttributes(dotted);
+        const auto at = [&again](int low, int span) {
+            return static_cast<float>(low + static_cast<int>(again() % span)) + 0.5f;
+        };
+        for (int i = 0; i < 300; ++i) {
+            if (i % 3 == 0) {
+                r.SetViewport(nullptr); // the image's edges alone
+            } else {
+                const float left = at(0, 150), top = at(0, 80);
+                const float offset = i % 3 == 2 ? 0.5f : 0.0f; // not whole pixels
+                auto clip = OruAdopt(
+                    new Oru2DViewport({left + offset, top}, {left + 45 + offset, top + 15}, 1));
+                r.SetViewport(clip);
+            }
+            float line[] = {at(-20, 240), at(-20, 140), 0, 0};
+            if (again() % 2) {
+                line[2] = at(-20, 240);
+                line[3] = line[1];
+            } else {
+                line[2] = line[0];
+                line[3] = at(-20, 140);
+            }
+            r.DrawPolyline(line, 2, 0);
+        }
+    });
+    EXPECT_EQ(fresh, PaintBlendingEach());
+    EXPECT_GT(CountNot(fresh, Background(), fresh.rect()), 300);
+}
+
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {
     struct Case {
         OruGraphicTheme::Kind theme;

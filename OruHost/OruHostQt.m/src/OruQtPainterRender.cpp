@@ -100,6 +100,33 @@ QRect RunBox(const QPoint& from, const QPoint& to) {
                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
 }
 
+// The part inside shown of a dotted run along an axis, its dots where the whole run puts them
+// (every third pixel from the first end): from moves on to the first dot inside, to back to the
+// last pixel inside. False when no dot lies inside.
+bool CutDottedRun(QPoint& from, QPoint& to, const QRect& shown) {
+    const auto sign = [](int d) { return (d > 0) - (d < 0); };
+    const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
+    const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    int first = 0, last = length; // steps from the first end
+    const auto within = [&](int start, int s, int low, int high) {
+        if (s == 0) {
+            if (start < low || start > high)
+                last = -1;
+            return;
+        }
+        first = std::max(first, s > 0 ? low - start : start - high);
+        last = std::min(last, s > 0 ? high - start : start - low);
+    };
+    within(from.x(), step.x(), shown.left(), shown.right());
+    within(from.y(), step.y(), shown.top(), shown.bottom());
+    first = (first + 2) / 3 * 3;
+    if (first > last)
+        return false;
+    to = from + step * last;
+    from += step * first;
+    return true;
+}
+
 QRectF ClipRect(const OruRenderPrimitive& p) {
     return QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3]));
 }
@@ -303,13 +330,31 @@ void OruQtPainterRender::WriteFill(const QRect& pixels, QRgb opaque) {
 
 bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& from,
                                    const QPoint& to, QRgb color) {
-    const QRect box = RunBox(from, to);
-    QImage* image = qAlpha(color) == 255 ? DirectImage(p, box) : nullptr;
-    if (!image)
+    if (!_direct || qAlpha(color) != 255)
         return false;
-    Prepare(box);
-    OruQtDirectPixels::Dots(*image, from, to, color); // opaque: the same in the formats
-    _solid->Touch(box);
+    QRect shown = RunBox(from, to);
+    if (DirectImage(p, shown)) {
+        Prepare(shown);
+        OruQtDirectPixels::Dots(*_direct, from, to, color); // opaque: the same in the formats
+        _solid->Touch(shown);
+        return true;
+    }
+    // A run that leaves its clip or the image (a connector to a last child far below, a row
+    // half shown at the bottom) keeps the dots inside, where a clip's edge is plain.
+    if (!ClipHolds(p, shown) && !CutByClip(p, shown))
+        return false;
+    shown &= _directRect;
+    if (shown.isEmpty())
+        return true; // nothing of it shows
+    // From a first end outside the image the painter starts the dots afresh at its edge.
+    if (!_directRect.contains(from))
+        return false;
+    QPoint first = from, last = to;
+    if (!CutDottedRun(first, last, shown))
+        return true; // no dot falls inside
+    Prepare(RunBox(first, last));
+    OruQtDirectPixels::Dots(*_direct, first, last, color);
+    _solid->Touch(RunBox(first, last));
     return true;
 }
 
