@@ -492,6 +492,48 @@ TEST_F(QtPainterRenderTest, TextsOnAFreshImageKeepThePaintersPixels) {
     EXPECT_EQ(PaintBlendingEach(), fresh);
 }
 
+// An image painted without a fill beforehand (the render fills each band of rows as the drawing
+// reaches it) ends as if filled first, whatever it held: every kind of primitive, bands drawn
+// over and bands left alone, anti-aliased too, over pixels of another colour.
+TEST_F(QtPainterRenderTest, AnImageNotFilledFirstEndsAsIfItWas) {
+    const uint8_t rgba[] = {200, 30, 30, 255, 30, 200, 30, 128, 30, 30, 200, 0, 90, 90, 90, 255};
+    auto icon = OruAdopt(new OruPixelImage(2, 2, OruPixelImage::RGBA, rgba));
+    icon->SetTransparency(1);
+    for (int mode : {0, 1}) {
+        scene.viewer->SetAntiAliasingMode(mode);
+        Paint([&](OruRender& r) {
+            r.SetCurrentAttributes(Translucent(20, 90, 200, 120));
+            const float cell[] = {10, 95, 70, 95, 70, 77, 10, 77};
+            r.FillPolygon(cell, 4);
+            r.SetCurrentAttributes(Own(10, 10, 10));
+            r.DrawText(12, 94, "Tg\u00c5y", OruAnchor::UpperLeft, 15);
+            r.DrawText(80, 60, "\u05e9\u05dc\u05d5\u05dd \u4e2d\u6587", OruAnchor::UpperLeft, 15);
+            const float slant[] = {5, 40, 190, 33.3f};
+            r.DrawPolyline(slant, 2, 0);
+            const float triangle[] = {150, 95, 190, 80, 160, 70};
+            r.FillPolygon(triangle, 3);
+            OruGraphicAttributeSet dotted = Own(0, 0, 0);
+            dotted.SetAttributeWord((dotted.GetAttributeWord() & 0xFF041FFFu) | 0x41000u);
+            r.SetCurrentAttributes(dotted);
+            const float dots[] = {20, 12.5f, 120, 12.5f}; // alone in its rows
+            r.DrawPolyline(dots, 2, 0);
+            r.DrawImage(40.5f, 30.5f, icon, OruAnchor::UpperLeft);
+        });
+        int width = 0, height = 0;
+        scene.viewer->GetGraphicSize(width, height);
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(qRgb(1, 2, 3));
+        {
+            QPainter painter(&image);
+            OruQtOffscreen::Paint(painter, scene.viewer, width, height);
+        }
+        const QImage late = image.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(PaintBlendingEach(), late) << "anti-aliasing " << mode;
+        EXPECT_EQ(0, CountNot(late, Background(), QRect(0, height - 4, width, 4)));
+        scene.viewpoint->RemoveRep(scene.viewpoint->GetDrawOrder().front());
+    }
+}
+
 // A translucent fill in the colour under it leaves it as it is; one a level off the colour under
 // it, or nearly transparent, changes it by a level, and must be drawn.
 TEST_F(QtPainterRenderTest, FillsNearTheColourUnderThemKeepTheirPixels) {
@@ -618,6 +660,43 @@ TEST_F(QtPainterRenderTest, ImagesOnAFreshImageKeepThePaintersPixels) {
     EXPECT_EQ(fresh, PaintBlendingEach());
     EXPECT_GT(CountNot(fresh, Background(), QRect(10, 10, 16, 16)), 200);
     EXPECT_NE(fresh.pixel(36, 12), fresh.pixel(76, 12)); // one image over two fills
+}
+
+// Opaque dotted lines along an axis that leave their clip (whole pixels or not) or the image, at
+// either end, or lie wholly outside them, keep the painter's dots inside, in their places.
+TEST_F(QtPainterRenderTest, DottedLinesCutByTheirClipKeepThePaintersDots) {
+    std::mt19937 random(41);
+    const QImage fresh = Paint([&random](OruRender& r) {
+        std::mt19937 again = random; // the same lines each time the scene is drawn
+        OruGraphicAttributeSet dotted = Own(0, 0, 0);
+        dotted.SetAttributeWord((dotted.GetAttributeWord() & 0xFF041FFFu) | 0x41000u);
+        r.SetCurrentAttributes(dotted);
+        const auto at = [&again](int low, int span) {
+            return static_cast<float>(low + static_cast<int>(again() % span)) + 0.5f;
+        };
+        for (int i = 0; i < 300; ++i) {
+            if (i % 3 == 0) {
+                r.SetViewport(nullptr); // the image's edges alone
+            } else {
+                const float left = at(0, 150), top = at(0, 80);
+                const float offset = i % 3 == 2 ? 0.5f : 0.0f; // not whole pixels
+                auto clip = OruAdopt(
+                    new Oru2DViewport({left + offset, top}, {left + 45 + offset, top + 15}, 1));
+                r.SetViewport(clip);
+            }
+            float line[] = {at(-20, 240), at(-20, 140), 0, 0};
+            if (again() % 2) {
+                line[2] = at(-20, 240);
+                line[3] = line[1];
+            } else {
+                line[2] = line[0];
+                line[3] = at(-20, 140);
+            }
+            r.DrawPolyline(line, 2, 0);
+        }
+    });
+    EXPECT_EQ(fresh, PaintBlendingEach());
+    EXPECT_GT(CountNot(fresh, Background(), fresh.rect()), 300);
 }
 
 TEST_F(QtPainterRenderTest, HostAttributesTakeTheThemeColours) {

@@ -12,7 +12,8 @@ class QPainter;
 
 class ORUHOSTQT_API OruQtOffscreen {
 public:
-    // Fills width × height with the viewer's background (colour map entry 254), then draws it.
+    // Fills width × height with the viewer's background (colour map entry 254), then draws it;
+    // on an image, the fill is done band by band as the drawing reaches it.
     static void Paint(QPainter& painter, OruVizViewer* viewer, int width, int height);
     // The viewer drawn into a new image of its graphic size; a null image without a viewer.
     static QImage Render(OruVizViewer* viewer);

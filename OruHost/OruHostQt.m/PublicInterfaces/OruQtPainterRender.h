@@ -21,6 +21,7 @@
 #include <memory>
 
 class OruQtFont;
+class OruQtDeferredClear;
 class OruQtSolidAreas;
 class OruQtLatinShaper;
 class QImage;
@@ -39,11 +40,18 @@ public:
     // has drawn over since) is blended once and filled opaque (the same pixels).
     // Only for a painter on an image, with no clip, transform, opacity or composition of its own.
     void SetFreshBackground(const QColor& background);
+    // SetFreshBackground for an image not filled yet: the fill is left to the render, which
+    // fills each band of rows as its primitives reach it, and the rest when it goes
+    // (OruQtDeferredClear). False, and nothing changed, where the image cannot take it: the
+    // caller fills it then.
+    bool ClearLater(const QColor& background);
 
 protected:
     void Emit(const OruRenderPrimitive& primitive) override;
 
 private:
+    // Everything that draws calls it first: pixels are about to be drawn over (ClearLater).
+    void Prepare(const QRect& pixels);
     void ApplyClip(const OruRenderPrimitive& primitive);
     void ApplyAntiAliasing(bool on);
     // Each draws the primitive and gives back the pixels it may have drawn on.
@@ -102,4 +110,5 @@ private:
     // not shared while the painter is on it), and its rectangle.
     QImage* _direct = nullptr;
     QRect _directRect;
+    std::unique_ptr<OruQtDeferredClear> _clear; // the fill ClearLater leaves to the render
 };

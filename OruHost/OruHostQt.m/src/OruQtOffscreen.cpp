@@ -12,11 +12,16 @@ void OruQtOffscreen::Paint(QPainter& painter, OruVizViewer* viewer, int width, i
     float r = 1, g = 1, b = 1;
     viewer->GetBackgroundColor(r, g, b);
     const QColor background = QColor::fromRgbF(r, g, b);
-    painter.fillRect(0, 0, width, height, background);
     OruQtPainterRender render(painter);
-    if (painter.device() && width >= painter.device()->width() &&
-        height >= painter.device()->height())
-        render.SetFreshBackground(background);
+    const bool whole = painter.device() && width >= painter.device()->width() &&
+                       height >= painter.device()->height();
+    // On an image, the render fills each band of rows with the background just before it draws
+    // there, while those pixels are in the cache, rather than all of the image beforehand.
+    if (!whole || !render.ClearLater(background)) {
+        painter.fillRect(0, 0, width, height, background);
+        if (whole)
+            render.SetFreshBackground(background);
+    }
     viewer->Draw(render);
 }
 

@@ -1,4 +1,5 @@
 #include "OruQtPainterRender.h"
+#include "OruQtDeferredClear.h"
 #include "OruQtDirectPixels.h"
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
@@ -97,6 +98,33 @@ bool AsPixelRun(const OruRenderPrimitive& p, QPoint& from, QPoint& to) {
 QRect RunBox(const QPoint& from, const QPoint& to) {
     return QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+}
+
+// The part inside shown of a dotted run along an axis, its dots where the whole run puts them
+// (every third pixel from the first end): from moves on to the first dot inside, to back to the
+// last pixel inside. False when no dot lies inside.
+bool CutDottedRun(QPoint& from, QPoint& to, const QRect& shown) {
+    const auto sign = [](int d) { return (d > 0) - (d < 0); };
+    const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
+    const int length = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    int first = 0, last = length; // steps from the first end
+    const auto within = [&](int start, int s, int low, int high) {
+        if (s == 0) {
+            if (start < low || start > high)
+                last = -1;
+            return;
+        }
+        first = std::max(first, s > 0 ? low - start : start - high);
+        last = std::min(last, s > 0 ? high - start : start - low);
+    };
+    within(from.x(), step.x(), shown.left(), shown.right());
+    within(from.y(), step.y(), shown.top(), shown.bottom());
+    first = (first + 2) / 3 * 3;
+    if (first > last)
+        return false;
+    to = from + step * last;
+    from += step * first;
+    return true;
 }
 
 QRectF ClipRect(const OruRenderPrimitive& p) {
@@ -200,9 +228,14 @@ OruQtPainterRender::OruQtPainterRender(QPainter& painter) : _painter(painter) {
     _painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-OruQtPainterRender::~OruQtPainterRender() { _painter.restore(); }
+OruQtPainterRender::~OruQtPainterRender() {
+    if (_clear)
+        _clear->Finish();
+    _painter.restore();
+}
 
 void OruQtPainterRender::SetFreshBackground(const QColor& background) {
+    _clear.reset();
     _solid.reset();
     _direct = nullptr;
     QPaintDevice* device = _painter.device();
@@ -219,6 +252,22 @@ void OruQtPainterRender::SetFreshBackground(const QColor& background) {
     }
 }
 
+bool OruQtPainterRender::ClearLater(const QColor& background) {
+    SetFreshBackground(background);
+    // The late fill is written straight into the image.
+    if (!_direct) {
+        _solid.reset();
+        return false;
+    }
+    _clear = std::make_unique<OruQtDeferredClear>(*_direct, background.rgb());
+    return true;
+}
+
+void OruQtPainterRender::Prepare(const QRect& pixels) {
+    if (_clear)
+        _clear->Prepare(pixels);
+}
+
 void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pixels, QRgb color) {
     if (FillRectangle(p, pixels, color))
         return;
@@ -226,6 +275,7 @@ void OruQtPainterRender::FillPixels(const OruRenderPrimitive& p, const QRect& pi
     const QRect inside = InsideClip(p, pixels);
     if (inside.isEmpty())
         return;
+    Prepare(inside);
     _painter.fillRect(pixels, QColor::fromRgba(color));
     if (_solid)
         _solid->Touch(inside);
@@ -243,6 +293,7 @@ void OruQtPainterRender::FillOutline(const OruRenderPrimitive& p, const QRect& b
         if (qAlpha(color) != 255 && opaque == under)
             return;
         const bool direct = _direct && Contains(_directRect, box);
+        Prepare(box);
         if (direct)
             OruQtDirectPixels::Outline(*_direct, box, opaque);
         for (const QRect& side : OutlineSides(box)) {
@@ -270,6 +321,7 @@ QImage* OruQtPainterRender::DirectImage(const OruRenderPrimitive& p, const QRect
 }
 
 void OruQtPainterRender::WriteFill(const QRect& pixels, QRgb opaque) {
+    Prepare(pixels);
     if (_direct && OruQtDirectPixels::WorthIt(pixels) && Contains(_directRect, pixels))
         OruQtDirectPixels::Fill(*_direct, pixels, opaque);
     else
@@ -278,12 +330,31 @@ void OruQtPainterRender::WriteFill(const QRect& pixels, QRgb opaque) {
 
 bool OruQtPainterRender::WriteDots(const OruRenderPrimitive& p, const QPoint& from,
                                    const QPoint& to, QRgb color) {
-    const QRect box = RunBox(from, to);
-    QImage* image = qAlpha(color) == 255 ? DirectImage(p, box) : nullptr;
-    if (!image)
+    if (!_direct || qAlpha(color) != 255)
         return false;
-    OruQtDirectPixels::Dots(*image, from, to, color); // opaque: the same in the formats
-    _solid->Touch(box);
+    QRect shown = RunBox(from, to);
+    if (DirectImage(p, shown)) {
+        Prepare(shown);
+        OruQtDirectPixels::Dots(*_direct, from, to, color); // opaque: the same in the formats
+        _solid->Touch(shown);
+        return true;
+    }
+    // A run that leaves its clip or the image (a connector to a last child far below, a row
+    // half shown at the bottom) keeps the dots inside, where a clip's edge is plain.
+    if (!ClipHolds(p, shown) && !CutByClip(p, shown))
+        return false;
+    shown &= _directRect;
+    if (shown.isEmpty())
+        return true; // nothing of it shows
+    // From a first end outside the image the painter starts the dots afresh at its edge.
+    if (!_directRect.contains(from))
+        return false;
+    QPoint first = from, last = to;
+    if (!CutDottedRun(first, last, shown))
+        return true; // no dot falls inside
+    Prepare(RunBox(first, last));
+    OruQtDirectPixels::Dots(*_direct, first, last, color);
+    _solid->Touch(RunBox(first, last));
     return true;
 }
 
@@ -318,6 +389,7 @@ void OruQtPainterRender::FillKnown(const QRect& pixels, QRgb color) {
         if (_solid->ColourOf(band, under)) {
             BlendOver(band, color, under);
         } else {
+            Prepare(band);
             if (!BlendDirect(band, color))
                 _painter.fillRect(band, QColor::fromRgba(color));
             _solid->Touch(band);
@@ -396,6 +468,8 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             if (WriteDots(p, from, to, rgba))
                 break;
         }
+        touched = Touched(p);
+        Prepare(*touched);
         QPen pen(color);
         pen.setWidthF(p.attributes.GetLineWidth());
         pen.setStyle(p.attributes.IsDotted() ? Qt::DotLine : Qt::SolidLine);
@@ -408,7 +482,6 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
             _painter.drawPolygon(Points(p));
         else
             _painter.drawPolyline(Points(p));
-        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Polygon: {
@@ -421,17 +494,20 @@ void OruQtPainterRender::Emit(const OruRenderPrimitive& p) {
         const bool inBands = rectangle && p.a != 255 && rect.height() > kBlendBandRows;
         if (covered && !inBands) {
             touched = InsideClip(p, pixels);
-            if (!touched->isEmpty()) // else all outside the clip
+            if (!touched->isEmpty()) { // else all outside the clip
+                Prepare(*touched);
                 _painter.fillRect(pixels, color);
+            }
             break;
         }
+        touched = Touched(p);
+        Prepare(*touched);
         _painter.setPen(Qt::NoPen);
         _painter.setBrush(color);
         if (inBands)
             FillInBands(_painter, rect);
         else
             _painter.drawPolygon(Points(p), Qt::WindingFill);
-        touched = Touched(p);
         break;
     }
     case OruRenderPrimitive::Text:
@@ -461,6 +537,11 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
     const QPointF baseline(p.box[0], p.box[1] + _fontAscent);
     const OruQtLatinShaper::Run* run = _shaper->Shape(p.text.Std());
     if (!run) {
+        // Glyphs of other scripts may reach further from the box than Touched allows for.
+        const float reach = p.pixelHeight;
+        Prepare(InsideClip(p, QRectF(QPointF(p.box[0] - reach, p.box[1] - reach),
+                                     QPointF(p.box[2] + reach, p.box[3] + reach))
+                                  .toAlignedRect()));
         if (!BlendLaidOut(p, *font, baseline, color)) {
             _painter.setPen(color);
             font->GetGlyphRuns().Draw(_painter, _qfont, p.pixelHeight, baseline, p.text);
@@ -468,6 +549,7 @@ QRect OruQtPainterRender::EmitText(const OruRenderPrimitive& p, const QColor& co
         return Touched(p);
     }
     const QRect ink = OruQtLatinShaper::Ink(*run, baseline);
+    Prepare(InsideClip(p, ink));
     QRgb under = 0;
     if (_solid && !ink.isEmpty() && ClipHolds(p, ink) && _solid->ColourOf(ink, under)) {
         // The text images set the pen only when they draw glyphs.
@@ -523,9 +605,11 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     const QRect pixels(
         QPoint(qRound(static_cast<qreal>(p.box[0])), qRound(static_cast<qreal>(p.box[1]))),
         QSize(image->GetWidth(), image->GetHeight()));
-    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr)
+    if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr) {
+        Prepare(pixels);
         if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
             return pixels;
+    }
     int bytes = image->GetBytesPerPixel();
     QImage::Format format = bytes == 3                 ? QImage::Format_RGB888
                             : image->GetTransparency() ? QImage::Format_RGBA8888
@@ -535,7 +619,9 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
     if (format == QImage::Format_RGBX8888) // the alpha bytes are to be ignored, not trusted
         view = view.convertToFormat(QImage::Format_RGB32);
     const QPointF at(p.box[0], p.box[1]);
-    _painter.drawImage(at, view);
     // Its pixels, and the next ones where it lies between pixels.
-    return InsideClip(p, QRectF(at, QSizeF(view.size())).toAlignedRect());
+    const QRect touched = InsideClip(p, QRectF(at, QSizeF(view.size())).toAlignedRect());
+    Prepare(touched);
+    _painter.drawImage(at, view);
+    return touched;
 }

@@ -242,9 +242,13 @@ void OruTreeView::SetRoot(OruPathElement* path) {
 int OruTreeView::FindLine(OruBaseUnknown* node) const {
     if (!node)
         return -1;
-    for (int i = 1; i <= _lines.Size(); ++i)
-        if (OruIsSameObject(_lines[i].node.Get(), node))
+    // By identity, as OruIsSameObject, with the node's own asked once.
+    OruBaseUnknown* identity = node->GetIdentity();
+    for (int i = 1; i <= _lines.Size(); ++i) {
+        OruBaseUnknown* shown = _lines[i].node.Get();
+        if (shown && shown->GetIdentity() == identity)
             return i - 1;
+    }
     return -1;
 }
 
@@ -255,12 +259,15 @@ void OruTreeView::ExpansionChanged() {
 
 void OruTreeView::Expand(const OruBaseUnknown_var& node) {
     OruBaseUnknown* identity = node ? GetStablePointer(node.Get()) : nullptr;
-    if (!identity || _expandedSet->Locate(identity))
+    // One probe of the set: the insert finds a node already open.
+    if (!identity || !_expandedSet->Insert(identity))
         return;
     const int index = FindLine(node.Get());
     if (index >= 0) {
-        if (_lines[index + 1].depth >= MaxDepth)
-            return; // beyond the depth limit: never opened
+        if (_lines[index + 1].depth >= MaxDepth) {
+            _expandedSet->Remove(identity); // beyond the depth limit: never opened
+            return;
+        }
         // Only a node on a line asks the model (the interface lookup is dear): expanding a whole
         // hierarchy before its next update goes by the expanded set alone. On the first line the
         // node and its first children always fit (p + min(n + 2, visible) - 1 <= visible for
@@ -280,7 +287,6 @@ void OruTreeView::Expand(const OruBaseUnknown_var& node) {
             }
         }
     }
-    _expandedSet->Insert(identity);
     ExpansionChanged();
 }
 
