@@ -16,6 +16,23 @@ public:
     // Ratios of 0 or below give E_INVALIDARG and leave the frame as it was.
     HRESULT SetFrame(float left, float top, float unitsPerPixelX, float unitsPerPixelY = 1.0f);
     void GetFrame(float& left, float& top, float& unitsPerPixelX, float& unitsPerPixelY) const;
+
+    // The frame in force, and the one conversion of model points to pixels, inline: a render
+    // converts every point of every primitive, and keeps what depends only on the frame.
+    struct Frame {
+        float left = 0, top = 0, ux = 1, uy = 1;
+        // count (x, y) pairs into pixels, which may be points.
+        void ToPixels(const float* points, int count, float* pixels) const {
+            for (int i = 0; i < 2 * count; i += 2) {
+                pixels[i] = (points[i] - left) / ux;
+                pixels[i + 1] = (top - points[i + 1]) / uy;
+            }
+        }
+        friend bool operator==(const Frame& a, const Frame& b) {
+            return a.left == b.left && a.top == b.top && a.ux == b.ux && a.uy == b.uy;
+        }
+    };
+    Frame GetCurrentFrame() const { return _framed ? Frame{_left, _top, _ux, _uy} : ViewerFrame(); }
     bool IsFramed() const { return _framed; }
 
     // Reframes to one model unit per scaled pixel: the top-left corner of the union of the
@@ -33,16 +50,18 @@ public:
     Oru2DViewport* CreateClippedViewport(const OruMathPoint2Df& min, const OruMathPoint2Df& max,
                                          int clip);
 
-    bool ModelToPixel(float x, float y, float& px, float& py) const override;
-    bool ModelToPixels(const float* points, int count, float* pixels) const override;
-    bool PixelToModel(float px, float py, float& x, float& y) const override;
-    float GetModelPerPixel() const override;
+    // Final: a render converts through GetCurrentFrame() directly.
+    bool ModelToPixel(float x, float y, float& px, float& py) const final;
+    bool ModelToPixels(const float* points, int count, float* pixels) const final;
+    bool PixelToModel(float px, float py, float& x, float& y) const final;
+    float GetModelPerPixel() const final;
 
 protected:
     ~Oru2DViewpoint() override = default;
 
 private:
-    void CurrentFrame(float& left, float& top, float& ux, float& uy) const;
+    // The frame until one is set: the viewer's graphic height at the top, one unit per pixel.
+    Frame ViewerFrame() const;
 
     float _left = 0, _top = 0, _ux = 1, _uy = 1;
     bool _framed = false;

@@ -6,12 +6,23 @@
 #include "OruUnicodeString.h"
 #include "OruViewExport.h"
 
-#include <functional>
-
 class ORUVIEW_API OruTextCrop {
 public:
-    // Width of a text in pixels.
-    using Measure = std::function<float(const OruUnicodeString&)>;
+    // Width of a text in pixels: any callable float(const OruUnicodeString&), referred to for the
+    // call it is passed to, not held. Every text of a frame is cropped, most with one measure.
+    class Measure {
+    public:
+        template <typename F>
+        Measure(const F& measure) // not explicit: a lambda is passed as it is
+            : _measure(&measure), _call([](const void* m, const OruUnicodeString& text) {
+                  return static_cast<float>((*static_cast<const F*>(m))(text));
+              }) {}
+        float operator()(const OruUnicodeString& text) const { return _call(_measure, text); }
+
+    private:
+        const void* _measure;
+        float (*_call)(const void*, const OruUnicodeString&);
+    };
 
     // The head and tail of text keeping kept characters in all, joined by "...".
     static OruUnicodeString Join(const OruUnicodeString& text, int kept);

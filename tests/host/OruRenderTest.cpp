@@ -93,6 +93,57 @@ TEST_F(RenderTest, ClippedViewportBecomesAPixelRectangle) {
     EXPECT_FALSE(render.Get(1)->clipped) << "a viewport with clip 0 does not clip";
 }
 
+TEST_F(RenderTest, KeptClipAndColoursFollowTheFrameTheViewportAndTheTheme) {
+    // The render keeps the clip in pixels and the resolved colours from primitive to primitive;
+    // each must follow a reframe, a new viewport and a new theme in the middle of a pass.
+    OruGraphicAttributeSet own, text, selection;
+    own.SetColor(10, 20, 30);
+    own.SetAttributeByte(OruGraphicAttributeSet::OwnColor);
+    text.SetAttributeByte(OruGraphicAttributeSet::Text);
+    selection.SetAttributeByte(OruGraphicAttributeSet::Selection);
+    const float line[] = {0, 0, 10, 0};
+    DrawWith([&](OruRender& r) {
+        auto viewport = OruAdopt(scene.viewpoint->CreateClippedViewport({10, 20}, {50, 60}, 1));
+        r.SetViewport(viewport);
+        for (const OruGraphicAttributeSet* set : {&own, &text, &selection, &own, &text}) {
+            r.SetCurrentAttributes(*set);
+            r.DrawPolyline(line, 2, 0);
+        }
+        scene.viewpoint->SetFrame(5, 80, 2, 1);
+        r.DrawPolyline(line, 2, 0);
+        r.SetViewport(OruAdopt(scene.viewpoint->CreateClippedViewport({0, 0}, {4, 8}, 1)));
+        r.DrawPolyline(line, 2, 0);
+        r.SetTheme(OruGraphicTheme::Get(OruGraphicTheme::Dark));
+        r.DrawPolyline(line, 2, 0);
+    });
+    ASSERT_EQ(8, render.GetCount());
+    const auto rgb = [](const OruRenderPrimitive* p) {
+        return std::vector<int>{p->r, p->g, p->b, p->a};
+    };
+    const auto themed = [](OruGraphicTheme::Kind kind, uint8_t byte) {
+        OruGraphicTheme::Rgb c{0, 0, 0};
+        OruGraphicTheme::Get(kind).GetAttributeColor(byte, c);
+        return std::vector<int>{c.r, c.g, c.b, 255};
+    };
+    const auto light = OruGraphicTheme::Light;
+    const std::vector<int> expected[] = {{10, 20, 30, 255},
+                                         themed(light, OruGraphicAttributeSet::Text),
+                                         themed(light, OruGraphicAttributeSet::Selection),
+                                         {10, 20, 30, 255},
+                                         themed(light, OruGraphicAttributeSet::Text)};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(expected[i], rgb(render.Get(i))) << "primitive " << i;
+    EXPECT_EQ((std::vector<float>{10, 40, 50, 80}),
+              std::vector<float>(render.Get(0)->clip, render.Get(0)->clip + 4));
+    EXPECT_EQ((std::vector<float>{2.5f, 20, 22.5f, 60}),
+              std::vector<float>(render.Get(5)->clip, render.Get(5)->clip + 4))
+        << "reframed: x = (x - 5) / 2, y = 80 - y";
+    EXPECT_EQ((std::vector<float>{-2.5f, 72, -0.5f, 80}),
+              std::vector<float>(render.Get(6)->clip, render.Get(6)->clip + 4))
+        << "a new viewport";
+    EXPECT_EQ(themed(OruGraphicTheme::Dark, OruGraphicAttributeSet::Text), rgb(render.Get(7)));
+}
+
 TEST_F(RenderTest, RefusesMalformedPrimitivesAndDrawsNothing) {
     DrawWith([](OruRender& r) {
         const float points[] = {1, 2, 3, 4};

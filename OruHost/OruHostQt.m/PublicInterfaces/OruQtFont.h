@@ -54,6 +54,7 @@ private:
         int pixelSize;
         float ascent, descent;
         QFont font;
+        mutable OruQtLatinShaper* shaper = nullptr; // of font, found on the first measure
     };
     // The widths measured last, one slot per hash of (entry, text), for texts the Latin shaper
     // does not take: a view measures a text to lay it out and again to draw it, and shaping is the

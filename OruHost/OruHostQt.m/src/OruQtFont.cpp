@@ -46,7 +46,7 @@ OruQtFont::OruQtFont()
         QFont font = MakeFont(size);
         QFontMetricsF metrics(font);
         Entry entry{size, static_cast<float>(std::ceil(metrics.ascent())),
-                    static_cast<float>(std::ceil(metrics.descent())), font};
+                    static_cast<float>(std::ceil(metrics.descent())), font, nullptr};
         // Heights must grow with the index; a size that rounds to the last height adds nothing.
         if (!_entries.empty() &&
             entry.ascent + entry.descent <= _entries.back().ascent + _entries.back().descent)
@@ -100,7 +100,10 @@ OruQtLatinShaper& OruQtFont::GetLatinShaper(const QFont& font) const {
 float OruQtFont::MeasureWidth(const OruUnicodeString& text, int index) const {
     const std::u32string& s = text.Std();
     const Entry& entry = _entries[static_cast<size_t>(index)];
-    if (const OruQtLatinShaper::Run* run = GetLatinShaper(entry.font).Shape(s))
+    // Every text of a frame is measured: the shaper found once, not by comparing fonts each time.
+    if (!entry.shaper)
+        entry.shaper = &GetLatinShaper(entry.font);
+    if (const OruQtLatinShaper::Run* run = entry.shaper->Shape(s))
         return static_cast<float>(run->width);
     const size_t hash = std::hash<std::u32string>()(s) ^ (static_cast<size_t>(index) * 0x9E3779B9u);
     MeasuredText& slot = _measured[hash % kMeasuredSlots];

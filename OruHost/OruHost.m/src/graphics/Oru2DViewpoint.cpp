@@ -21,23 +21,18 @@ HRESULT Oru2DViewpoint::SetFrame(float left, float top, float unitsPerPixelX,
 
 void Oru2DViewpoint::GetFrame(float& left, float& top, float& unitsPerPixelX,
                               float& unitsPerPixelY) const {
-    CurrentFrame(left, top, unitsPerPixelX, unitsPerPixelY);
+    const Frame frame = GetCurrentFrame();
+    left = frame.left;
+    top = frame.top;
+    unitsPerPixelX = frame.ux;
+    unitsPerPixelY = frame.uy;
 }
 
-void Oru2DViewpoint::CurrentFrame(float& left, float& top, float& ux, float& uy) const {
-    if (_framed) {
-        left = _left;
-        top = _top;
-        ux = _ux;
-        uy = _uy;
-        return;
-    }
+Oru2DViewpoint::Frame Oru2DViewpoint::ViewerFrame() const {
     int width = 0, height = 0;
     if (GetViewer())
         GetViewer()->GetGraphicSize(width, height);
-    left = 0;
-    top = static_cast<float>(height);
-    ux = uy = 1;
+    return Frame{0, static_cast<float>(height), 1, 1};
 }
 
 HRESULT Oru2DViewpoint::Reframe() {
@@ -67,11 +62,11 @@ void Oru2DViewpoint::ComputeModelFromPixel(float px, float py, float& x, float& 
                                            int height, float mmPerUnit, float scale) const {
     (void)width;
     (void)mmPerUnit;
-    float left = 0, top = static_cast<float>(height), ux = scale > 0 ? scale : 1.0f, uy = 1;
+    Frame frame{0, static_cast<float>(height), scale > 0 ? scale : 1.0f, 1};
     if (_framed)
-        CurrentFrame(left, top, ux, uy);
-    x = left + px * ux;
-    y = top - py * uy;
+        frame = GetCurrentFrame();
+    x = frame.left + px * frame.ux;
+    y = frame.top - py * frame.uy;
 }
 
 Oru2DViewport* Oru2DViewpoint::CreateClippedViewport(const OruMathPoint2Df& min,
@@ -90,25 +85,15 @@ bool Oru2DViewpoint::ModelToPixel(float x, float y, float& px, float& py) const 
 
 // The frame looked up once for all the points.
 bool Oru2DViewpoint::ModelToPixels(const float* points, int count, float* pixels) const {
-    float left, top, ux, uy;
-    CurrentFrame(left, top, ux, uy);
-    for (int i = 0; i < 2 * count; i += 2) {
-        pixels[i] = (points[i] - left) / ux;
-        pixels[i + 1] = (top - points[i + 1]) / uy;
-    }
+    GetCurrentFrame().ToPixels(points, count, pixels);
     return true;
 }
 
 bool Oru2DViewpoint::PixelToModel(float px, float py, float& x, float& y) const {
-    float left, top, ux, uy;
-    CurrentFrame(left, top, ux, uy);
-    x = left + px * ux;
-    y = top - py * uy;
+    const Frame frame = GetCurrentFrame();
+    x = frame.left + px * frame.ux;
+    y = frame.top - py * frame.uy;
     return true;
 }
 
-float Oru2DViewpoint::GetModelPerPixel() const {
-    float left, top, ux, uy;
-    CurrentFrame(left, top, ux, uy);
-    return uy;
-}
+float Oru2DViewpoint::GetModelPerPixel() const { return GetCurrentFrame().uy; }

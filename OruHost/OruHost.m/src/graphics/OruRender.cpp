@@ -1,4 +1,5 @@
 #include "OruRender.h"
+#include "Oru2DViewpoint.h"
 #include "Oru2DViewport.h"
 #include "OruCharacterFont.h"
 #include "OruHostCodes.h"
@@ -10,6 +11,8 @@
 struct OruRender::State {
     OruVizViewer* viewer = nullptr;
     OruViewpoint* viewpoint = nullptr;
+    // The viewpoint when it is a 2D one, whose frame converts points inline.
+    const Oru2DViewpoint* flat = nullptr;
     OruRep* rep = nullptr;
     OruGraphicAttributeSet attributes;
     Oru2DViewport_var viewport;
@@ -23,6 +26,12 @@ struct OruRender::State {
     OruCharacterFont_var indexFont; // held, so that no other font takes its address
     float indexHeight = -1;
     int index = 0;
+    // The clip in pixels of the last viewport asked, for the 2D frame it was converted with:
+    // every primitive carries its clip, and a view's clip changes far less often.
+    Oru2DViewport_var clipViewport; // held, so that no other viewport takes its address
+    Oru2DViewpoint::Frame clipFrame;
+    bool clipKnown = false, clipped = false;
+    float clip[4] = {0, 0, 0, 0};
 
     OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind);
     int FontIndex(float pixelHeight);
@@ -75,8 +84,8 @@ HRESULT OruRender::EmitPoints(OruRenderPrimitive::Kind kind, const float* points
     OruRenderPrimitive& p = _state->NextPrimitive(kind);
     p.closed = closed;
     p.model.assign(points, points + 2 * count);
-    p.pixels.resize(p.model.size());
-    if (!ModelToPixels(points, count, p.pixels.data()))
+    p.pixels.assign(points, points + 2 * count); // converted in place
+    if (!ModelToPixels(p.pixels.data(), count, p.pixels.data()))
         return E_FAIL;
     Fill(p);
     Emit(p);
@@ -150,6 +159,8 @@ void OruRender::SetCurrentAttributes(const OruGraphicAttributeSet& attributes) {
 const OruGraphicAttributeSet& OruRender::GetCurrentAttributes() const { return _state->attributes; }
 
 float OruRender::GetPixelFromModelRatio() const {
+    if (_state->flat)
+        return _state->flat->GetCurrentFrame().uy;
     return _state->viewpoint ? _state->viewpoint->GetModelPerPixel() : 1.0f;
 }
 float OruRender::GetPixelFromModelRatio(float, float) const { return GetPixelFromModelRatio(); }
@@ -158,22 +169,47 @@ void OruRender::SetViewport(Oru2DViewport* viewport) { _state->viewport = viewpo
 Oru2DViewport* OruRender::GetViewport() const { return _state->viewport; }
 
 bool OruRender::GetClipRect(float& xmin, float& ymin, float& xmax, float& ymax) const {
-    Oru2DViewport* v = _state->viewport;
+    State& s = *_state;
+    Oru2DViewport* v = s.viewport;
     if (!v || !v->IsClipping())
         return false;
-    // Asked for every primitive: both corners in one conversion.
-    const float corners[] = {v->GetMin().x, v->GetMin().y, v->GetMax().x, v->GetMax().y};
-    float pixels[4];
-    if (!ModelToPixels(corners, 2, pixels))
+    // Asked for every primitive: kept for the viewport and the 2D frame it was converted with.
+    Oru2DViewpoint::Frame frame;
+    if (s.flat)
+        frame = s.flat->GetCurrentFrame();
+    if (!s.flat || !s.clipKnown || s.clipViewport.Get() != v || !(s.clipFrame == frame)) {
+        // Both corners in one conversion.
+        const float corners[] = {v->GetMin().x, v->GetMin().y, v->GetMax().x, v->GetMax().y};
+        float pixels[4];
+        s.clipped = ModelToPixels(corners, 2, pixels);
+        if (s.clipped) {
+            s.clip[0] = std::min(pixels[0], pixels[2]);
+            s.clip[1] = std::min(pixels[1], pixels[3]);
+            s.clip[2] = std::max(pixels[0], pixels[2]);
+            s.clip[3] = std::max(pixels[1], pixels[3]);
+        }
+        s.clipViewport = v;
+        s.clipFrame = frame;
+        s.clipKnown = s.flat != nullptr;
+    }
+    if (!s.clipped)
         return false;
-    xmin = std::min(pixels[0], pixels[2]);
-    xmax = std::max(pixels[0], pixels[2]);
-    ymin = std::min(pixels[1], pixels[3]);
-    ymax = std::max(pixels[1], pixels[3]);
+    xmin = s.clip[0];
+    ymin = s.clip[1];
+    xmax = s.clip[2];
+    ymax = s.clip[3];
     return true;
 }
 
 bool OruRender::ModelToPixel(float x, float y, float& px, float& py) const {
+    if (_state->flat) {
+        const float point[] = {x, y};
+        float pixel[2];
+        _state->flat->GetCurrentFrame().ToPixels(point, 1, pixel);
+        px = pixel[0];
+        py = pixel[1];
+        return true;
+    }
     if (_state->viewpoint)
         return _state->viewpoint->ModelToPixel(x, y, px, py);
     px = x;
@@ -182,9 +218,14 @@ bool OruRender::ModelToPixel(float x, float y, float& px, float& py) const {
 }
 
 bool OruRender::ModelToPixels(const float* points, int count, float* pixels) const {
+    if (_state->flat) {
+        _state->flat->GetCurrentFrame().ToPixels(points, count, pixels);
+        return true;
+    }
     if (_state->viewpoint)
         return _state->viewpoint->ModelToPixels(points, count, pixels);
-    std::copy(points, points + 2 * count, pixels);
+    if (pixels != points) // may be in place
+        std::copy(points, points + 2 * count, pixels);
     return true;
 }
 
@@ -209,11 +250,14 @@ void OruRender::BeginPass(OruVizViewer* viewer) {
     if (!viewer)
         return;
     _state->font = viewer->GetFont();
-    _state->theme = &viewer->GetTheme();
+    SetTheme(viewer->GetTheme());
     _state->antiAliasing = viewer->GetAntiAliasingMode();
 }
 
-void OruRender::BeginViewpoint(OruViewpoint* viewpoint) { _state->viewpoint = viewpoint; }
+void OruRender::BeginViewpoint(OruViewpoint* viewpoint) {
+    _state->viewpoint = viewpoint;
+    _state->flat = dynamic_cast<const Oru2DViewpoint*>(viewpoint);
+}
 
 void OruRender::BeginRep(OruRep* rep) {
     _state->rep = rep;
@@ -229,6 +273,9 @@ void OruRender::EndRep() {
 void OruRender::EndPass() {
     _state->viewer = nullptr;
     _state->viewpoint = nullptr;
+    _state->flat = nullptr;
+    _state->clipViewport = nullptr;
+    _state->clipKnown = false;
     _state->rep = nullptr;
     _state->viewport = nullptr;
 }

@@ -33,7 +33,6 @@ float OruTextMetrics::Width(const OruUnicodeString& text, int index) const {
 OruUnicodeString OruTextMetrics::Crop(OruUnicodeString text, int index, float width) const {
     if (!_font)
         return text;
-    return OruTextCrop::ToWidth(std::move(text), width, [this, index](const OruUnicodeString& s) {
-        return Width(s, index);
-    });
+    const auto measure = [this, index](const OruUnicodeString& s) { return Width(s, index); };
+    return OruTextCrop::ToWidth(std::move(text), width, measure);
 }
