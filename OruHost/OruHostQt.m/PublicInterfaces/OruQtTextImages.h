@@ -58,6 +58,8 @@ private:
     static size_t WordsBeforePixels(size_t length);
     static size_t HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
                          const QPointF& inside);
+    // The slot of the text of this hash: its own, or the one it is to take.
+    Slot& SlotOf(size_t hash);
     // Whether kept shows wanted, whose characters are text.
     static bool Shows(const Kept& kept, const Kept& wanted, const std::u32string& text);
     static const char32_t* CharactersOf(const Kept& kept);
@@ -66,10 +68,10 @@ private:
     static void Put(QPainter& painter, QImage* target, const QPoint& at, const Kept& kept,
                     const QRgb* pixels);
 
-    // The texts seen, by their hash: a slot per hash, so that a text seen once costs no
-    // allocation and no search (a scroll shows new texts every frame), and a kept one one look.
-    // A kept text whose slot another took is drawn as usual once more, then kept anew.
-    static constexpr size_t kSeenSlots = 16384;
+    // The texts seen, by their hash: a slot in a set of a few per hash, so that a text seen once
+    // costs no allocation and no search (a scroll shows new texts every frame), and a kept one
+    // one look. A kept text whose slot another took is drawn as usual once more, then kept anew.
+    static constexpr size_t kSeenSlots = 16384, kSetSlots = 4;
     static constexpr size_t kMaxTexts = 4096;
     static constexpr size_t kMaxBytes = 8 << 20;
 

@@ -53,6 +53,24 @@ void OruQtTextImages::Put(QPainter& painter, QImage* target, const QPoint& at, c
                                  size.height(), size.width() * 4, kept.format));
 }
 
+OruQtTextImages::Slot& OruQtTextImages::SlotOf(size_t hash) {
+    // The slots of a set share a cache line: two texts of one frame whose hashes meet do not
+    // push each other out frame after frame.
+    Slot* set = &_seen[(hash % (kSeenSlots / kSetSlots)) * kSetSlots];
+    for (size_t i = 0; i < kSetSlots; ++i)
+        if (set[i].hash == hash)
+            return set[i];
+    // A new text takes a free slot, else one of a text not kept, else any.
+    Slot* taken = &set[(hash >> 32) % kSetSlots];
+    for (size_t i = 0; i < kSetSlots; ++i) {
+        if (set[i].hash == 0)
+            return set[i];
+        if (set[i].kept == 0)
+            taken = &set[i];
+    }
+    return *taken;
+}
+
 void OruQtTextImages::Clear() {
     std::vector<uint64_t>().swap(_store);
     std::fill(_seen.begin(), _seen.end(), Slot());
@@ -77,7 +95,7 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
                       format,
                       text.size(),
                       inside};
-    Slot& seen = _seen[wanted.hash % kSeenSlots];
+    Slot& seen = SlotOf(wanted.hash);
     if (seen.hash != wanted.hash) { // the first time: remembered, drawn as usual
         seen = {wanted.hash, 0};
         if (!target || !shaper.Blend(*target, ink, baseline, run, rgba)) {
