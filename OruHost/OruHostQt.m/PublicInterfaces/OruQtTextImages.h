@@ -4,6 +4,10 @@
 // and kept; from then on the image is copied, which gives the pixels of drawing its glyphs there.
 // The first time it is drawn as usual: blended from its glyphs' masks where the image may be
 // written straight into (OruQtGlyphMasks), by the painter otherwise. Bounded: emptied when full.
+// A kept text (what it shows, its characters, its pixels) lies in one piece of one store, in the
+// order the texts were first kept: a new view's first frame, its caches cold, finds each text
+// with one look at its slot and one read of memory that runs on, not a chain of separate
+// allocations (a table's node, a string, an image and its pixels) to be fetched one by one.
 #pragma once
 
 #include "OruHostQtExport.h"
@@ -14,8 +18,8 @@
 #include <QPointF>
 #include <QRect>
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -29,31 +33,49 @@ public:
     void Draw(QPainter& painter, QImage* target, QImage::Format format, OruQtLatinShaper& shaper,
               const OruQtLatinShaper::Run& run, const std::u32string& text, const QPointF& baseline,
               const QRect& ink, const QColor& pen, QRgb under);
-    size_t CountKept() const { return _kept.size(); }
+    size_t CountKept() const { return _count; }
     void Clear();
 
 private:
-    // What a kept image shows: a text in a font size and pen over a colour, its baseline at
-    // inside from the corner of its ink box.
+    // What a kept text shows: a text in a font size and pen over a colour, its baseline at
+    // inside from the corner of its ink box, in an image of a format. Its characters follow it
+    // in the store, then its pixels, a row after the other.
     struct Kept {
-        std::u32string text;
+        size_t hash;
         int pixelSize;
         QRgb pen, under;
+        int width, height;
+        QImage::Format format;
+        size_t length; // characters
         QPointF inside;
-        QImage image;
     };
-    // A kept image's pixels put at at, copied straight into target when there is one.
-    static void Put(QPainter& painter, QImage* target, const QPoint& at, const QImage& image);
+    // A text seen, by its hash, and where it lies in the store when it is kept.
+    struct Slot {
+        size_t hash = 0; // 0: empty
+        size_t kept = 0; // 1 + its first word in the store; 0: not kept
+    };
+    // The words of a kept text's header and characters, where its pixels begin.
+    static size_t WordsBeforePixels(size_t length);
     static size_t HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
                          const QPointF& inside);
-    // The texts seen, by their hash: a slot per hash, so that a text seen once costs no
-    // allocation and no search (a scroll shows new texts every frame). A kept text whose slot
-    // another took is drawn as usual once more.
-    static constexpr size_t kSeenSlots = 16384;
-    static constexpr size_t kMaxTexts = 4096;
-    static constexpr qsizetype kMaxBytes = 8 << 20;
+    // The slot of the text of this hash: its own, or the one it is to take.
+    Slot& SlotOf(size_t hash);
+    // Whether kept shows wanted, whose characters are text.
+    static bool Shows(const Kept& kept, const Kept& wanted, const std::u32string& text);
+    static const char32_t* CharactersOf(const Kept& kept);
+    static const QRgb* PixelsOf(const Kept& kept);
+    // A kept text's pixels put at at, copied straight into target when there is one.
+    static void Put(QPainter& painter, QImage* target, const QPoint& at, const Kept& kept,
+                    const QRgb* pixels);
 
-    std::vector<size_t> _seen = std::vector<size_t>(kSeenSlots, 0);
-    std::unordered_multimap<size_t, Kept> _kept; // by hash
-    qsizetype _bytes = 0;
+    // The texts seen, by their hash: a slot in a set of a few per hash, so that a text seen once
+    // costs no allocation and no search (a scroll shows new texts every frame), and a kept one
+    // one look. A kept text whose slot another took is drawn as usual once more, then kept anew.
+    static constexpr size_t kSeenSlots = 16384, kSetSlots = 4;
+    static constexpr size_t kMaxTexts = 4096;
+    static constexpr size_t kMaxBytes = 8 << 20;
+
+    std::vector<Slot> _seen = std::vector<Slot>(kSeenSlots);
+    std::vector<uint64_t> _store; // the kept texts, one after the other
+    size_t _count = 0;
 };

@@ -105,11 +105,13 @@ void OruQtDirectPixels::Dots(QImage& image, const QPoint& from, const QPoint& to
     }
 }
 
-void OruQtDirectPixels::Copy(QImage& image, const QPoint& at, const QImage& opaque) {
-    const size_t bytes = static_cast<size_t>(opaque.width()) * sizeof(QRgb);
+void OruQtDirectPixels::Copy(QImage& image, const QPoint& at, const QRgb* opaque,
+                             const QSize& size) {
+    const size_t bytes = static_cast<size_t>(size.width()) * sizeof(QRgb);
     const Rows rows(image);
-    for (int y = 0; y < opaque.height(); ++y)
-        std::memcpy(rows[at.y() + y] + at.x(), opaque.constScanLine(y), bytes);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(rows[at.y() + y] + at.x(), opaque + static_cast<size_t>(y) * size.width(),
+                    bytes);
 }
 
 bool OruQtDirectPixels::Draw(QImage& image, const QPoint& at, const OruPixelImage& source) {

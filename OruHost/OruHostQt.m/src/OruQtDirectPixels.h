@@ -38,8 +38,9 @@ void Outline(QImage& image, const QRect& box, QRgb opaque);
 // Every third pixel from `from` to `to` along an axis, both inside the image, in an opaque
 // colour.
 void Dots(QImage& image, const QPoint& from, const QPoint& to, QRgb opaque);
-// Copies an opaque image of the same format to at, the whole of it inside the image.
-void Copy(QImage& image, const QPoint& at, const QImage& opaque);
+// Copies the pixels of an opaque image of the same format, size.width() a row and row after row,
+// to at, the whole of it inside the image.
+void Copy(QImage& image, const QPoint& at, const QRgb* opaque, const QSize& size);
 // Draws a pixel image at at, the whole of it inside the image, as the painter draws it: its
 // alpha blended over the pixels (source over) when it is transparent. False, and nothing drawn,
 // for a transparent image on an image whose colours are not premultiplied.
