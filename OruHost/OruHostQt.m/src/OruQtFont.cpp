@@ -82,7 +82,7 @@ HRESULT OruQtFont::GetEntry(int index, float& ascent, float& descent) const {
 HRESULT OruQtFont::GetStringSize(const OruUnicodeString& text, float& width, float& ascent,
                                  float& descent, int index) const {
     width = 0;
-    if (GetEntry(index, ascent, descent) != S_OK)
+    if (OruQtFont::GetEntry(index, ascent, descent) != S_OK) // not virtual: asked for every text
         return E_INVALIDARG;
     if (!text.IsEmpty())
         width = MeasureWidth(text, index);

@@ -33,12 +33,63 @@ struct OruRender::State {
     bool clipKnown = false, clipped = false;
     float clip[4] = {0, 0, 0, 0};
 
-    OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind);
+    // The primitive restarted with pointCount points, model and pixels both set to points.
+    OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind, const float* points,
+                                      int pointCount);
     int FontIndex(float pixelHeight);
+
+    // Model to pixels with the current viewpoint (identity without one), pixels possibly points;
+    // inline, as every primitive converts its points and asks its clip.
+    bool ToPixels(const float* points, int count, float* pixels) const {
+        if (flat) {
+            flat->GetCurrentFrame().ToPixels(points, count, pixels);
+            return true;
+        }
+        if (viewpoint)
+            return viewpoint->ModelToPixels(points, count, pixels);
+        if (pixels != points)
+            std::copy(points, points + 2 * count, pixels);
+        return true;
+    }
+    // The clip in pixels (xmin, ymin, xmax, ymax); false without one.
+    bool Clip(float pixels[4]) {
+        Oru2DViewport* v = viewport;
+        if (!v || !v->IsClipping())
+            return false;
+        // Kept for the viewport and the 2D frame it was converted with.
+        const Oru2DViewpoint::Frame frame =
+            flat ? flat->GetCurrentFrame() : Oru2DViewpoint::Frame();
+        if (!flat || !clipKnown || clipViewport.Get() != v || !(clipFrame == frame))
+            ConvertClip(v, frame);
+        if (!clipped)
+            return false;
+        std::copy(clip, clip + 4, pixels);
+        return true;
+    }
+    void ConvertClip(Oru2DViewport* v, const Oru2DViewpoint::Frame& frame);
 };
 
-OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind) {
-    primitive.Restart(kind);
+void OruRender::State::ConvertClip(Oru2DViewport* v, const Oru2DViewpoint::Frame& frame) {
+    // Both corners in one conversion.
+    const float corners[] = {v->GetMin().x, v->GetMin().y, v->GetMax().x, v->GetMax().y};
+    float pixels[4];
+    clipped = ToPixels(corners, 2, pixels);
+    if (clipped) {
+        clip[0] = std::min(pixels[0], pixels[2]);
+        clip[1] = std::min(pixels[1], pixels[3]);
+        clip[2] = std::max(pixels[0], pixels[2]);
+        clip[3] = std::max(pixels[1], pixels[3]);
+    }
+    clipViewport = v;
+    clipFrame = frame;
+    clipKnown = flat != nullptr;
+}
+
+OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind,
+                                                    const float* points, int pointCount) {
+    primitive.Restart(kind, pointCount);
+    std::copy(points, points + 2 * pointCount, primitive.model.begin());
+    std::copy(points, points + 2 * pointCount, primitive.pixels.begin());
     return primitive;
 }
 
@@ -72,7 +123,7 @@ OruRender::~OruRender() { delete _state; }
 void OruRender::Fill(OruRenderPrimitive& p) const {
     p.attributes = _state->attributes;
     p.attributes.Resolve(*_state->theme, p.r, p.g, p.b, p.a);
-    p.clipped = GetClipRect(p.clip[0], p.clip[1], p.clip[2], p.clip[3]);
+    p.clipped = _state->Clip(p.clip);
     p.dimensionAsPixel = IsDimensionAsPixel();
     p.antiAliasing = _state->antiAliasing;
     p.rep = _state->rep;
@@ -81,11 +132,9 @@ void OruRender::Fill(OruRenderPrimitive& p) const {
 
 HRESULT OruRender::EmitPoints(OruRenderPrimitive::Kind kind, const float* points, int count,
                               bool closed) {
-    OruRenderPrimitive& p = _state->NextPrimitive(kind);
+    OruRenderPrimitive& p = _state->NextPrimitive(kind, points, count);
     p.closed = closed;
-    p.model.assign(points, points + 2 * count);
-    p.pixels.assign(points, points + 2 * count); // converted in place
-    if (!ModelToPixels(p.pixels.data(), count, p.pixels.data()))
+    if (!_state->ToPixels(p.pixels.data(), count, p.pixels.data())) // in place
         return E_FAIL;
     Fill(p);
     Emit(p);
@@ -109,14 +158,13 @@ HRESULT OruRender::DrawText(float x, float y, const OruUnicodeString& text, int 
     float ratio = GetPixelFromModelRatio(x, y);
     if (text.IsEmpty() || !(height > 0) || !(ratio > 0))
         return E_INVALIDARG;
-    OruRenderPrimitive& p = _state->NextPrimitive(OruRenderPrimitive::Text);
+    const float anchorPoint[] = {x, y};
+    OruRenderPrimitive& p = _state->NextPrimitive(OruRenderPrimitive::Text, anchorPoint, 1);
     p.text = text;
     p.height = height;
     p.pixelHeight = height / ratio;
     p.anchor = anchor;
-    p.model.assign({x, y});
-    p.pixels.assign({0, 0});
-    if (!ModelToPixel(x, y, p.pixels[0], p.pixels[1]))
+    if (!_state->ToPixels(p.pixels.data(), 1, p.pixels.data()))
         return E_FAIL;
     float width = 0;
     if (_state->font) {
@@ -136,14 +184,13 @@ HRESULT OruRender::DrawText(float x, float y, const OruUnicodeString& text, int 
 HRESULT OruRender::DrawImage(float x, float y, OruPixelImage* image, int anchor) {
     if (!image || image->GetWidth() < 1 || image->GetHeight() < 1)
         return E_INVALIDARG;
-    OruRenderPrimitive& p = _state->NextPrimitive(OruRenderPrimitive::Image);
+    const float anchorPoint[] = {x, y};
+    OruRenderPrimitive& p = _state->NextPrimitive(OruRenderPrimitive::Image, anchorPoint, 1);
     p.image = image;
     p.imageWidth = image->GetWidth();
     p.imageHeight = image->GetHeight();
     p.anchor = anchor;
-    p.model.assign({x, y});
-    p.pixels.assign({0, 0});
-    if (!ModelToPixel(x, y, p.pixels[0], p.pixels[1]))
+    if (!_state->ToPixels(p.pixels.data(), 1, p.pixels.data()))
         return E_FAIL;
     if (!AnchorBox(anchor, p.pixels[0], p.pixels[1], static_cast<float>(p.imageWidth),
                    static_cast<float>(p.imageHeight), p.box))
@@ -169,64 +216,28 @@ void OruRender::SetViewport(Oru2DViewport* viewport) { _state->viewport = viewpo
 Oru2DViewport* OruRender::GetViewport() const { return _state->viewport; }
 
 bool OruRender::GetClipRect(float& xmin, float& ymin, float& xmax, float& ymax) const {
-    State& s = *_state;
-    Oru2DViewport* v = s.viewport;
-    if (!v || !v->IsClipping())
+    float pixels[4];
+    if (!_state->Clip(pixels))
         return false;
-    // Asked for every primitive: kept for the viewport and the 2D frame it was converted with.
-    Oru2DViewpoint::Frame frame;
-    if (s.flat)
-        frame = s.flat->GetCurrentFrame();
-    if (!s.flat || !s.clipKnown || s.clipViewport.Get() != v || !(s.clipFrame == frame)) {
-        // Both corners in one conversion.
-        const float corners[] = {v->GetMin().x, v->GetMin().y, v->GetMax().x, v->GetMax().y};
-        float pixels[4];
-        s.clipped = ModelToPixels(corners, 2, pixels);
-        if (s.clipped) {
-            s.clip[0] = std::min(pixels[0], pixels[2]);
-            s.clip[1] = std::min(pixels[1], pixels[3]);
-            s.clip[2] = std::max(pixels[0], pixels[2]);
-            s.clip[3] = std::max(pixels[1], pixels[3]);
-        }
-        s.clipViewport = v;
-        s.clipFrame = frame;
-        s.clipKnown = s.flat != nullptr;
-    }
-    if (!s.clipped)
-        return false;
-    xmin = s.clip[0];
-    ymin = s.clip[1];
-    xmax = s.clip[2];
-    ymax = s.clip[3];
+    xmin = pixels[0];
+    ymin = pixels[1];
+    xmax = pixels[2];
+    ymax = pixels[3];
     return true;
 }
 
 bool OruRender::ModelToPixel(float x, float y, float& px, float& py) const {
-    if (_state->flat) {
-        const float point[] = {x, y};
-        float pixel[2];
-        _state->flat->GetCurrentFrame().ToPixels(point, 1, pixel);
-        px = pixel[0];
-        py = pixel[1];
-        return true;
-    }
-    if (_state->viewpoint)
-        return _state->viewpoint->ModelToPixel(x, y, px, py);
-    px = x;
-    py = y;
+    const float point[] = {x, y};
+    float pixel[2];
+    if (!_state->ToPixels(point, 1, pixel))
+        return false;
+    px = pixel[0];
+    py = pixel[1];
     return true;
 }
 
 bool OruRender::ModelToPixels(const float* points, int count, float* pixels) const {
-    if (_state->flat) {
-        _state->flat->GetCurrentFrame().ToPixels(points, count, pixels);
-        return true;
-    }
-    if (_state->viewpoint)
-        return _state->viewpoint->ModelToPixels(points, count, pixels);
-    if (pixels != points) // may be in place
-        std::copy(points, points + 2 * count, pixels);
-    return true;
+    return _state->ToPixels(points, count, pixels);
 }
 
 bool OruRender::PixelToModel(float px, float py, float& x, float& y) const {
