@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -55,6 +56,18 @@ bool OruQtDirectPixels::Writable(const QImage& image) {
 }
 
 void OruQtDirectPixels::Fill(QImage& image, const QRect& rect, QRgb opaque) {
+    // Whole rows of an image without padding are one run of memory: the library's fill of
+    // 32-bit words writes it faster than row after row (a background band of 16 rows).
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) { // a wide character holds a pixel
+        if (rect.left() == 0 && rect.width() == image.width() &&
+            image.bytesPerLine() == static_cast<qsizetype>(image.width()) * 4) {
+            std::wmemset(
+                reinterpret_cast<wchar_t*>(image.bits() + rect.top() * image.bytesPerLine()),
+                static_cast<wchar_t>(opaque),
+                static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()));
+            return;
+        }
+    }
     const Rows rows(image);
     QRgb* first = rows[rect.top()] + rect.left();
     FillRow(first, rect.width(), opaque);
