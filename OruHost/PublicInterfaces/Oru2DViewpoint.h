@@ -28,6 +28,11 @@ public:
                 pixels[i + 1] = (top - points[i + 1]) / uy;
             }
         }
+        // A pixel back to the model.
+        void ToModel(float px, float py, float& x, float& y) const {
+            x = left + px * ux;
+            y = top - py * uy;
+        }
         friend bool operator==(const Frame& a, const Frame& b) {
             return a.left == b.left && a.top == b.top && a.ux == b.ux && a.uy == b.uy;
         }

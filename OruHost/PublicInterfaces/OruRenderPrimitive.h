@@ -45,10 +45,9 @@ struct OruRenderPrimitive {
     int GetPointCount() const { return static_cast<int>(model.size() / 2); }
 
     // Back to a new primitive of that kind, every field as declared above, keeping the storage of
-    // the points and of the text: a render emits thousands of primitives a frame through one.
-    void Restart(Kind newKind) { Restart(newKind, 0); }
-    // The same with room for pointCount points in model and pixels, whose values the caller sets:
-    // most primitives of a frame have as many points as the one before.
+    // the points and of the text (a render emits thousands of primitives a frame through one),
+    // with room for pointCount points in model and pixels, whose values the caller sets: most
+    // primitives of a frame have as many points as the one before.
     void Restart(Kind newKind, int pointCount) {
         kind = newKind;
         model.resize(2 * static_cast<size_t>(pointCount));

@@ -65,8 +65,7 @@ void Oru2DViewpoint::ComputeModelFromPixel(float px, float py, float& x, float& 
     Frame frame{0, static_cast<float>(height), scale > 0 ? scale : 1.0f, 1};
     if (_framed)
         frame = GetCurrentFrame();
-    x = frame.left + px * frame.ux;
-    y = frame.top - py * frame.uy;
+    frame.ToModel(px, py, x, y);
 }
 
 Oru2DViewport* Oru2DViewpoint::CreateClippedViewport(const OruMathPoint2Df& min,
@@ -90,9 +89,7 @@ bool Oru2DViewpoint::ModelToPixels(const float* points, int count, float* pixels
 }
 
 bool Oru2DViewpoint::PixelToModel(float px, float py, float& x, float& y) const {
-    const Frame frame = GetCurrentFrame();
-    x = frame.left + px * frame.ux;
-    y = frame.top - py * frame.uy;
+    GetCurrentFrame().ToModel(px, py, x, y);
     return true;
 }
 
