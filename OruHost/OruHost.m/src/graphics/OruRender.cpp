@@ -32,6 +32,26 @@ struct OruRender::State {
     Oru2DViewpoint::Frame clipFrame;
     bool clipKnown = false, clipped = false;
     float clip[4] = {0, 0, 0, 0};
+    // The colour of the last attributes resolved, under the theme they were resolved with: a
+    // view draws run after run of primitives in one set. Themes are fixed, so their address
+    // stands for their colours.
+    OruGraphicAttributeSet resolvedAttributes;
+    const OruGraphicTheme* resolvedTheme = nullptr;
+    uint8_t resolved[4] = {0, 0, 0, 255};
+
+    // The primitive's attributes and the colour they resolve to.
+    void Colour(OruRenderPrimitive& p) {
+        p.attributes = attributes;
+        if (theme != resolvedTheme || attributes != resolvedAttributes) {
+            attributes.Resolve(*theme, resolved[0], resolved[1], resolved[2], resolved[3]);
+            resolvedAttributes = attributes;
+            resolvedTheme = theme;
+        }
+        p.r = resolved[0];
+        p.g = resolved[1];
+        p.b = resolved[2];
+        p.a = resolved[3];
+    }
 
     // The primitive restarted with pointCount points, model and pixels both set to points.
     OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind, const float* points,
@@ -87,9 +107,7 @@ void OruRender::State::ConvertClip(Oru2DViewport* v, const Oru2DViewpoint::Frame
 
 OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind,
                                                     const float* points, int pointCount) {
-    primitive.Restart(kind, pointCount);
-    std::copy(points, points + 2 * pointCount, primitive.model.begin());
-    std::copy(points, points + 2 * pointCount, primitive.pixels.begin());
+    primitive.Restart(kind, points, pointCount);
     return primitive;
 }
 
@@ -121,9 +139,10 @@ OruRender::OruRender() : _state(new State) {}
 OruRender::~OruRender() { delete _state; }
 
 void OruRender::Fill(OruRenderPrimitive& p) const {
-    p.attributes = _state->attributes;
-    p.attributes.Resolve(*_state->theme, p.r, p.g, p.b, p.a);
+    _state->Colour(p);
     p.clipped = _state->Clip(p.clip);
+    if (!p.clipped)
+        p.clip[0] = p.clip[1] = p.clip[2] = p.clip[3] = 0;
     p.dimensionAsPixel = IsDimensionAsPixel();
     p.antiAliasing = _state->antiAliasing;
     p.rep = _state->rep;
