@@ -32,27 +32,6 @@ struct OruRender::State {
     Oru2DViewpoint::Frame clipFrame;
     bool clipKnown = false, clipped = false;
     float clip[4] = {0, 0, 0, 0};
-    // The colour of the last attributes resolved, under the theme they were resolved with: a
-    // view draws run after run of primitives in one set. Themes are fixed, so their address
-    // stands for their colours.
-    OruGraphicAttributeSet resolvedAttributes;
-    const OruGraphicTheme* resolvedTheme = nullptr;
-    uint8_t resolved[4] = {0, 0, 0, 255};
-
-    // The primitive's attributes and the colour they resolve to.
-    void Colour(OruRenderPrimitive& p) {
-        p.attributes = attributes;
-        if (theme != resolvedTheme || attributes != resolvedAttributes) {
-            attributes.Resolve(*theme, resolved[0], resolved[1], resolved[2], resolved[3]);
-            resolvedAttributes = attributes;
-            resolvedTheme = theme;
-        }
-        p.r = resolved[0];
-        p.g = resolved[1];
-        p.b = resolved[2];
-        p.a = resolved[3];
-    }
-
     // The primitive restarted with pointCount points, model and pixels both set to points.
     OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind, const float* points,
                                       int pointCount);
@@ -139,7 +118,8 @@ OruRender::OruRender() : _state(new State) {}
 OruRender::~OruRender() { delete _state; }
 
 void OruRender::Fill(OruRenderPrimitive& p) const {
-    _state->Colour(p);
+    p.attributes = _state->attributes;
+    p.attributes.Resolve(*_state->theme, p.r, p.g, p.b, p.a);
     p.clipped = _state->Clip(p.clip);
     if (!p.clipped)
         p.clip[0] = p.clip[1] = p.clip[2] = p.clip[3] = 0;
