@@ -3,6 +3,7 @@
 #include "OruQtDirectPixels.h"
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
+#include "OruQtKeptImages.h"
 #include "OruQtLatinShaper.h"
 #include "OruQtRects.h"
 #include "OruQtSolidAreas.h"
@@ -607,6 +608,11 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
         QSize(image->GetWidth(), image->GetHeight()));
     if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr) {
         Prepare(pixels);
+        // Over one known colour (an icon over its cell's fill), as kept from an earlier draw.
+        QRgb under = 0;
+        if (_solid->ColourOf(pixels, under) &&
+            OruQtKeptImages::ForThread().Draw(*target, pixels.topLeft(), *image, under))
+            return pixels;
         if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
             return pixels;
     }
