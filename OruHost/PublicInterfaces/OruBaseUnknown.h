@@ -33,8 +33,13 @@ public:
     static const OruGUID& ClassId();
 
     // The object whose identity this one shares: the owner for a delegate or an extension,
-    // this object otherwise.
-    OruBaseUnknown* GetIdentity();
+    // this object otherwise. Inline: views ask it of every node they walk.
+    OruBaseUnknown* GetIdentity() {
+        OruBaseUnknown* p = this;
+        while (p->_owner)
+            p = p->_owner;
+        return p;
+    }
 
     // Current count of references, for tests and diagnostics.
     unsigned long GetRefCount() const;

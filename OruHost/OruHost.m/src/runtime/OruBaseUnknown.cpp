@@ -114,13 +114,6 @@ void OruBaseUnknown::BindToOwner(OruBaseUnknown* owner, Role role) {
     _role = role;
 }
 
-OruBaseUnknown* OruBaseUnknown::GetIdentity() {
-    OruBaseUnknown* p = this;
-    while (p->_owner)
-        p = p->_owner;
-    return p;
-}
-
 const char* OruBaseUnknown::IsA() const { return GetMetaObject()->GetName(); }
 
 int OruBaseUnknown::IsAKindOf(const char* className) const {

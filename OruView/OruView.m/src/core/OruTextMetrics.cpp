@@ -31,7 +31,8 @@ float OruTextMetrics::Width(const OruUnicodeString& text, int index) const {
 }
 
 OruUnicodeString OruTextMetrics::Crop(OruUnicodeString text, int index, float width) const {
-    if (!_font)
+    // Most texts fit: handed back after one measure, without the crop's search.
+    if (!_font || Width(text, index) <= width)
         return text;
     const auto measure = [this, index](const OruUnicodeString& s) { return Width(s, index); };
     return OruTextCrop::ToWidth(std::move(text), width, measure);
