@@ -662,6 +662,38 @@ TEST_F(QtPainterRenderTest, ImagesOnAFreshImageKeepThePaintersPixels) {
     EXPECT_NE(fresh.pixel(36, 12), fresh.pixel(76, 12)); // one image over two fills
 }
 
+// An image drawn again and again over one colour is copied from what its first draw there left:
+// the copies keep the painter's pixels, over the background and over fills of two colours, and an
+// image whose pixels change in place between frames shows its new pixels, not the kept ones.
+TEST_F(QtPainterRenderTest, ImagesDrawnAgainKeepThePaintersPixels) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 12 * 12; ++i)
+        for (int c : {(i * 5) % 256, (i * 11) % 256, 255 - i % 256, (i * 3) % 256})
+            rgba.push_back(static_cast<uint8_t>(c));
+    auto icon = OruAdopt(new OruPixelImage(12, 12, OruPixelImage::RGBA, rgba.data()));
+    icon->SetTransparency(1);
+    const auto rows = [&](OruRender& r) {
+        for (int row = 0; row < 4; ++row) {
+            const float y0 = 5.0f + 20 * row;
+            r.SetCurrentAttributes(row % 2 ? Translucent(20, 90, 200, 120) : Own(200, 180, 40));
+            const float fill[] = {0, 100 - y0, 100, 100 - y0, 100, 80 - y0, 0, 80 - y0};
+            r.FillPolygon(fill, 4);
+            for (float x : {4.0f, 30.0f, 56.0f, 130.0f}) // the last over the background
+                r.DrawImage(x, 98 - y0, icon, OruAnchor::UpperLeft);
+        }
+    };
+    const QImage first = Paint(rows);
+    EXPECT_EQ(PaintBlendingEach(), first);
+    EXPECT_EQ(first.pixel(10, 10), first.pixel(36, 10)); // the same image over the same colour
+    EXPECT_NE(first.pixel(10, 10), first.pixel(10, 30));
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        icon->GetPixels()[i] = static_cast<uint8_t>(255 - rgba[i]);
+    const QImage changed =
+        OruQtOffscreen::Render(scene.viewer).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(PaintBlendingEach(), changed);
+    EXPECT_NE(first.pixel(10, 10), changed.pixel(10, 10));
+}
+
 // Opaque dotted lines along an axis that leave their clip (whole pixels or not) or the image, at
 // either end, or lie wholly outside them, keep the painter's dots inside, in their places.
 TEST_F(QtPainterRenderTest, DottedLinesCutByTheirClipKeepThePaintersDots) {

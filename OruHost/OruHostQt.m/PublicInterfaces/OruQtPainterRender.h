@@ -53,6 +53,8 @@ private:
     // Everything that draws calls it first: pixels are about to be drawn over (ClearLater).
     void Prepare(const QRect& pixels);
     void ApplyClip(const OruRenderPrimitive& primitive);
+    // The pixels of rect inside the primitive's clip, the one ApplyClip set.
+    QRect InsideClip(const OruRenderPrimitive& primitive, const QRect& rect) const;
     void ApplyAntiAliasing(bool on);
     // Each draws the primitive and gives back the pixels it may have drawn on.
     QRect EmitText(const OruRenderPrimitive& primitive, const QColor& color);
@@ -99,6 +101,7 @@ private:
     QRegion _callerClip;
     bool _clipped = false;
     std::array<float, 4> _clip{};
+    QRect _clipPixels;      // the pixels _clip touches (QRectF::toAlignedRect)
     int _antiAliasing = -1; // unknown until the first primitive
     const OruQtFont* _font = nullptr;
     float _fontHeight = -1;

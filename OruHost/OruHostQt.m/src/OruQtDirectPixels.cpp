@@ -43,6 +43,24 @@ void FillRow(QRgb* row, int n, QRgb colour) {
 }
 } // namespace
 
+void OruQtDirectPixels::FillRun(QRgb* at, size_t count, QRgb colour) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The processor's string store: over a long run it writes whole cache lines as such, which
+    // beats the library's vector loop cold (the line need not be read first) and warm alike
+    // (an 8 MB image in bands of 16 rows: 0.36 ms against 0.43 cold, 0.093 against 0.109 warm).
+    // Its start-up costs more than a short run's stores.
+    constexpr size_t kLongRun = 4096;
+    if (count >= kLongRun) {
+        asm volatile("rep stosl" : "+D"(at), "+c"(count) : "a"(colour) : "memory");
+        return;
+    }
+#endif
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) // a wide character holds a pixel
+        std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(colour), count);
+    else
+        std::fill(at, at + count, colour);
+}
+
 bool OruQtDirectPixels::WorthIt(const QRect& area) {
     constexpr qsizetype kMaxPixels = 4096;
     return static_cast<qsizetype>(area.width()) * area.height() <= kMaxPixels;
@@ -56,17 +74,13 @@ bool OruQtDirectPixels::Writable(const QImage& image) {
 }
 
 void OruQtDirectPixels::Fill(QImage& image, const QRect& rect, QRgb opaque) {
-    // Whole rows of an image without padding are one run of memory: the library's fill of
-    // 32-bit words writes it faster than row after row (a background band of 16 rows).
-    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) { // a wide character holds a pixel
-        if (rect.left() == 0 && rect.width() == image.width() &&
-            image.bytesPerLine() == static_cast<qsizetype>(image.width()) * 4) {
-            std::wmemset(
-                reinterpret_cast<wchar_t*>(image.bits() + rect.top() * image.bytesPerLine()),
-                static_cast<wchar_t>(opaque),
-                static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()));
-            return;
-        }
+    // Whole rows of an image without padding are one run of memory, written in one go faster
+    // than row after row (a background band of 16 rows).
+    if (rect.left() == 0 && rect.width() == image.width() &&
+        image.bytesPerLine() == static_cast<qsizetype>(image.width()) * 4) {
+        FillRun(reinterpret_cast<QRgb*>(image.bits() + rect.top() * image.bytesPerLine()),
+                static_cast<size_t>(rect.width()) * static_cast<size_t>(rect.height()), opaque);
+        return;
     }
     const Rows rows(image);
     QRgb* first = rows[rect.top()] + rect.left();

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstddef>
+
 class OruPixelImage;
 
 namespace OruQtDirectPixels {
@@ -27,6 +29,8 @@ bool WorthIt(const QRect& area);
 bool Writable(const QImage& image);
 // Fills rect, inside the image, with an opaque colour.
 void Fill(QImage& image, const QRect& rect, QRgb opaque);
+// Fills count pixels in a row of memory from at with a colour, the fastest way for its length.
+void FillRun(QRgb* at, size_t count, QRgb colour);
 // Blends a translucent colour over the pixels of rect, inside the image, as the painter's
 // source-over fill: source (premultiplied, as the painter makes it: OruQtSolidAreas::SourceOf)
 // plus each pixel times the rest of its alpha. False, and nothing drawn, on an image whose

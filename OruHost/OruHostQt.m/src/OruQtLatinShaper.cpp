@@ -1,5 +1,6 @@
 #include "OruQtLatinShaper.h"
 #include "OruQtGlyphMasks.h"
+#include "OruQtRects.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -186,7 +187,7 @@ QRect OruQtLatinShaper::Ink(const Run& run, const QPointF& baseline) {
 
 QRect OruQtLatinShaper::InkOf(const QRectF& outlines, const QPointF& at) {
     // A pixel more each side for where the glyphs fall between pixels.
-    return outlines.translated(at).toAlignedRect().adjusted(-1, 0, 1, 0);
+    return OruQtRects::Aligned(outlines.translated(at)).adjusted(-1, 0, 1, 0);
 }
 
 void OruQtLatinShaper::Draw(QPainter& painter, const QPointF& baseline, const Run& run) {

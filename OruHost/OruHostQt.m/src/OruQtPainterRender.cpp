@@ -3,6 +3,7 @@
 #include "OruQtDirectPixels.h"
 #include "OruQtFont.h"
 #include "OruQtGlyphRuns.h"
+#include "OruQtKeptImages.h"
 #include "OruQtLatinShaper.h"
 #include "OruQtRects.h"
 #include "OruQtSolidAreas.h"
@@ -159,9 +160,10 @@ bool CutByClip(const OruRenderPrimitive& p, QRect& pixels) {
                        QPoint(low(p.clip[2]) - 1, low(p.clip[3]) - 1));
     const QRect touched(QPoint(low(p.clip[0]), low(p.clip[1])),
                         QPoint(high(p.clip[2]) - 1, high(p.clip[3]) - 1));
-    if ((pixels & inside) != (pixels & touched))
+    const QRect cut = OruQtRects::Intersected(pixels, inside);
+    if (cut != OruQtRects::Intersected(pixels, touched))
         return false;
-    pixels &= inside;
+    pixels = cut;
     return true;
 }
 
@@ -184,7 +186,7 @@ QRect Touched(const OruRenderPrimitive& p) {
     }
     if (p.clipped)
         r &= ClipRect(p);
-    return r.toAlignedRect();
+    return OruQtRects::Aligned(r);
 }
 
 // The four sides of an outline as whole-pixel rectangles, each pixel once (the corners too).
@@ -199,14 +201,6 @@ std::array<QRect, 4> OutlineSides(const QRect& r) {
 }
 
 using OruQtRects::Contains;
-
-// The pixels of rect inside the primitive's clip.
-QRect InsideClip(const OruRenderPrimitive& p, const QRect& rect) {
-    if (!p.clipped)
-        return rect;
-    return rect &
-           QRectF(QPointF(p.clip[0], p.clip[1]), QPointF(p.clip[2], p.clip[3])).toAlignedRect();
-}
 
 void FillInBands(QPainter& painter, const QRectF& rect) {
     for (float top = rect.top(); top < rect.bottom();) {
@@ -261,6 +255,10 @@ bool OruQtPainterRender::ClearLater(const QColor& background) {
     }
     _clear = std::make_unique<OruQtDeferredClear>(*_direct, background.rgb());
     return true;
+}
+
+QRect OruQtPainterRender::InsideClip(const OruRenderPrimitive& p, const QRect& rect) const {
+    return p.clipped ? OruQtRects::Intersected(rect, _clipPixels) : rect;
 }
 
 void OruQtPainterRender::Prepare(const QRect& pixels) {
@@ -438,6 +436,7 @@ void OruQtPainterRender::ApplyClip(const OruRenderPrimitive& p) {
     _painter.setClipRect(QRectF(clip[0], clip[1], clip[2] - clip[0], clip[3] - clip[1]));
     _clipped = true;
     _clip = clip;
+    _clipPixels = OruQtRects::Aligned(ClipRect(p));
 }
 
 void OruQtPainterRender::ApplyAntiAliasing(bool on) {
@@ -607,6 +606,11 @@ QRect OruQtPainterRender::EmitImage(const OruRenderPrimitive& p) {
         QSize(image->GetWidth(), image->GetHeight()));
     if (QImage* target = OruQtDirectPixels::WorthIt(pixels) ? DirectImage(p, pixels) : nullptr) {
         Prepare(pixels);
+        // Over one known colour (an icon over its cell's fill), as kept from an earlier draw.
+        QRgb under = 0;
+        if (_solid->ColourOf(pixels, under) &&
+            OruQtKeptImages::ForThread().Draw(*target, pixels.topLeft(), *image, under))
+            return pixels;
         if (OruQtDirectPixels::Draw(*target, pixels.topLeft(), *image))
             return pixels;
     }
