@@ -51,8 +51,16 @@ public:
     // The colour drawn with this set under a theme: the own colour for 0xFF and unknown bytes,
     // else the theme's colour of the byte. The alpha is the own alpha while the transparency flag
     // is set, else 255.
+    // Inline: every primitive resolves its colour, most of them an own colour.
     void Resolve(const OruGraphicTheme& theme, uint8_t& r, uint8_t& g, uint8_t& b,
-                 uint8_t& a) const;
+                 uint8_t& a) const {
+        r = static_cast<uint8_t>(_color >> 24);
+        g = static_cast<uint8_t>(_color >> 16);
+        b = static_cast<uint8_t>(_color >> 8);
+        a = GetTransparencyFlag() ? static_cast<uint8_t>(_color) : 255;
+        if (GetAttributeByte() != OwnColor)
+            ResolveThemed(theme, r, g, b);
+    }
 
     friend bool operator==(const OruGraphicAttributeSet& x, const OruGraphicAttributeSet& y) {
         return x._attribute == y._attribute && x._color == y._color;
@@ -62,6 +70,9 @@ public:
     }
 
 private:
+    // The theme's colour of the attribute byte over r, g, b, where the theme has one.
+    void ResolveThemed(const OruGraphicTheme& theme, uint8_t& r, uint8_t& g, uint8_t& b) const;
+
     uint32_t _attribute = DefaultAttributeWord;
     uint32_t _color = DefaultColorWord;
 };

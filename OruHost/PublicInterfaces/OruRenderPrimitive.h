@@ -44,14 +44,20 @@ struct OruRenderPrimitive {
 
     int GetPointCount() const { return static_cast<int>(model.size() / 2); }
 
-    // Back to a new primitive of that kind, every field as declared above, keeping the storage of
-    // the points and of the text (a render emits thousands of primitives a frame through one),
-    // with room for pointCount points in model and pixels, whose values the caller sets: most
-    // primitives of a frame have as many points as the one before.
-    void Restart(Kind newKind, int pointCount) {
+    // Back to a new primitive of that kind with the given points in both model and pixels (the
+    // caller converts the pixels), keeping the storage of the points and of the text: a render
+    // emits thousands of primitives a frame through one. The fields of the call (closed to box)
+    // go back to their declared values; the render's own ones (attributes to viewpoint) are left
+    // as they are, for the render sets each of them for every primitive it emits.
+    void Restart(Kind newKind, const float* points, int pointCount) {
         kind = newKind;
-        model.resize(2 * static_cast<size_t>(pointCount));
-        pixels.resize(model.size());
+        const size_t n = 2 * static_cast<size_t>(pointCount);
+        if (model.size() != n) { // most primitives have as many points as the one before
+            model.resize(n);
+            pixels.resize(n);
+        }
+        for (size_t i = 0; i < n; ++i)
+            model[i] = pixels[i] = points[i];
         closed = false;
         text.Clear();
         height = pixelHeight = 0;
@@ -59,14 +65,5 @@ struct OruRenderPrimitive {
         image = nullptr;
         imageWidth = imageHeight = 0;
         box[0] = box[1] = box[2] = box[3] = 0;
-        attributes = OruGraphicAttributeSet();
-        r = g = b = 0;
-        a = 255;
-        clipped = false;
-        clip[0] = clip[1] = clip[2] = clip[3] = 0;
-        dimensionAsPixel = false;
-        antiAliasing = 0;
-        rep = nullptr;
-        viewpoint = nullptr;
     }
 };

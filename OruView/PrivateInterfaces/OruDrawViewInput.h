@@ -57,7 +57,10 @@ private:
         int timer = 0;
     };
 
-    void Listen(const char* name, void (OruDrawViewInput::*handler)(OruManipulatorNotification*));
+    using Handler = void (OruDrawViewInput::*)(OruManipulatorNotification*);
+    // Registers the handler, which must outlive this object (the constructor's table): the
+    // callback holds its address and this, small enough to stay inside the std::function.
+    void Listen(const char* name, const Handler* handler);
     void OnActivate(OruManipulatorNotification* notification);
     void OnEdit(OruManipulatorNotification* notification);
     void OnContext(OruManipulatorNotification* notification);

@@ -33,18 +33,12 @@ int OruGraphicAttributeSet::GetLineWidth() const {
     return std::max(1, field - 3);
 }
 
-void OruGraphicAttributeSet::Resolve(const OruGraphicTheme& theme, uint8_t& r, uint8_t& g,
-                                     uint8_t& b, uint8_t& a) const {
-    int ri, gi, bi, ai;
-    GetColor(ri, gi, bi, ai);
+void OruGraphicAttributeSet::ResolveThemed(const OruGraphicTheme& theme, uint8_t& r, uint8_t& g,
+                                           uint8_t& b) const {
     OruGraphicTheme::Rgb c;
-    if (GetAttributeByte() != OwnColor && theme.GetAttributeColor(GetAttributeByte(), c)) {
-        ri = c.r;
-        gi = c.g;
-        bi = c.b;
+    if (theme.GetAttributeColor(GetAttributeByte(), c)) {
+        r = c.r;
+        g = c.g;
+        b = c.b;
     }
-    r = static_cast<uint8_t>(ri);
-    g = static_cast<uint8_t>(gi);
-    b = static_cast<uint8_t>(bi);
-    a = GetTransparencyFlag() ? static_cast<uint8_t>(ai) : 255;
 }

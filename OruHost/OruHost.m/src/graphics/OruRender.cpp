@@ -32,7 +32,6 @@ struct OruRender::State {
     Oru2DViewpoint::Frame clipFrame;
     bool clipKnown = false, clipped = false;
     float clip[4] = {0, 0, 0, 0};
-
     // The primitive restarted with pointCount points, model and pixels both set to points.
     OruRenderPrimitive& NextPrimitive(OruRenderPrimitive::Kind kind, const float* points,
                                       int pointCount);
@@ -87,9 +86,7 @@ void OruRender::State::ConvertClip(Oru2DViewport* v, const Oru2DViewpoint::Frame
 
 OruRenderPrimitive& OruRender::State::NextPrimitive(OruRenderPrimitive::Kind kind,
                                                     const float* points, int pointCount) {
-    primitive.Restart(kind, pointCount);
-    std::copy(points, points + 2 * pointCount, primitive.model.begin());
-    std::copy(points, points + 2 * pointCount, primitive.pixels.begin());
+    primitive.Restart(kind, points, pointCount);
     return primitive;
 }
 
@@ -124,6 +121,8 @@ void OruRender::Fill(OruRenderPrimitive& p) const {
     p.attributes = _state->attributes;
     p.attributes.Resolve(*_state->theme, p.r, p.g, p.b, p.a);
     p.clipped = _state->Clip(p.clip);
+    if (!p.clipped)
+        p.clip[0] = p.clip[1] = p.clip[2] = p.clip[3] = 0;
     p.dimensionAsPixel = IsDimensionAsPixel();
     p.antiAliasing = _state->antiAliasing;
     p.rep = _state->rep;

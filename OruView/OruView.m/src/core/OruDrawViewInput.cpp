@@ -20,25 +20,37 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 OruDrawViewInput::OruDrawViewInput(OruDrawView* view, Oru2DCustomRep* rep) : _view(view) {
     // The command tree holds the creation reference; this handle one more.
     _manipulator = OruVar<Oru2DManipulator>(new Oru2DManipulator(view, "Manipulator", rep, 0, 0));
-    Listen(OruManipulator::GetOruActivate(), &OruDrawViewInput::OnActivate);
-    Listen(OruManipulator::GetOruEdit(), &OruDrawViewInput::OnEdit);
-    Listen(OruManipulator::GetOruContext(), &OruDrawViewInput::OnContext);
-    Listen(OruManipulator::GetOruBeginManipulate(), &OruDrawViewInput::OnBeginManipulate);
-    Listen(OruManipulator::GetOruManipulate(), &OruDrawViewInput::OnManipulate);
-    Listen(OruManipulator::GetOruEndManipulate(), &OruDrawViewInput::OnEndManipulate);
-    Listen(OruManipulator::GetOruMove(), &OruDrawViewInput::OnMove);
-    Listen(OruManipulator::GetOruEndPreactivate(), &OruDrawViewInput::OnEndPreactivate);
-    Listen(OruManipulator::GetOruBeginPreDrop(), &OruDrawViewInput::OnDropPhase);
-    Listen(OruManipulator::GetOruPreDrop(), &OruDrawViewInput::OnDropPhase);
-    Listen(OruManipulator::GetOruEndPreDrop(), &OruDrawViewInput::OnDropPhase);
-    Listen(OruManipulator::GetOruDrop(), &OruDrawViewInput::OnDropPhase);
-    // A replay brings its own context ends.
-    if (!view->IsReplay())
-        Listen(OruManipulator::GetOruEndContext(), &OruDrawViewInput::OnEndContext);
+    // Every view registers these at its construction: the handlers from one table, so that no
+    // callback allocates.
+    static const Handler kHandlers[] = {
+        &OruDrawViewInput::OnActivate,   &OruDrawViewInput::OnEdit,
+        &OruDrawViewInput::OnContext,    &OruDrawViewInput::OnBeginManipulate,
+        &OruDrawViewInput::OnManipulate, &OruDrawViewInput::OnEndManipulate,
+        &OruDrawViewInput::OnMove,       &OruDrawViewInput::OnEndPreactivate,
+        &OruDrawViewInput::OnDropPhase,  &OruDrawViewInput::OnDropPhase,
+        &OruDrawViewInput::OnDropPhase,  &OruDrawViewInput::OnDropPhase,
+        &OruDrawViewInput::OnEndContext,
+    };
+    const char* const names[] = {
+        OruManipulator::GetOruActivate(),     OruManipulator::GetOruEdit(),
+        OruManipulator::GetOruContext(),      OruManipulator::GetOruBeginManipulate(),
+        OruManipulator::GetOruManipulate(),   OruManipulator::GetOruEndManipulate(),
+        OruManipulator::GetOruMove(),         OruManipulator::GetOruEndPreactivate(),
+        OruManipulator::GetOruBeginPreDrop(), OruManipulator::GetOruPreDrop(),
+        OruManipulator::GetOruEndPreDrop(),   OruManipulator::GetOruDrop(),
+        OruManipulator::GetOruEndContext(),
+    };
+    static_assert(std::size(kHandlers) == std::size(names));
+    // A replay brings its own context ends: the last one is left out then.
+    const size_t count = std::size(names) - (view->IsReplay() ? 1 : 0);
+    _callbacks.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        Listen(names[i], &kHandlers[i]);
 }
 
 OruDrawViewInput::~OruDrawViewInput() {
@@ -64,15 +76,14 @@ void OruDrawViewInput::LeaveViewer() {
     _tooltip.reset();
 }
 
-void OruDrawViewInput::Listen(const char* name,
-                              void (OruDrawViewInput::*handler)(OruManipulatorNotification*)) {
+void OruDrawViewInput::Listen(const char* name, const Handler* handler) {
     _callbacks.push_back(_manipulator->AddAnalyseNotificationCB(
         _manipulator, name, [this, handler](OruCommand*, OruCommand*, OruNotification* n, void*) {
             auto* notification = dynamic_cast<OruManipulatorNotification*>(n);
             if (!notification)
                 return 0;
             OruBaseUnknown_var keep(_view); // a handler may drop the last other reference
-            (this->*handler)(notification);
+            (this->**handler)(notification);
             return 1;
         }));
 }

@@ -183,9 +183,13 @@ OruPixelImage* OruGetStaticIcon(const OruUnicodeString& name, int size, float sc
     // No icon: asked for every line of a tree without icons.
     if (name.IsEmpty())
         return nullptr;
-    const OruUnicodeString mimePrefix("MimeType:");
-    if (name.Left(9) == mimePrefix) {
-        OruUnicodeString extension = name.SubString(9, name.GetLengthInChar());
+    // The prefix compared in place: every cell with an icon asks, and a string built for it
+    // would cost two allocations a call.
+    static constexpr char32_t kMimePrefix[] = U"MimeType:";
+    constexpr size_t kMimeLength = sizeof(kMimePrefix) / sizeof(char32_t) - 1;
+    if (name.Std().compare(0, kMimeLength, kMimePrefix, kMimeLength) == 0) {
+        OruUnicodeString extension =
+            name.SubString(static_cast<int>(kMimeLength), name.GetLengthInChar());
         if (OruPixelImage* image = FileTypeIcon(extension, std::clamp(size, 16, 31)))
             return image;
         if (OruPixelImage* image =
