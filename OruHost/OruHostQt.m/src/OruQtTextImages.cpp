@@ -158,16 +158,27 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     const Kept* kept = new (_store.data() + at) Kept(wanted);
     std::copy(text.begin(), text.end(), const_cast<char32_t*>(CharactersOf(*kept)));
     auto* bits = const_cast<QRgb*>(PixelsOf(*kept));
-    QImage image(reinterpret_cast<uchar*>(bits), ink.width(), ink.height(), ink.width() * 4,
-                 format);
-    image.fill(QColor::fromRgb(under));
-    if (!shaper.Blend(image, image.rect(), inside, run, rgba)) {
-        QPainter own(&image);
-        own.setRenderHints(painter.renderHints());
-        own.setPen(pen);
-        shaper.Draw(own, inside, run);
+    // Every pixel of the ink box is under: the glyphs blended straight into the target give the
+    // text's pixels there, which are then kept, rather than filling and blending an image of its
+    // own and copying that in.
+    if (target && target->format() == format && shaper.Blend(*target, ink, baseline, run, rgba)) {
+        const size_t bytes = static_cast<size_t>(ink.width()) * sizeof(QRgb);
+        for (int y = 0; y < ink.height(); ++y)
+            std::memcpy(bits + static_cast<size_t>(y) * ink.width(),
+                        reinterpret_cast<const QRgb*>(target->constScanLine(ink.y() + y)) + ink.x(),
+                        bytes);
+    } else {
+        QImage image(reinterpret_cast<uchar*>(bits), ink.width(), ink.height(), ink.width() * 4,
+                     format);
+        image.fill(QColor::fromRgb(under));
+        if (!shaper.Blend(image, image.rect(), inside, run, rgba)) {
+            QPainter own(&image);
+            own.setRenderHints(painter.renderHints());
+            own.setPen(pen);
+            shaper.Draw(own, inside, run);
+        }
+        Put(painter, target, ink.topLeft(), *kept, bits);
     }
-    Put(painter, target, ink.topLeft(), *kept, bits);
     seen.kept = at + 1;
     ++_count;
     Follow(slot, seen.kept);
