@@ -8,6 +8,17 @@
 #include <functional>
 #include <new>
 
+namespace {
+// Asks for the cache line of at ahead of its use.
+inline void Prefetch(const void* at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    (void)at;
+#endif
+}
+} // namespace
+
 size_t OruQtTextImages::HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
                                const QPointF& inside) {
     size_t h = std::hash<std::u32string>()(text);
@@ -75,6 +86,29 @@ void OruQtTextImages::Clear() {
     std::vector<uint64_t>().swap(_store);
     std::fill(_seen.begin(), _seen.end(), Slot());
     _count = 0;
+    _lastKept = 0;
+}
+
+void OruQtTextImages::Follow(size_t slot, size_t kept) {
+    if (_lastKept != 0) {
+        Kept& last = At(_lastKept);
+        if (last.nextSlot != slot || last.nextKept != kept) { // written only when it changes
+            last.nextSlot = slot;
+            last.nextKept = kept;
+        }
+    }
+    _lastKept = kept;
+    if (kept == 0)
+        return;
+    // A new view's first frame finds its texts cold in memory: the next one's slot and its
+    // header, characters and first pixels are asked for now, not one after the other later.
+    const Kept& now = At(kept);
+    Prefetch(&_seen[now.nextSlot]);
+    if (now.nextKept != 0) {
+        const auto* next = reinterpret_cast<const char*>(_store.data() + now.nextKept - 1);
+        for (int line = 0; line < 4; ++line)
+            Prefetch(next + line * 64);
+    }
 }
 
 void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format format,
@@ -96,8 +130,10 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
                       text.size(),
                       inside};
     Slot& seen = SlotOf(wanted.hash);
+    const auto slot = static_cast<size_t>(&seen - _seen.data());
     if (seen.hash != wanted.hash) { // the first time: remembered, drawn as usual
         seen = {wanted.hash, 0};
+        Follow(slot, 0);
         if (!target || !shaper.Blend(*target, ink, baseline, run, rgba)) {
             painter.setPen(pen);
             shaper.Draw(painter, baseline, run);
@@ -107,6 +143,7 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     if (seen.kept != 0) {
         const auto& kept = *reinterpret_cast<const Kept*>(_store.data() + seen.kept - 1);
         if (Shows(kept, wanted, text)) {
+            Follow(slot, seen.kept);
             Put(painter, target, ink.topLeft(), kept, PixelsOf(kept));
             return;
         }
@@ -144,4 +181,5 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     }
     seen.kept = at + 1;
     ++_count;
+    Follow(slot, seen.kept);
 }
