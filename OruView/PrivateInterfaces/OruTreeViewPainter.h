@@ -9,6 +9,8 @@
 #include "OruITreeViewModel.h"
 #include "OruIViewController.h"
 #include "OruPixelImage.h"
+#include "OruTreeGeometry.h"
+#include "OruTreeView.h"
 #include "OruVar.h"
 #include "OruViewExport.h"
 
@@ -53,17 +55,23 @@ public:
     static constexpr int kMaxOverlays = 64;
 
 private:
-    // What a pass asks for every line, looked up once per pass.
+    // What a pass asks for every line, looked up once per pass: the lines' geometry holds for
+    // the whole pass too (the update that placed them is done).
     struct Pass {
         bool active = false;
         OruIViewController_var controller;
         OruIColorViewModel_var colours;
         OruITreeViewModel_var model;
+        OruTreeGeometry geometry;
     };
     class PassScope;
     // The pass's lookups, or fresh ones outside a pass.
     Pass Lookups() const;
     int VisibleCount() const;
+    // A point of the line at index line, drawn at depth (or at its own depth), by the pass's
+    // geometry; outside a pass by the view's.
+    void Position(int line, int depth, float& x, float& y, OruTreeView::Decoration d) const;
+    void Position(int line, float& x, float& y, OruTreeView::Decoration d) const;
     OruPixelImage* NodeIcon(const OruUnicodeString& name) const;
     // A length of a node icon at the icon scale.
     int ScaledPixels(int pixels) const;

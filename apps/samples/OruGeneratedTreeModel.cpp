@@ -74,5 +74,11 @@ int OruGeneratedTreeModel::ChildAt(int index, int k) const {
 OruUnicodeString OruGeneratedTreeModel::LabelOf(int index) const {
     if (index == 0)
         return OruUnicodeString("Root");
-    return OruUnicodeString(("Node " + std::to_string(index)).c_str());
+    // Made as characters at once, not decoded from bytes: every visible line asks for its label.
+    const std::string digits = std::to_string(index);
+    std::u32string text;
+    text.reserve(5 + digits.size());
+    text += U"Node ";
+    text.append(digits.begin(), digits.end());
+    return OruUnicodeString(std::move(text));
 }

@@ -33,10 +33,13 @@ OruBaseUnknown_var OruSampleTreeModel::Node(int index) {
 int OruSampleTreeModel::IndexOf(const OruBaseUnknown_var& node) const {
     if (!node)
         return -1;
-    // The meta-class chain answers in a few compares where a dynamic_cast costs about 80
-    // instructions, and every model call of a walk asks it.
+    // Every model call of a walk asks this. The nodes this model makes are of the node class
+    // itself, so one compare of meta-classes answers them; anything else goes through the
+    // meta-class chain (a dynamic_cast would cost about 80 instructions).
+    static const OruMetaClass* const nodeClass = OruSampleTreeNode::MetaObject();
+    OruBaseUnknown* identity = node->GetIdentity();
     auto* sample = static_cast<OruSampleTreeNode*>(
-        OruSysDynamicCast(OruSampleTreeNode::MetaObject(), node->GetIdentity()));
+        identity->GetMetaObject() == nodeClass ? identity : OruSysDynamicCast(nodeClass, identity));
     if (!sample || sample->Index() < 0 || sample->Index() >= CountNodes())
         return -1;
     return _nodes[static_cast<size_t>(sample->Index())] == sample ? sample->Index() : -1;

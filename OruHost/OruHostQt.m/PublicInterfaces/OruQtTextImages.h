@@ -48,6 +48,10 @@ private:
         QImage::Format format;
         size_t length; // characters
         QPointF inside;
+        // The text drawn next the last time this one was drawn: its slot, and 1 + its first word
+        // in the store when it is kept. A view redraws its texts in the same order: they are
+        // fetched ahead while this one is copied (hints only, checked when they are used).
+        size_t nextSlot = 0, nextKept = 0;
     };
     // A text seen, by its hash, and where it lies in the store when it is kept.
     struct Slot {
@@ -64,6 +68,11 @@ private:
     static bool Shows(const Kept& kept, const Kept& wanted, const std::u32string& text);
     static const char32_t* CharactersOf(const Kept& kept);
     static const QRgb* PixelsOf(const Kept& kept);
+    // The kept text at 1 + word kept of the store, which was just drawn after the last one.
+    Kept& At(size_t kept) { return *reinterpret_cast<Kept*>(_store.data() + kept - 1); }
+    // Notes that the text of slot slot, at kept in the store (or 0), follows the last one, and
+    // fetches the texts that followed it before.
+    void Follow(size_t slot, size_t kept);
     // A kept text's pixels put at at, copied straight into target when there is one.
     static void Put(QPainter& painter, QImage* target, const QPoint& at, const Kept& kept,
                     const QRgb* pixels);
@@ -78,4 +87,5 @@ private:
     std::vector<Slot> _seen = std::vector<Slot>(kSeenSlots);
     std::vector<uint64_t> _store; // the kept texts, one after the other
     size_t _count = 0;
+    size_t _lastKept = 0; // 1 + the first word of the kept text drawn last, 0 after another
 };

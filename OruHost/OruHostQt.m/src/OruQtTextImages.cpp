@@ -8,6 +8,17 @@
 #include <functional>
 #include <new>
 
+namespace {
+// Asks for the cache line of at ahead of its use.
+inline void Prefetch(const void* at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    (void)at;
+#endif
+}
+} // namespace
+
 size_t OruQtTextImages::HashOf(const std::u32string& text, int pixelSize, QRgb pen, QRgb under,
                                const QPointF& inside) {
     size_t h = std::hash<std::u32string>()(text);
@@ -75,6 +86,29 @@ void OruQtTextImages::Clear() {
     std::vector<uint64_t>().swap(_store);
     std::fill(_seen.begin(), _seen.end(), Slot());
     _count = 0;
+    _lastKept = 0;
+}
+
+void OruQtTextImages::Follow(size_t slot, size_t kept) {
+    if (_lastKept != 0) {
+        Kept& last = At(_lastKept);
+        if (last.nextSlot != slot || last.nextKept != kept) { // written only when it changes
+            last.nextSlot = slot;
+            last.nextKept = kept;
+        }
+    }
+    _lastKept = kept;
+    if (kept == 0)
+        return;
+    // A new view's first frame finds its texts cold in memory: the next one's slot and its
+    // header, characters and first pixels are asked for now, not one after the other later.
+    const Kept& now = At(kept);
+    Prefetch(&_seen[now.nextSlot]);
+    if (now.nextKept != 0) {
+        const auto* next = reinterpret_cast<const char*>(_store.data() + now.nextKept - 1);
+        for (int line = 0; line < 4; ++line)
+            Prefetch(next + line * 64);
+    }
 }
 
 void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format format,
@@ -96,8 +130,10 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
                       text.size(),
                       inside};
     Slot& seen = SlotOf(wanted.hash);
+    const auto slot = static_cast<size_t>(&seen - _seen.data());
     if (seen.hash != wanted.hash) { // the first time: remembered, drawn as usual
         seen = {wanted.hash, 0};
+        Follow(slot, 0);
         if (!target || !shaper.Blend(*target, ink, baseline, run, rgba)) {
             painter.setPen(pen);
             shaper.Draw(painter, baseline, run);
@@ -107,6 +143,7 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     if (seen.kept != 0) {
         const auto& kept = *reinterpret_cast<const Kept*>(_store.data() + seen.kept - 1);
         if (Shows(kept, wanted, text)) {
+            Follow(slot, seen.kept);
             Put(painter, target, ink.topLeft(), kept, PixelsOf(kept));
             return;
         }
@@ -121,16 +158,28 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
     const Kept* kept = new (_store.data() + at) Kept(wanted);
     std::copy(text.begin(), text.end(), const_cast<char32_t*>(CharactersOf(*kept)));
     auto* bits = const_cast<QRgb*>(PixelsOf(*kept));
-    QImage image(reinterpret_cast<uchar*>(bits), ink.width(), ink.height(), ink.width() * 4,
-                 format);
-    image.fill(QColor::fromRgb(under));
-    if (!shaper.Blend(image, image.rect(), inside, run, rgba)) {
-        QPainter own(&image);
-        own.setRenderHints(painter.renderHints());
-        own.setPen(pen);
-        shaper.Draw(own, inside, run);
+    // Every pixel of the ink box is under: the glyphs blended straight into the target give the
+    // text's pixels there, which are then kept, rather than filling and blending an image of its
+    // own and copying that in.
+    if (target && target->format() == format && shaper.Blend(*target, ink, baseline, run, rgba)) {
+        const size_t bytes = static_cast<size_t>(ink.width()) * sizeof(QRgb);
+        for (int y = 0; y < ink.height(); ++y)
+            std::memcpy(bits + static_cast<size_t>(y) * ink.width(),
+                        reinterpret_cast<const QRgb*>(target->constScanLine(ink.y() + y)) + ink.x(),
+                        bytes);
+    } else {
+        QImage image(reinterpret_cast<uchar*>(bits), ink.width(), ink.height(), ink.width() * 4,
+                     format);
+        image.fill(QColor::fromRgb(under));
+        if (!shaper.Blend(image, image.rect(), inside, run, rgba)) {
+            QPainter own(&image);
+            own.setRenderHints(painter.renderHints());
+            own.setPen(pen);
+            shaper.Draw(own, inside, run);
+        }
+        Put(painter, target, ink.topLeft(), *kept, bits);
     }
-    Put(painter, target, ink.topLeft(), *kept, bits);
     seen.kept = at + 1;
     ++_count;
+    Follow(slot, seen.kept);
 }

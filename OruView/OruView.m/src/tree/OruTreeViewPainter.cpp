@@ -51,7 +51,22 @@ OruTreeViewPainter::Pass OruTreeViewPainter::Lookups() const {
     fresh.controller = _view.GetController();
     fresh.colours = OruIColorViewModel_var(model.Get());
     fresh.model = OruITreeViewModel_var(model.Get());
+    fresh.geometry = _view.Geometry();
     return fresh;
+}
+
+void OruTreeViewPainter::Position(int line, int depth, float& x, float& y,
+                                  OruTreeView::Decoration d) const {
+    const auto decoration = static_cast<OruTreeGeometry::Decoration>(d);
+    if (_pass.active)
+        _pass.geometry.Position(line, depth, x, y, decoration);
+    else
+        _view.Geometry().Position(line, depth, x, y, decoration);
+}
+
+void OruTreeViewPainter::Position(int line, float& x, float& y, OruTreeView::Decoration d) const {
+    if (const OruTreeViewLine* l = _view.GetLine(line))
+        Position(line, l->depth, x, y, d);
 }
 
 OruTreeViewPainter::~OruTreeViewPainter() = default;
@@ -187,7 +202,7 @@ OruPixelImage* OruTreeViewPainter::ScaledIcon(OruPixelImage* icon) {
 void OruTreeViewPainter::DrawIcon(int i, OruITreeViewModel* model) {
     const OruTreeViewLine& line = *_view.GetLine(i);
     float x = 0, y = 0;
-    _view.GetPosition(i, x, y, OruTreeView::Icon);
+    Position(i, x, y, OruTreeView::Icon);
     x = std::floor(x);
     y = std::floor(y);
     if (OruPixelImage* icon = NodeIcon(line.iconName)) {
@@ -250,10 +265,10 @@ void OruTreeViewPainter::PaintForPick() {
     const float width = static_cast<float>(_view.GetWidth());
     for (int i = 0; i < count; ++i) {
         float x0 = 0, y = 0, iconX = 0, iconY = 0;
-        _view.GetPosition(i, x0, y, OruTreeView::Expander);
+        Position(i, x0, y, OruTreeView::Expander);
         if (x0 >= width)
             continue;
-        _view.GetPosition(i, iconX, iconY, OruTreeView::Icon);
+        Position(i, iconX, iconY, OruTreeView::Icon);
         const OruTreeViewLine& line = *_view.GetLine(i);
         const float right = std::min(width, iconX + line.iconWidth + 8 + line.labelWidth);
         _view.FillRect(x0, y, right - x0, _view._rowHeight);
@@ -263,7 +278,7 @@ void OruTreeViewPainter::PaintForPick() {
 void OruTreeViewPainter::DrawExpander(int i) {
     const OruTreeViewLine& line = *_view.GetLine(i);
     float x = 0, y = 0;
-    _view.GetPosition(i, x, y, OruTreeView::Expander);
+    Position(i, x, y, OruTreeView::Expander);
     if (OruPixelImage* image = ExpanderImage(line.expander)) {
         _view.DrawImage(x, y + (_view._rowHeight - static_cast<float>(image->GetHeight())) / 2,
                         image, 0.5f);
@@ -296,27 +311,27 @@ void OruTreeViewPainter::DrawArcs() {
         if (last < 0)
             continue;
         float x = 0, y = 0;
-        _view.GetPosition(last, d, x, y, OruTreeView::ExpanderCenter);
+        Position(last, d, x, y, OruTreeView::ExpanderCenter);
         float top = 0;
         // Nothing lies above the first level's first row when the root is hidden.
         if (d == 1 && (_view.GetStyle() & OruTreeView::StyleRootHidden) &&
             _view.GetScrollY() < _view._rowHeight) {
             float x0 = 0;
-            _view.GetPosition(0, 1, x0, top, OruTreeView::ExpanderCenter);
+            Position(0, 1, x0, top, OruTreeView::ExpanderCenter);
         }
         Line(_view, x, top, x, std::min(y, bottom));
     }
     for (int i = 0; i < count; ++i) {
         const OruTreeViewLine& line = *_view.GetLine(i);
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        _view.GetPosition(i, x0, y0, OruTreeView::IconCenter);
-        _view.GetPosition(i, x1, y1, OruTreeView::ExpanderCenter);
+        Position(i, x0, y0, OruTreeView::IconCenter);
+        Position(i, x1, y1, OruTreeView::ExpanderCenter);
         Line(_view, x0, y0, x1, y0);
         if (line.lastChildOffset != 0) {
             const int d = line.depth + 1;
             float xb = 0, yb = 0, xc = 0, yc = 0;
-            _view.GetPosition(i, d, xb, yb, OruTreeView::ExpanderBottom);
-            _view.GetPosition(i + line.lastChildOffset, d, xc, yc, OruTreeView::ExpanderCenter);
+            Position(i, d, xb, yb, OruTreeView::ExpanderBottom);
+            Position(i + line.lastChildOffset, d, xc, yc, OruTreeView::ExpanderCenter);
             Line(_view, xb, yb, xb, std::min(yc, bottom));
         }
         if (line.expander != 0)
@@ -332,7 +347,8 @@ void OruTreeViewPainter::DrawNodeText(int i, int highlight) {
     if (!l)
         return;
     const OruTreeViewLine& line = *l;
-    const Pass lookups = Lookups();
+    Pass fresh;
+    const Pass& lookups = _pass.active ? _pass : (fresh = Lookups());
     bool preselected = false, selected = false, active = (line.style & OruTreeView::NodeActive);
     if (const OruIViewController_var& controller = lookups.controller) {
         preselected = controller->IsPreSelected(line.node) != 0;
@@ -355,7 +371,7 @@ void OruTreeViewPainter::DrawNodeText(int i, int highlight) {
         swatch = true;
     }
     float x = 0, y = 0;
-    _view.GetPosition(i, x, y, OruTreeView::Icon);
+    Position(i, x, y, OruTreeView::Icon);
     y += (_view._rowHeight - _view._labelTextSize) / 2;
     x += line.iconWidth + 8;
     const float h = _view._textHeight + 1;
