@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Qt's shaping of a text on one line: its glyph runs and its advance width.
@@ -107,8 +108,10 @@ int16_t OruQtLatinShaper::LearnPair(char32_t first, char32_t second) const {
 }
 
 const OruQtLatinShaper::Run* OruQtLatinShaper::Shape(const std::u32string& text) {
-    // A view measures a text to crop it, the render to place it, then draws it: shaped once.
-    if (_shaped && text == _shapedText)
+    // A view measures a text to crop it, the render to place it, then draws it: shaped once. The
+    // characters are compared as memory: the string's own comparison goes character by character.
+    if (_shaped && text.size() == _shapedText.size() &&
+        std::memcmp(text.data(), _shapedText.data(), text.size() * sizeof(char32_t)) == 0)
         return &_run;
     _shaped = false;
     if (text.empty())
