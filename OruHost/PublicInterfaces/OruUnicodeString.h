@@ -27,6 +27,8 @@ public:
     const std::u32string& Std() const { return _s; }
     // Empties the string; its storage stays for the next text.
     void Clear() { _s.clear(); }
+    // Room for chars characters in all, so that appending up to that length allocates once.
+    void Reserve(int chars) { _s.reserve(static_cast<size_t>(chars > 0 ? chars : 0)); }
     int GetLengthInChar() const { return static_cast<int>(_s.size()); }
     bool IsEmpty() const { return _s.empty(); }
     char32_t operator[](int i) const { return _s[static_cast<size_t>(i)]; }
@@ -50,6 +52,10 @@ public:
     }
     OruUnicodeString& operator+=(char32_t c) {
         _s += c;
+        return *this;
+    }
+    OruUnicodeString& operator+=(const char32_t* text) {
+        _s += text;
         return *this;
     }
     // Appends value in decimal, zero-padded to at least minDigits digits (16 at most), without a

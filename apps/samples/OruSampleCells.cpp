@@ -131,7 +131,8 @@ OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
     case Name:
         if (id < 0 || nameDigits < 0)
             return OruUnicodeString(OruString::Format("Item %0*d", nameDigits, id));
-        out = OruUnicodeString("Item ");
+        out.Reserve(5 + std::max(nameDigits, 10));
+        out += U"Item ";
         out.AppendDecimal(static_cast<unsigned>(id), nameDigits);
         return out;
     case Type:
@@ -142,6 +143,7 @@ OruUnicodeString OruSampleCells::Label(int column, int id, int nameDigits) {
     case Weight:
         if (!HasWeight(id))
             return OruUnicodeString("n/a");
+        out.Reserve(16);
         out.AppendDecimal(static_cast<unsigned>(WeightCentsOf(id) / 100), 1);
         out += U'.';
         out.AppendDecimal(static_cast<unsigned>(WeightCentsOf(id) % 100), 2);

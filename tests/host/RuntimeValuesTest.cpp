@@ -35,6 +35,28 @@ TEST(RuntimeStrings, Utf8RoundTripsAndInvalidBytesBecomeReplacementCharacters) {
     EXPECT_EQ(OruUnicodeString("ÀbC").CompareNoCase("àBc"), 0);
 }
 
+TEST(RuntimeStrings, DecimalsAppendZeroPaddedAfterWhatIsThere) {
+    struct Case {
+        unsigned value;
+        int minDigits;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{0, 1, "x0"}, Case{0, 0, "x0"}, Case{7, 3, "x007"}, Case{5000000, 7, "x5000000"},
+          Case{123, -4, "x123"}, Case{4294967295u, 1, "x4294967295"},
+          Case{42, 16, "x0000000000000042"}, Case{42, 40, "x0000000000000042"}}) {
+        OruUnicodeString text("x");
+        EXPECT_EQ(text.AppendDecimal(c.value, c.minDigits).ToUTF8(), c.expected)
+            << c.value << " " << c.minDigits;
+    }
+    OruUnicodeString weight;
+    weight.Reserve(16);
+    weight.AppendDecimal(7910) += U'.';
+    weight.AppendDecimal(3, 2);
+    weight += U" kg";
+    EXPECT_EQ(weight.ToUTF8(), "7910.03 kg");
+}
+
 TEST(RuntimeStrings, ListsCountFromOne) {
     OruListValOruString list{"a", "b"};
     list.Append("c");

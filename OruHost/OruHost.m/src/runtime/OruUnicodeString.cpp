@@ -167,16 +167,16 @@ int OruUnicodeString::SortCompare(const OruUnicodeString& other) const {
 }
 
 OruUnicodeString& OruUnicodeString::AppendDecimal(unsigned value, int minDigits) {
+    // Written from the end of a buffer and appended at once: one growth of the string at most.
     constexpr int kMaxDigits = 16;
     char32_t digits[kMaxDigits];
-    int n = 0;
+    int start = kMaxDigits;
     do {
-        digits[n++] = static_cast<char32_t>(U'0' + value % 10);
+        digits[--start] = static_cast<char32_t>(U'0' + value % 10);
         value /= 10;
-    } while (value && n < kMaxDigits);
-    for (int pad = std::min(minDigits, kMaxDigits) - n; pad > 0; --pad)
-        _s += U'0';
-    while (n)
-        _s += digits[--n];
+    } while (value && start > 0);
+    for (int first = kMaxDigits - std::min(minDigits, kMaxDigits); start > first;)
+        digits[--start] = U'0';
+    _s.append(digits + start, static_cast<size_t>(kMaxDigits - start));
     return *this;
 }
