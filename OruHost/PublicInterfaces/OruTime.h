@@ -41,6 +41,7 @@ public:
     friend bool operator>(const OruTime& a, const OruTime& b) { return a.Compare(b) > 0; }
 
 private:
+    void AppendFormatted(OruUnicodeString& out, const char* format) const;
     void AppendField(OruUnicodeString& out, char conversion) const;
 
     int _year = 0, _month = 0, _day = 0, _hour = 0, _minute = 0, _second = 0;

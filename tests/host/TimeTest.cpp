@@ -48,6 +48,9 @@ TEST_F(Time, FormatsFollowTheHostLocaleNotTheMachine) {
     EXPECT_EQ(t.Format("%B %b %d %y %I:%M %p 100%% %q").ToUTF8(),
               "January Jan 02 05 03:04 PM 100% %q");
     EXPECT_EQ(OruTime(2005, 1, 2, 0, 30).Format("%I:%M %p").ToUTF8(), "12:30 AM");
+    // A format with other than ASCII characters, and a '%' that ends the format.
+    EXPECT_EQ(t.Format("%d. März %Y, 15 %").ToUTF8(), "02. März 2005, 15 %");
+    EXPECT_EQ(t.Format("%d %").ToUTF8(), "02 %");
     SetDateOrder("DMY");
     EXPECT_EQ(t.Format("%x").ToUTF8(), "02/01/2005");
     SetDateOrder("YMD");

@@ -53,10 +53,10 @@ int OruTime::Compare(const OruTime& other) const {
 void OruTime::AppendField(OruUnicodeString& out, char conversion) const {
     switch (conversion) {
     case 'x':
-        out += Format(OruLocale::GetShortDateFormat());
+        AppendFormatted(out, OruLocale::GetShortDateFormat());
         break;
     case 'X':
-        out += Format("%H:%M:%S");
+        AppendFormatted(out, "%H:%M:%S");
         break;
     case 'B':
         out += OruLocale::GetMonthName(_month);
@@ -104,13 +104,34 @@ OruUnicodeString OruTime::Format(const char* format) const {
     OruUnicodeString out;
     if (!_valid || !format)
         return out;
-    OruUnicodeString text(format);
-    for (int i = 0; i < text.GetLengthInChar(); ++i) {
-        if (text[i] == U'%' && i + 1 < text.GetLengthInChar() && text[i + 1] < 0x80) {
-            AppendField(out, static_cast<char>(text[++i]));
+    // Room for a date and a time: a list formats every date cell it draws, and a string grown
+    // field by field would allocate several times.
+    out.Reserve(32);
+    AppendFormatted(out, format);
+    return out;
+}
+
+void OruTime::AppendFormatted(OruUnicodeString& out, const char* format) const {
+    // An ASCII format is read as it stands; any other is decoded first.
+    const char* c = format;
+    while (*c && static_cast<unsigned char>(*c) < 0x80)
+        ++c;
+    if (*c) {
+        const OruUnicodeString text(format);
+        for (int i = 0; i < text.GetLengthInChar(); ++i) {
+            if (text[i] == U'%' && i + 1 < text.GetLengthInChar() && text[i + 1] < 0x80) {
+                AppendField(out, static_cast<char>(text[++i]));
+                continue;
+            }
+            out += text[i];
+        }
+        return;
+    }
+    for (c = format; *c; ++c) {
+        if (*c == '%' && c[1]) {
+            AppendField(out, *++c);
             continue;
         }
-        out += text[i];
+        out += static_cast<char32_t>(*c);
     }
-    return out;
 }
