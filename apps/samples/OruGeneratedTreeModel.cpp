@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <string>
 
 ORU_IMPLEMENT_CLASS(OruGeneratedTreeModel, OruSampleTreeModel, "OruSamples");
 
@@ -75,10 +74,9 @@ OruUnicodeString OruGeneratedTreeModel::LabelOf(int index) const {
     if (index == 0)
         return OruUnicodeString("Root");
     // Made as characters at once, not decoded from bytes: every visible line asks for its label.
-    const std::string digits = std::to_string(index);
-    std::u32string text;
-    text.reserve(5 + digits.size());
-    text += U"Node ";
-    text.append(digits.begin(), digits.end());
-    return OruUnicodeString(std::move(text));
+    OruUnicodeString label;
+    label.Reserve(16);
+    label += U"Node ";
+    label.AppendDecimal(static_cast<unsigned>(index));
+    return label;
 }

@@ -141,7 +141,7 @@ void OruQtTextImages::Draw(QPainter& painter, QImage* target, QImage::Format for
         return;
     }
     if (seen.kept != 0) {
-        const auto& kept = *reinterpret_cast<const Kept*>(_store.data() + seen.kept - 1);
+        const Kept& kept = At(seen.kept);
         if (Shows(kept, wanted, text)) {
             Follow(slot, seen.kept);
             Put(painter, target, ink.topLeft(), kept, PixelsOf(kept));

@@ -27,30 +27,30 @@ OruDrawViewInput::OruDrawViewInput(OruDrawView* view, Oru2DCustomRep* rep) : _vi
     _manipulator = OruVar<Oru2DManipulator>(new Oru2DManipulator(view, "Manipulator", rep, 0, 0));
     // Every view registers these at its construction: the handlers from one table, so that no
     // callback allocates.
-    static const Handler kHandlers[] = {
-        &OruDrawViewInput::OnActivate,   &OruDrawViewInput::OnEdit,
-        &OruDrawViewInput::OnContext,    &OruDrawViewInput::OnBeginManipulate,
-        &OruDrawViewInput::OnManipulate, &OruDrawViewInput::OnEndManipulate,
-        &OruDrawViewInput::OnMove,       &OruDrawViewInput::OnEndPreactivate,
-        &OruDrawViewInput::OnDropPhase,  &OruDrawViewInput::OnDropPhase,
-        &OruDrawViewInput::OnDropPhase,  &OruDrawViewInput::OnDropPhase,
-        &OruDrawViewInput::OnEndContext,
+    struct Registration {
+        const char* (*name)();
+        Handler handler;
     };
-    const char* const names[] = {
-        OruManipulator::GetOruActivate(),     OruManipulator::GetOruEdit(),
-        OruManipulator::GetOruContext(),      OruManipulator::GetOruBeginManipulate(),
-        OruManipulator::GetOruManipulate(),   OruManipulator::GetOruEndManipulate(),
-        OruManipulator::GetOruMove(),         OruManipulator::GetOruEndPreactivate(),
-        OruManipulator::GetOruBeginPreDrop(), OruManipulator::GetOruPreDrop(),
-        OruManipulator::GetOruEndPreDrop(),   OruManipulator::GetOruDrop(),
-        OruManipulator::GetOruEndContext(),
+    static const Registration kHandlers[] = {
+        {OruManipulator::GetOruActivate, &OruDrawViewInput::OnActivate},
+        {OruManipulator::GetOruEdit, &OruDrawViewInput::OnEdit},
+        {OruManipulator::GetOruContext, &OruDrawViewInput::OnContext},
+        {OruManipulator::GetOruBeginManipulate, &OruDrawViewInput::OnBeginManipulate},
+        {OruManipulator::GetOruManipulate, &OruDrawViewInput::OnManipulate},
+        {OruManipulator::GetOruEndManipulate, &OruDrawViewInput::OnEndManipulate},
+        {OruManipulator::GetOruMove, &OruDrawViewInput::OnMove},
+        {OruManipulator::GetOruEndPreactivate, &OruDrawViewInput::OnEndPreactivate},
+        {OruManipulator::GetOruBeginPreDrop, &OruDrawViewInput::OnDropPhase},
+        {OruManipulator::GetOruPreDrop, &OruDrawViewInput::OnDropPhase},
+        {OruManipulator::GetOruEndPreDrop, &OruDrawViewInput::OnDropPhase},
+        {OruManipulator::GetOruDrop, &OruDrawViewInput::OnDropPhase},
+        {OruManipulator::GetOruEndContext, &OruDrawViewInput::OnEndContext},
     };
-    static_assert(std::size(kHandlers) == std::size(names));
     // A replay brings its own context ends: the last one is left out then.
-    const size_t count = std::size(names) - (view->IsReplay() ? 1 : 0);
+    const size_t count = std::size(kHandlers) - (view->IsReplay() ? 1 : 0);
     _callbacks.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        Listen(names[i], &kHandlers[i]);
+        Listen(kHandlers[i].name(), &kHandlers[i].handler);
 }
 
 OruDrawViewInput::~OruDrawViewInput() {
